@@ -1,0 +1,16 @@
+#include "app/HostTypes.h"
+
+#include "app/AppRoot.h"
+#include "core/CoreTypes.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace Tavlo {
+
+void RegisterHostTypes(Morvex::ComponentTypes& types) {
+    RegisterCoreTypes(types);
+
+    types.Add<AppRoot>("AppRoot");
+    types.Add<AppUIRoot>("AppUIRoot");
+}
+
+}  // namespace Tavlo

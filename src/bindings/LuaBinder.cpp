@@ -1,0 +1,40 @@
+#include "bindings/LuaBinder.h"
+
+#include "app/HostTypes.h"
+#include "bindings/Binding.h"
+#include "core/LuaScriptManager.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace Tavlo {
+
+// One for each file of this folder.
+void BindCore(const Modules& modules);
+void BindEngineApplication(const Modules& modules);
+void BindEngineMath(const Modules& modules);
+void BindEngineScene(const Modules& modules);
+void BindUtility(const Modules& modules);
+
+void LuaBinder::Bind(LuaState& state) {
+    const double start = Time::realtimeSinceStartup();
+    const Lua::Module globals = Lua::Module::Globals(state.handle());
+    const Modules modules{globals, globals.Sub("Tavlo"), globals.Sub("Morvex")};
+
+    // The host, lowest room first.
+    BindCore(modules);
+    BindUtility(modules);
+
+    // The engine.
+    BindEngineMath(modules);
+    BindEngineScene(modules);
+    BindEngineApplication(modules);
+
+    Log::Info("Register lua type cost time: {0}", static_cast<float>(Time::realtimeSinceStartup() - start));
+}
+
+void InstallHost() {
+    RegisterHostTypes(Service<ComponentTypes>());
+    LuaScriptManager::SetBinder(&LuaBinder::Bind);
+}
+
+}  // namespace Tavlo

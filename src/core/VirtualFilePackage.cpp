@@ -1,0 +1,125 @@
+#include "core/VirtualFilePackage.h"
+
+#include <array>
+#include <utility>
+
+#include "core/utility/Checksums.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+namespace Tavlo {
+
+using namespace Morvex;
+
+VirtualFilePackage::VirtualFilePackage(const std::string& path, FileAccess access) {
+    if (!File::Exists(path)) {
+        if (access == FileAccess::Read) return;
+        File::WriteAllBytes(path, Build({}));
+    }
+    _fs.emplace(path);
+    if (!ReadHeader() || !ReadFileIndexTable()) {
+        Log::Error("The package \"{}\" is damaged: {} files can be read from it", path, _fileIndexes.size());
+    }
+}
+
+uint64_t VirtualFilePackage::RelativePathToFileId(std::string_view relativePath) {
+    constexpr std::string_view charsToTrimForPath = " /";
+    return Utility::GetCRC32(Strings::ToLower(Strings::Trim(Path::WithSlashes(relativePath), charsToTrimForPath)));
+}
+
+Bytes VirtualFilePackage::Build(const std::vector<std::pair<std::string, Bytes>>& files) {
+    Bytes data, table;
+    std::unordered_map<uint64_t, std::string> paths;
+    for (const auto& [path, content] : files) {
+        const auto [entry, added] = paths.emplace(RelativePathToFileId(path), path);
+        if (!added) throw Error("\"{}\" and \"{}\" have the same file id", entry->second, path);
+        AppendLittleEndian<uint64_t>(table, entry->first);
+        AppendLittleEndian<uint32_t>(table, Utility::GetCRC32(content));
+        AppendLittleEndian<uint32_t>(table, PACKAGE_HEADER_SIZE + data.size());
+        AppendLittleEndian<uint32_t>(table, content.size());
+        data.insert(data.end(), content.begin(), content.end());
+    }
+    if (PACKAGE_HEADER_SIZE + data.size() > INT32_MAX) throw Error("A package holds at most 2 GiB");
+
+    Bytes package;
+    AppendLittleEndian<uint32_t>(package, PACKAGE_VERSION);
+    AppendLittleEndian<uint32_t>(package, PACKAGE_HEADER_SIZE + data.size());
+    package.insert(package.end(), data.begin(), data.end());
+    package.insert(package.end(), table.begin(), table.end());
+    return package;
+}
+
+bool VirtualFilePackage::ReadHeader() {
+    std::array<uint8_t, PACKAGE_HEADER_SIZE> header;
+    if (_fs->ReadAt(0, header) != header.size()) return false;
+    _fileIndexTableOffset = LoadLittleEndian<int32_t>(&header[4]);  // any version is accepted
+    return _fileIndexTableOffset >= PACKAGE_HEADER_SIZE && std::cmp_less_equal(_fileIndexTableOffset, _fs->size());
+}
+
+bool VirtualFilePackage::ReadFileIndexTable() {
+    Bytes table(_fs->size() - _fileIndexTableOffset);
+    table.resize(_fs->ReadAt(_fileIndexTableOffset, table));
+
+    bool sound = true;
+    for (size_t at = 0; at + PACKAGE_SINGLE_FILE_INDEX_SIZE <= table.size(); at += PACKAGE_SINGLE_FILE_INDEX_SIZE) {
+        const VirtualFileIndex entry{LoadLittleEndian<uint64_t>(&table[at]), LoadLittleEndian<uint32_t>(&table[at + 8]),
+                                     LoadLittleEndian<int32_t>(&table[at + 12]),
+                                     LoadLittleEndian<int32_t>(&table[at + 16])};
+        if (entry.dataOffset >= 0 && entry.dataLen >= 0 && entry.dataLen <= _fileIndexTableOffset - entry.dataOffset) {
+            _fileIndexes.emplace(entry.fileId, entry);
+        } else {
+            sound = false;
+        }
+    }
+    return sound;
+}
+
+std::optional<VirtualFileIndex> VirtualFilePackage::FindFileIndex(uint64_t fileId) const {
+    const std::lock_guard lock(_mutex);
+    const auto entry = _fileIndexes.find(fileId);
+    return entry == _fileIndexes.end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<Bytes> VirtualFilePackage::ReadFile(const std::optional<VirtualFileIndex>& fileIndex) const {
+    if (!fileIndex) return std::nullopt;
+    Bytes bytes(fileIndex->dataLen);
+    if (ReadFile(fileIndex, bytes, 0) != fileIndex->dataLen) return std::nullopt;
+    return bytes;
+}
+
+int VirtualFilePackage::ReadFile(const std::optional<VirtualFileIndex>& fileIndex, std::span<uint8_t> readBuffer,
+                                 int offset) const {
+    const std::lock_guard lock(_mutex);
+    if (!_fs || !fileIndex || offset < 0 || fileIndex->dataLen > std::ssize(readBuffer) - offset) return 0;
+    const std::span target = readBuffer.subspan(offset, fileIndex->dataLen);
+    return _fs->ReadAt(fileIndex->dataOffset, target) == target.size() ? fileIndex->dataLen : 0;
+}
+
+void VirtualFilePackage::Close() {
+    const std::lock_guard lock(_mutex);
+    _fileIndexes.clear();
+    _fs.reset();
+}
+
+VirtualFilePackage& VirtualFilePackageManager::AddPackage(const std::string& path, FileAccess access) {
+    return *_packageList.emplace_back(std::make_unique<VirtualFilePackage>(path, access));
+}
+
+std::optional<VirtualFilePackageManager::Found> VirtualFilePackageManager::FindFile(uint64_t fileId) const {
+    for (const auto& package : _packageList) {
+        if (const auto index = package->FindFileIndex(fileId)) return Found{*package, *index};
+    }
+    return std::nullopt;
+}
+
+std::optional<Bytes> VirtualFilePackageManager::ReadFile(std::string_view relativePath) const {
+    return ReadFile(VirtualFilePackage::RelativePathToFileId(relativePath));
+}
+
+std::optional<Bytes> VirtualFilePackageManager::ReadFile(uint64_t fileId) const {
+    const auto found = FindFile(fileId);
+    return found ? found->foundFilePackage.ReadFile(found->foundFileIndex) : std::nullopt;
+}
+
+}  // namespace Tavlo

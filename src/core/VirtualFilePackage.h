@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/File.h"
+
+namespace Tavlo {
+
+enum class FileAccess { Read, Write, ReadWrite };
+
+struct VirtualFileIndex {
+    uint64_t fileId = 0;
+    uint32_t crc32 = 0;
+    int32_t dataOffset = 0;
+    int32_t dataLen = 0;
+};
+
+/// One file that holds many, each found by the checksum of its path: a header (version, offset of the index), the
+/// files' bytes, and the index up to the end. All little-endian. Safe on any thread.
+class VirtualFilePackage {
+public:
+    static constexpr uint32_t PACKAGE_VERSION = 0x91A18D8E;
+    static constexpr int PACKAGE_HEADER_SIZE = 8;
+    static constexpr int PACKAGE_SINGLE_FILE_INDEX_SIZE = 20;
+
+    /// A missing file is an empty package, which is also created when `access` includes writing. What is damaged in a
+    /// file is logged and counts as missing.
+    VirtualFilePackage(const std::string& path, FileAccess access);
+
+    static uint64_t RelativePathToFileId(std::string_view relativePath);
+    /// The bytes of a package with these files, by relative path. Throws when two paths have one id.
+    static Morvex::Bytes Build(const std::vector<std::pair<std::string, Morvex::Bytes>>& files);
+
+    std::optional<VirtualFileIndex> FindFileIndex(uint64_t fileId) const;
+    /// None for no entry, or one that could not be read whole.
+    std::optional<Morvex::Bytes> ReadFile(const std::optional<VirtualFileIndex>& fileIndex) const;
+    /// The entry's length; 0 in the same cases, and when it does not fit into the buffer from `offset` on.
+    int ReadFile(const std::optional<VirtualFileIndex>& fileIndex, std::span<uint8_t> readBuffer, int offset) const;
+    void Close();
+
+private:
+    bool ReadHeader();
+    /// False when entries had to be left out.
+    bool ReadFileIndexTable();
+
+    mutable std::mutex _mutex;
+    std::optional<Morvex::FileReader> _fs;
+    int32_t _fileIndexTableOffset = 0;
+    std::unordered_map<uint64_t, VirtualFileIndex> _fileIndexes;
+};
+
+/// Packages in the order of adding; the first that holds a file answers for it.
+class VirtualFilePackageManager {
+public:
+    struct Found {
+        VirtualFilePackage& foundFilePackage;
+        VirtualFileIndex foundFileIndex;
+    };
+
+    VirtualFilePackage& AddPackage(const std::string& path, FileAccess access);
+    std::optional<Found> FindFile(uint64_t fileId) const;
+    std::optional<Morvex::Bytes> ReadFile(std::string_view relativePath) const;
+    std::optional<Morvex::Bytes> ReadFile(uint64_t fileId) const;
+    /// Closes and forgets all packages.
+    void Destroy() { _packageList.clear(); }
+
+private:
+    std::vector<std::unique_ptr<VirtualFilePackage>> _packageList;
+};
+
+}  // namespace Tavlo

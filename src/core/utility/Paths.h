@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Where the application's files lie. Nothing here touches the disk. Main thread only: hand a worker the finished path.
+namespace Tavlo::Utility {
+
+/// The resources that the launcher extracts and updates.
+std::string GetRuntimeFilesPath();
+/// The files that the application keeps for itself.
+std::string GetPersistentFilesPath();
+std::string GetRuntimeDownloadPath();
+std::string GetRuntimeLuaFolderName();
+std::string GetRuntimeLuaPath();
+std::string GetAppConfigPath();
+
+/// Resource files go by their lower-cased names.
+std::string MakeSeparateResourcePath(std::string_view resName);
+std::string MakeSqliteConfigFullPath(std::string_view path);
+std::string MakePersistentFilePath(std::string_view fileName);
+
+/// The URL of the read-only files shipped with the application, without a closing slash.
+std::string GetStreamingAssetsBaseUrl();
+std::string GetCurrentDirectory();
+std::string CombinePath(std::string_view path1, std::string_view path2);
+
+bool IsX64();
+std::string GetCurrentPlatformName();
+std::string PlatformToName(int platform);
+/// Milliseconds since the system started; wraps around.
+int TickCount();
+
+}  // namespace Tavlo::Utility

@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/EngineTypes.h"
+#include "engine/base/Time.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/ObjectStore.h"
+#include "engine/scene/Scene.h"
+
+namespace Morvex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kDefaultFrameRate = 60;
+
+std::atomic<bool> s_interrupted = false;
+
+Seconds TargetFrameTime() {
+    const int rate = Application::targetFrameRate();
+    return Seconds(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
+}
+
+bool ShouldStop() {
+    const auto limit = Application::options().frameLimit;
+    return s_interrupted || Application::quitRequested() || (limit && Time::frameCount() >= *limit);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    // A peer that has gone away is an error of the write, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    Application::Start(std::move(options));
+    Time::realtimeSinceStartup();  // starts the clock
+    Service<ObjectStore>();        // made early so that it outlasts the services that hold objects
+    Service<FrameLoop>();
+    RegisterEngineTypes(Service<ComponentTypes>());
+}
+
+Engine::~Engine() {
+    Service<FrameLoop>().ReportQuit();
+    Scene::DestroyAll();
+    Service<ObjectStore>().DestroyAll();
+}
+
+void Engine::Step(double seconds) { Service<FrameLoop>().Step(seconds); }
+
+void Engine::Run() {
+    s_interrupted = false;
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_interrupted = true; });
+
+    const auto fixedFrameTime = Application::options().fixedFrameTime;
+    auto lastStart = Clock::now() - TargetFrameTime();
+    while (!ShouldStop()) {
+        if (!fixedFrameTime) std::this_thread::sleep_until(lastStart + TargetFrameTime());
+        const auto start = Clock::now();
+        Step(fixedFrameTime.value_or(Seconds(start - lastStart).count()));
+        lastStart = start;
+    }
+}
+
+}  // namespace Morvex

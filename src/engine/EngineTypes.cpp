@@ -1,0 +1,13 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Transform.h"
+
+namespace Morvex {
+
+void RegisterEngineTypes(ComponentTypes& types) {
+    // Stored records name components as they are named here.
+    types.Add<Transform>("Transform");
+}
+
+}  // namespace Morvex

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "core/VirtualFilePackage.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace Testing {
+namespace {
+
+class Program : public testing::Test {
+protected:
+    Program() {
+        const Bytes package = Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(R"(
+            local app = Morvex.GameObject.FindWithTag("AppRoot"):GetComponent(Tavlo.AppRoot)
+            app.onStartCallback = function() print("started " .. Morvex.Application.version) end
+            app.onApplicationQuit = function() print("quit at " .. Morvex.Time.frameCount) end)")}});
+        _folder.Write("package/lua.pak", AsText(package));
+        _folder.Write("package/app.ini", "Identifier = org.example.test\nVersion = 1.0.0");
+        _folder.Write("package/config.ini", "AppVersion = 1.0.0\nUpdate = False");
+        _folder.Write("package/filelist.txt", fmt::format("lua.pak|1|1.0.0|{}|0\n", package.size()));
+    }
+
+    std::vector<std::string> Command(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(),
+                         {ProgramPath("tavlo"), "--headless", "--screen", "90x160", "--data", _folder / "data"});
+        return arguments;
+    }
+
+    TempFolder _folder;
+};
+
+TEST_F(Program, RunsAPackageForAGivenNumberOfFrames) {
+    const auto command = Command({_folder / "package", "--frames", "120", "--step", "0.02"});
+    EXPECT_EQ(OutputOf(command, {.environment = {"TAVLO_Version=2.0.0"}}), "started 2.0.0\nquit at 120\n");
+}
+
+TEST_F(Program, QuitsInGoodOrderOnASignal) {
+    Process host(Command({_folder / "package"}));
+    host.WaitForText("started");
+    host.Signal(SIGTERM);
+    EXPECT_EQ(host.Wait(), 0);
+    EXPECT_THAT(host.output(), HasSubstr("quit at"));
+}
+
+TEST_F(Program, RefusesBadUsageWithOneLine) {
+    const std::string package = _folder / "package";
+    const std::vector<std::string> kCases[] = {{},
+                                               {_folder.path()},
+                                               {package, "--colour"},
+                                               {package, "--screen", "wide"},
+                                               {package, "--safe-area", "0,0,91,160"}};
+    for (const auto& arguments : kCases) {
+        const ProgramResult result = RunProgram(Command(arguments));
+        EXPECT_EQ(result.status, 2) << result.errors;
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
