@@ -57,8 +57,7 @@ SystemLanguage LanguageOf(std::string_view code) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (code.empty()) code = Environment(variable);
     }
-    code = code.substr(0, code.find_first_of("_.@"));
-    return code == "ar" ? SystemLanguage::Arabic : code == "zh" ? SystemLanguage::Chinese : SystemLanguage::English;
+    return LanguageOfLocale(code);
 }
 
 void ReadSettings(EngineOptions& options) {

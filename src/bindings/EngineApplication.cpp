@@ -14,9 +14,11 @@ void BindEngineApplication(const Modules& modules) {
                                                      {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
                                                      {"Android", RuntimePlatform::Android},
                                                      {"LinuxPlayer", RuntimePlatform::LinuxPlayer}});
-    engine.Enum<SystemLanguage>("SystemLanguage", {{"English", SystemLanguage::English},
-                                                   {"Arabic", SystemLanguage::Arabic},
-                                                   {"Chinese", SystemLanguage::Chinese}});
+    std::vector<std::pair<const char*, SystemLanguage>> languages;
+    for (const LanguageNames& language : Languages()) {
+        languages.emplace_back(language.name, static_cast<SystemLanguage>(languages.size()));
+    }
+    engine.Enum<SystemLanguage>("SystemLanguage", languages);
 
     engine.Table("Application")
         .StaticProperty("identifier", &Application::identifier)

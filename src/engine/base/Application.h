@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Event.h"
+#include "engine/base/SystemLanguage.h"
 
 namespace Morvex {
 
@@ -11,8 +12,6 @@ struct EngineOptions;
 
 /// Scripts and stored files know these numbers.
 enum class RuntimePlatform { WindowsPlayer = 2, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
-
-enum class SystemLanguage { English, Arabic, Chinese };
 
 /// What the running application knows about itself.
 namespace Application {

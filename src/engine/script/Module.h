@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
@@ -142,7 +142,7 @@ public:
 
     /// The named values and `IntToEnum`. Flags, which scripts add up, accept any number.
     template <class T>
-    void Enum(const std::string& name, std::initializer_list<std::pair<const char*, T>> values,
+    void Enum(const std::string& name, const std::vector<std::pair<const char*, T>>& values,
               Accepts accepts = Accepts::NamedValues) const {
         ClassInfo& info = AddClass(name, typeid(T));
         for (const auto& [key, value] : values) AddEnumValue(info, key, static_cast<int64_t>(value), accepts);
