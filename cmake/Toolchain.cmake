@@ -19,6 +19,7 @@ endif()
 
 # The two that are off would flag designated initialisers and loops that copy a vector of three floats.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -gline-tables-only)
+add_compile_options(-Wno-deprecated-declarations)  # libstdc++ 12 trips it inside std::stable_sort
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(TAVLO_SANITIZE)
