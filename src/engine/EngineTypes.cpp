@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -8,6 +9,7 @@ namespace Morvex {
 void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
+    RegisterAudioTypes(types);
 }
 
 }  // namespace Morvex

@@ -1,0 +1,66 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace Morvex {
+
+/// The functions of FFmpeg that we call, for MediaReader.cpp alone. Its libraries bring a hundred others along, which
+/// would delay every start, so they are loaded on first use instead of being linked.
+class Ffmpeg {
+public:
+    /// Safe on any thread. Throws when the libraries are not installed.
+    static const Ffmpeg& Get();
+
+#define MORVEX_FFMPEG_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
+    MORVEX_FFMPEG_FUNCTION(avformat_alloc_context);
+    MORVEX_FFMPEG_FUNCTION(avformat_open_input);
+    MORVEX_FFMPEG_FUNCTION(avformat_find_stream_info);
+    MORVEX_FFMPEG_FUNCTION(avformat_close_input);
+    MORVEX_FFMPEG_FUNCTION(avio_alloc_context);
+    MORVEX_FFMPEG_FUNCTION(avio_context_free);
+    MORVEX_FFMPEG_FUNCTION(av_find_best_stream);
+    MORVEX_FFMPEG_FUNCTION(av_guess_frame_rate);
+    MORVEX_FFMPEG_FUNCTION(av_read_frame);
+    MORVEX_FFMPEG_FUNCTION(av_seek_frame);
+    MORVEX_FFMPEG_FUNCTION(avcodec_alloc_context3);
+    MORVEX_FFMPEG_FUNCTION(avcodec_parameters_to_context);
+    MORVEX_FFMPEG_FUNCTION(avcodec_open2);
+    MORVEX_FFMPEG_FUNCTION(avcodec_send_packet);
+    MORVEX_FFMPEG_FUNCTION(avcodec_receive_frame);
+    MORVEX_FFMPEG_FUNCTION(avcodec_flush_buffers);
+    MORVEX_FFMPEG_FUNCTION(avcodec_free_context);
+    MORVEX_FFMPEG_FUNCTION(av_packet_alloc);
+    MORVEX_FFMPEG_FUNCTION(av_packet_unref);
+    MORVEX_FFMPEG_FUNCTION(av_packet_free);
+    MORVEX_FFMPEG_FUNCTION(av_frame_alloc);
+    MORVEX_FFMPEG_FUNCTION(av_frame_free);
+    MORVEX_FFMPEG_FUNCTION(av_channel_layout_default);
+    MORVEX_FFMPEG_FUNCTION(av_dict_set);
+    MORVEX_FFMPEG_FUNCTION(av_dict_free);
+    MORVEX_FFMPEG_FUNCTION(av_malloc);
+    MORVEX_FFMPEG_FUNCTION(av_freep);
+    MORVEX_FFMPEG_FUNCTION(av_strerror);
+    MORVEX_FFMPEG_FUNCTION(av_log_set_level);
+    MORVEX_FFMPEG_FUNCTION(sws_getCachedContext);
+    MORVEX_FFMPEG_FUNCTION(sws_getCoefficients);
+    MORVEX_FFMPEG_FUNCTION(sws_setColorspaceDetails);
+    MORVEX_FFMPEG_FUNCTION(sws_scale);
+    MORVEX_FFMPEG_FUNCTION(sws_freeContext);
+    MORVEX_FFMPEG_FUNCTION(swr_alloc_set_opts2);
+    MORVEX_FFMPEG_FUNCTION(swr_init);
+    MORVEX_FFMPEG_FUNCTION(swr_get_out_samples);
+    MORVEX_FFMPEG_FUNCTION(swr_convert);
+    MORVEX_FFMPEG_FUNCTION(swr_free);
+#undef MORVEX_FFMPEG_FUNCTION
+
+private:
+    Ffmpeg();
+    static void* Find(const char* name);
+};
+
+}  // namespace Morvex

@@ -1,0 +1,249 @@
+#include "engine/video/MediaReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Error.h"
+#include "engine/video/Ffmpeg.h"
+
+namespace Morvex {
+namespace {
+
+constexpr int kMaxPixels = 8192 * 4320;
+constexpr int kReadSize = 32 << 10;
+// Playlists and the like are left out: they would let a file from outside name other files to open.
+constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
+
+const Ffmpeg& Av() { return Ffmpeg::Get(); }
+
+int Check(int result) {
+    if (result >= 0) return result;
+    char text[AV_ERROR_MAX_STRING_SIZE] = "";
+    Av().av_strerror(result, text, sizeof text);
+    throw Error("{}", text);
+}
+
+bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+}  // namespace
+
+/// The open file.
+struct MediaReader::Input {
+    ~Input() {
+        Av().avformat_close_input(&format);
+        if (memory) Av().av_freep(&memory->buffer);
+        Av().avio_context_free(&memory);
+    }
+
+    int Open(const MediaSource& source, const std::string& caFile) {
+        format = Av().avformat_alloc_context();
+        format->interrupt_callback = {[](void* self) -> int { return static_cast<Input*>(self)->stop.stop_requested(); },
+                                      this};
+        std::string url = source.url;
+        if (url.empty()) {
+            bytes = source.bytes;
+            format->pb = memory = Av().avio_alloc_context(static_cast<uint8_t*>(Av().av_malloc(kReadSize)), kReadSize,
+                                                          0, this, &ReadMemory, nullptr, &SeekMemory);
+        } else if (!IsRemote(url)) {
+            url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        }
+
+        AVDictionary* options = nullptr;
+        Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
+        Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
+        Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
+        Av().av_dict_set(&options, "tls_verify", "1", 0);
+        if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
+        const int result = Av().avformat_open_input(&format, url.c_str(), nullptr, &options);
+        Av().av_dict_free(&options);
+        return result;
+    }
+
+    static int ReadMemory(void* self, uint8_t* buffer, int size) {
+        Input& input = *static_cast<Input*>(self);
+        const size_t count = std::min<size_t>(size, input.bytes.size() - input.position);
+        if (count == 0) return AVERROR_EOF;
+        std::memcpy(buffer, input.bytes.data() + input.position, count);
+        input.position += count;
+        return static_cast<int>(count);
+    }
+
+    static int64_t SeekMemory(void* self, int64_t offset, int whence) {
+        Input& input = *static_cast<Input*>(self);
+        const int64_t size = std::ssize(input.bytes);
+        if (whence & AVSEEK_SIZE) return size;
+        if ((whence & ~AVSEEK_FORCE) != SEEK_SET || offset < 0) return AVERROR(EINVAL);
+        input.position = std::min(offset, size);
+        return offset;
+    }
+
+    AVFormatContext* format = nullptr;
+    AVIOContext* memory = nullptr;
+    ByteSpan bytes;
+    size_t position = 0;
+    std::stop_token stop;
+};
+
+/// The chosen track's codec and converters.
+struct MediaReader::Decoder {
+    ~Decoder() {
+        Av().swr_free(&resampler);
+        Av().sws_freeContext(scaler);
+        Av().av_frame_free(&frame);
+        Av().av_packet_free(&packet);
+        Av().avcodec_free_context(&codec);
+    }
+
+    int64_t startTime() const { return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time; }
+
+    AVStream* stream = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = Av().av_packet_alloc();
+    AVFrame* frame = Av().av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    SwrContext* resampler = nullptr;
+    std::tuple<int, int, int> resampledFormat;
+    Bytes scaled;
+};
+
+MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop) : _kind(track.kind) {
+    Av();  // a missing library is reported here, and not by a destructor
+    _input = std::make_unique<Input>();
+    _input->stop = std::move(stop);
+    int opened = _input->Open(source, "");
+    // FFmpeg trusts either the system's certificates or those of one file.
+    if (opened < 0 && IsRemote(source.url) && !source.caFile.empty()) opened = _input->Open(source, source.caFile);
+    Check(opened);
+    AVFormatContext* format = _input->format;
+    Check(Av().avformat_find_stream_info(format, nullptr));
+
+    const AVCodec* codec = nullptr;
+    const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
+    const int index = Check(Av().av_find_best_stream(format, type, -1, -1, &codec, 0));
+    _info.hasSound = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    for (AVStream* other : std::span(format->streams, format->nb_streams)) {
+        if (other->index != index) other->discard = AVDISCARD_ALL;
+    }
+
+    _decoder = std::make_unique<Decoder>();
+    AVStream* stream = _decoder->stream = format->streams[index];
+    AVCodecContext* context = _decoder->codec = Av().avcodec_alloc_context3(codec);
+    Check(Av().avcodec_parameters_to_context(context, stream->codecpar));
+    context->pkt_timebase = stream->time_base;
+    context->max_pixels = kMaxPixels;
+    Check(Av().avcodec_open2(context, codec, nullptr));
+
+    _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+    if (_kind == MediaKind::Sound) {
+        _info.frequency = track.frequency > 0 ? track.frequency : context->sample_rate;
+        _info.channels = track.channels > 0 ? track.channels : std::min(context->ch_layout.nb_channels, 2);
+        if (_info.frequency < 1 || _info.channels < 1) throw Error("The sound has no format");
+        return;
+    }
+    _info.width = context->width;
+    _info.height = context->height;
+    if (_info.width < 1 || _info.height < 1) throw Error("The video has no usable size");
+    const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
+    _info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25;
+    _info.frameCount = stream->nb_frames > 0 ? stream->nb_frames : std::llround(_info.seconds * _info.frameRate);
+}
+
+MediaReader::~MediaReader() = default;
+
+bool MediaReader::DecodeFrame() {
+    Decoder& decoder = *_decoder;
+    while (!_input->stop.stop_requested()) {
+        const int received = Av().avcodec_receive_frame(decoder.codec, decoder.frame);
+        if (received >= 0) return true;
+        if (received == AVERROR_EOF) return false;
+
+        const int read = Av().av_read_frame(_input->format, decoder.packet);
+        if (read == AVERROR_EOF || read == AVERROR_INVALIDDATA) {
+            // Asks for the frames that the codec has held back; it refuses when it has been asked before.
+            if (Av().avcodec_send_packet(decoder.codec, nullptr) < 0) return false;
+            continue;
+        }
+        Check(read);
+        if (decoder.packet->stream_index == decoder.stream->index) {
+            Av().avcodec_send_packet(decoder.codec, decoder.packet);
+        }
+        Av().av_packet_unref(decoder.packet);
+    }
+    return false;
+}
+
+std::optional<MediaChunk> MediaReader::Read() {
+    while (DecodeFrame()) {
+        const AVFrame& frame = *_decoder->frame;
+        const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->startTime();
+        const double time =
+            frame.best_effort_timestamp == AV_NOPTS_VALUE ? _nextTime : stamp * av_q2d(_decoder->stream->time_base);
+        const double duration = _kind == MediaKind::Sound
+                                    ? static_cast<double>(frame.nb_samples) / std::max(frame.sample_rate, 1)
+                                    : 1 / _info.frameRate;
+        _nextTime = time + duration;
+        if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
+        if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound()};
+        return MediaChunk{.time = time, .pixels = ConvertPicture()};
+    }
+    return std::nullopt;
+}
+
+void MediaReader::Seek(double seconds) {
+    const double ticks = std::min(seconds / av_q2d(_decoder->stream->time_base), 1e15);
+    Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
+                             AVSEEK_FLAG_BACKWARD));
+    Av().avcodec_flush_buffers(_decoder->codec);
+    _skipUntil = _nextTime = seconds;
+}
+
+Bytes MediaReader::ConvertPicture() {
+    const AVFrame& frame = *_decoder->frame;
+    SwsContext*& scaler = _decoder->scaler;
+    scaler = Av().sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                       _info.width, _info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
+                                       nullptr);
+    if (!scaler) throw Error("The video's pixels cannot be converted");
+    const int* colours = Av().sws_getCoefficients(frame.colorspace);
+    Av().sws_setColorspaceDetails(scaler, colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0, 1 << 16,
+                                  1 << 16);
+
+    // The scaler writes whole vectors, so it gets padded rows of its own.
+    const int rowSize = _info.width * 4, stride = FFALIGN(rowSize, 64) + 64;
+    _decoder->scaled.resize(static_cast<size_t>(stride) * (_info.height + 1));
+    uint8_t* const planes[4] = {_decoder->scaled.data()};
+    const int strides[4] = {stride};
+    Check(Av().sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides));
+
+    Bytes pixels;
+    pixels.reserve(static_cast<size_t>(rowSize) * _info.height);
+    for (size_t y = _info.height; y-- > 0;) {
+        const uint8_t* row = planes[0] + y * stride;
+        pixels.insert(pixels.end(), row, row + rowSize);
+    }
+    return pixels;
+}
+
+std::vector<float> MediaReader::ConvertSound() {
+    AVFrame& frame = *_decoder->frame;
+    SwrContext*& resampler = _decoder->resampler;
+    // The format may change in the middle of a file.
+    const std::tuple format(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
+    if (!resampler || format != _decoder->resampledFormat) {
+        AVChannelLayout layout{};
+        Av().av_channel_layout_default(&layout, _info.channels);
+        Check(Av().swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, _info.frequency, &frame.ch_layout,
+                                       static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr));
+        Check(Av().swr_init(resampler));
+        _decoder->resampledFormat = format;
+    }
+    const int room = Check(Av().swr_get_out_samples(resampler, frame.nb_samples));
+    std::vector<float> samples(static_cast<size_t>(room) * _info.channels);
+    auto* output = reinterpret_cast<uint8_t*>(samples.data());
+    const auto** input = const_cast<const uint8_t**>(frame.extended_data);
+    samples.resize(static_cast<size_t>(Check(Av().swr_convert(resampler, &output, room, input, frame.nb_samples))) *
+                   _info.channels);
+    return samples;
+}
+
+}  // namespace Morvex

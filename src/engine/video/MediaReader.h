@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/base/Bytes.h"
+
+namespace Morvex {
+
+struct MediaSource {
+    /// A path, or a file, HTTP or HTTPS URL. When it is empty the bytes are read, which must outlast the reader.
+    std::string url;
+    ByteSpan bytes;
+    /// Certificates to trust besides the system's.
+    std::string caFile;
+};
+
+enum class MediaKind { Pictures, Sound };
+
+/// Which of a file's tracks to read, and what to convert sound to; 0 keeps the track's own.
+struct MediaTrack {
+    MediaKind kind = MediaKind::Pictures;
+    int frequency = 0;
+    int channels = 0;
+};
+
+struct MediaInfo {
+    double seconds = 0;  // 0 when the file does not tell
+    bool hasSound = false;
+    int width = 0;
+    int height = 0;
+    double frameRate = 0;
+    int64_t frameCount = 0;
+    int frequency = 0;
+    int channels = 0;
+};
+
+/// One picture, or a short stretch of sound.
+struct MediaChunk {
+    double time = 0;             // seconds from the start
+    Bytes pixels;                // RGBA in the track's size, bottom row first
+    std::vector<float> samples;  // interleaved
+};
+
+/// Decodes one track of a sound, video or picture file. It blocks, and is for one thread at a time. Failures throw.
+class MediaReader {
+public:
+    /// A stop request breaks off a wait for the network.
+    MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop = {});
+    ~MediaReader();
+
+    const MediaInfo& info() const { return _info; }
+    /// None at the end. Damaged stretches are passed over.
+    std::optional<MediaChunk> Read();
+    /// The next chunk is the first from that time on.
+    void Seek(double seconds);
+
+private:
+    struct Input;
+    struct Decoder;
+
+    bool DecodeFrame();
+    Bytes ConvertPicture();
+    std::vector<float> ConvertSound();
+
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Decoder> _decoder;
+    MediaKind _kind;
+    MediaInfo _info;
+    double _skipUntil = 0;
+    double _nextTime = 0;
+};
+
+}  // namespace Morvex
