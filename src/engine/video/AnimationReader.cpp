@@ -80,7 +80,8 @@ private:
         int kind;
         GifByteType* block;  // its length, then its bytes
         std::string comment;
-        for (Check(DGifGetExtension(_gif.get(), &kind, &block)); block; Check(DGifGetExtensionNext(_gif.get(), &block))) {
+        for (Check(DGifGetExtension(_gif.get(), &kind, &block)); block;
+             Check(DGifGetExtensionNext(_gif.get(), &block))) {
             if (kind == GRAPHICS_EXT_FUNC_CODE) DGifExtensionToGCB(block[0], block + 1, &control);
             if (kind == COMMENT_EXT_FUNC_CODE) comment += AsText({block + 1, block[0]});
         }

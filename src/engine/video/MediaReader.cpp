@@ -37,8 +37,8 @@ struct MediaReader::Input {
 
     int Open(const MediaSource& source, const std::string& caFile) {
         format = Av().avformat_alloc_context();
-        format->interrupt_callback = {[](void* self) -> int { return static_cast<Input*>(self)->stop.stop_requested(); },
-                                      this};
+        format->interrupt_callback = {
+            [](void* self) -> int { return static_cast<Input*>(self)->stop.stop_requested(); }, this};
         std::string url = source.url;
         if (url.empty()) {
             bytes = source.bytes;
@@ -200,9 +200,9 @@ void MediaReader::Seek(double seconds) {
 Bytes MediaReader::ConvertPicture() {
     const AVFrame& frame = *_decoder->frame;
     SwsContext*& scaler = _decoder->scaler;
-    scaler = Av().sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                       _info.width, _info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                       nullptr);
+    scaler =
+        Av().sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                  _info.width, _info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) throw Error("The video's pixels cannot be converted");
     const int* colours = Av().sws_getCoefficients(frame.colorspace);
     Av().sws_setColorspaceDetails(scaler, colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0, 1 << 16,

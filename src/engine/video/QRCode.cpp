@@ -26,7 +26,8 @@ std::vector<bool> Encode(std::string_view text, int width, int height) {
     }
     const int modules = symbol.width();
     const int scale = std::min(width, height) / (modules + 2 * kQuietZone);
-    if (scale < 1) throw Error("A text of {} bytes is too long for a QR code of {}x{} pixels", text.size(), width, height);
+    if (scale < 1)
+        throw Error("A text of {} bytes is too long for a QR code of {}x{} pixels", text.size(), width, height);
 
     const int side = modules * scale, left = (width - side) / 2, top = (height - side) / 2;
     std::vector<bool> dark(static_cast<size_t>(width) * height);
