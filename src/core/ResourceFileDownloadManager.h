@@ -16,7 +16,6 @@ class ResourceFileDownloadManager final : public Morvex::Behaviour,
                                           public Morvex::SingleInstance<ResourceFileDownloadManager> {
 public:
     static constexpr int FOREGROUND_DOWNLOAD_THREAD_COUNT = 2;
-    static constexpr int DOWNLOAD_BUFFER_LEN = 131072;
 
     using ResourceFileDownloadMessageCallback = Morvex::Callback<void(
         int msgType, const std::optional<std::string>& fileName, int fileSize, int downloadedSize, int tryTimes)>;

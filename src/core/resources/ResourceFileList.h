@@ -5,11 +5,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/File.h"
+
 namespace Tavlo {
 
 struct ResourceFileInfo {
     /// Whether it travels LZMA-compressed, under a name that ends in ".7z".
     bool IsCompressed() const { return fileName.ends_with(".7z"); }
+    /// The name under which the launcher installs it.
+    std::string DecodedName() const;
     /// The length that a fetched copy must have; none where the list's size says nothing about it.
     std::optional<uint64_t> ExpectedSize() const;
     std::string MakeUrl(std::string_view baseUrl) const;
@@ -29,13 +33,15 @@ public:
     /// files folder, is logged and skipped.
     explicit ResourceFileList(std::string path);
 
-    void Save() const;
+    void Save(Morvex::FileWriter::Flush flush = Morvex::FileWriter::Flush::Now) const;
     bool hasMalformedLines() const { return _hasMalformedLines; }
 
     /// A name that is listed already is logged and changes nothing.
     void AddItem(const ResourceFileInfo& info);
     /// Adds the entry or overwrites the listed one, unless the two differ in priority alone.
     void UpdateItem(const ResourceFileInfo& info);
+    /// Gives a listed entry the crc32 text "0", so that the file is fetched again.
+    void MarkStale(const std::string& fileName);
 
     /// Null when there is none. Entries stay where they are for the life of the list.
     const ResourceFileInfo* FindItem(const std::string& fileName) const;

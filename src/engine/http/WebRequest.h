@@ -41,6 +41,8 @@ struct WebRequestOptions {
 
     /// Streams the body into this file instead of memory. Only a whole, successful answer replaces what is there.
     std::string savePath;
+    /// The saved file is on the disk when the request is done, so that it outlasts a power cut.
+    bool flush = false;
     /// A body of another length is a connection error.
     std::optional<uint64_t> expectedSize;
 
@@ -65,6 +67,8 @@ public:
         ProtocolError,        // a status of 400 or above
         DataProcessingError,  // the body could not be saved
     };
+
+    static constexpr int kReceiveBufferSize = 128 * 1024;
 
     /// Through the engine's own client. Main thread only.
     explicit WebRequest(WebRequestOptions options);

@@ -1,0 +1,121 @@
+#include "engine/http/WebClient.h"
+
+#include <algorithm>
+#include <list>
+
+#include "engine/base/Application.h"
+#include "engine/http/HttpExchange.h"
+#include "engine/http/Url.h"
+
+namespace Morvex {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+constexpr size_t kLocalPieceSize = 256 * 1024;
+// In milliseconds. Activity and new requests end a wait early; these only bound how late a stall is noticed.
+constexpr int kBusyWait = 100;
+constexpr int kIdleWait = 60'000;
+
+/// Callers put "file://" before a path as it is, so "?" and "%" count as part of the name wherever such a file exists.
+std::string LocalPath(std::string_view url) {
+    const std::string whole(url.substr(kFileScheme.size()));
+    if (File::Exists(whole)) return whole;
+    for (const size_t query : {whole.rfind('?'), whole.find('?')}) {
+        if (File::Exists(whole.substr(0, query))) return whole.substr(0, query);
+    }
+    return Url::Unescape(whole.substr(0, whole.find('?')));
+}
+
+void ReadLocalFile(Transfer& transfer, const std::stop_token& stop) {
+    FileReader reader(LocalPath(transfer.options.url));
+    transfer.announcedBytes = reader.size();
+    if (transfer.options.savePath.empty()) transfer.data.reserve(reader.size());
+    Bytes buffer(std::min<uint64_t>(reader.size(), kLocalPieceSize));
+    while (const size_t length = reader.Read(buffer)) {
+        if (stop.stop_requested()) transfer.aborted = true;
+        if (transfer.aborted || !transfer.Receive(ByteSpan(buffer).first(length))) return;
+    }
+    transfer.responseCode = 200;
+}
+
+void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        const auto exchange = std::ranges::find(exchanges, message->easy_handle, &HttpExchange::handle);
+        exchange->Finish(message->data.result);
+        exchanges.erase(exchange);
+    }
+}
+
+}  // namespace
+
+std::string ExtraCertificatesPath() {
+    const std::string file = Application::Setting("CaFile");
+    return file.empty() ? "" : Path::Combine(Application::packagePath(), file);
+}
+
+WebClient::WebClient() : _certificatesPath(ExtraCertificatesPath()) {
+    // Once for the process: the library cannot be set up again after it has been shut down.
+    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = {curl_multi_init(), curl_multi_cleanup};
+    _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+WebClient::~WebClient() {
+    _thread.request_stop();
+    curl_multi_wakeup(_multi.get());
+    _thread.join();
+}
+
+void WebClient::Send(std::shared_ptr<Transfer> transfer) {
+    transfer->wakeClient = [weak = std::weak_ptr(_multi)] {
+        if (const auto multi = weak.lock()) curl_multi_wakeup(multi.get());
+    };
+    const std::lock_guard lock(_mutex);
+    _newcomers.push_back(std::move(transfer));
+    curl_multi_wakeup(_multi.get());
+}
+
+std::vector<std::shared_ptr<Transfer>> WebClient::TakeNewcomers() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_newcomers, {});
+}
+
+void WebClient::Run(std::stop_token stop) {
+    std::list<HttpExchange> exchanges;
+    while (!stop.stop_requested()) {
+        for (const auto& transfer : TakeNewcomers()) {
+            try {
+                if (!transfer->options.url.starts_with(kFileScheme)) {
+                    exchanges.emplace_back(transfer, _multi.get(), _certificatesPath);
+                    continue;
+                }
+                ReadLocalFile(*transfer, stop);
+            } catch (const std::exception& failure) {
+                transfer->Fail(WebRequest::Result::ConnectionError, failure.what());
+            }
+            transfer->Finish();
+        }
+
+        int running = 0;
+        curl_multi_perform(_multi.get(), &running);
+        // Saving a finished file may take long, and that time must not count as a stall of the others.
+        const bool someEnded = running < std::ssize(exchanges);
+        FinishCompleted(_multi.get(), exchanges);
+        if (someEnded) continue;
+        exchanges.remove_if([](HttpExchange& exchange) {
+            if (!exchange.IsGivenUp()) return false;
+            exchange.Finish(CURLE_OK);
+            return true;
+        });
+        curl_multi_poll(_multi.get(), nullptr, 0, exchanges.empty() ? kIdleWait : kBusyWait, nullptr);
+    }
+
+    for (HttpExchange& exchange : exchanges) exchange.Finish(CURLE_ABORTED_BY_CALLBACK);
+    for (const auto& transfer : TakeNewcomers()) {
+        transfer->aborted = true;
+        transfer->Finish();
+    }
+}
+
+}  // namespace Morvex

@@ -1,0 +1,74 @@
+#include "support/Nginx.h"
+
+#include <thread>
+
+#include "core/utility/Files.h"
+#include "engine/base/Error.h"
+#include "engine/base/File.h"
+#include "support/Socket.h"
+
+namespace Testing {
+
+using namespace Morvex;
+
+namespace {
+
+constexpr int kStartAttempts = 3;
+
+constexpr char kConfiguration[] = R"(
+daemon off;
+master_process off;
+pid {0}/pid;
+events {{}}
+http {{
+    log_format short '$connection $request_method $request_uri $status';
+    access_log {0}/access.log short;
+    client_body_temp_path {0}/temp;
+    proxy_temp_path {0}/temp;
+    fastcgi_temp_path {0}/temp;
+    uwsgi_temp_path {0}/temp;
+    scgi_temp_path {0}/temp;
+    client_max_body_size 0;
+    sendfile on;
+    include /etc/nginx/mime.types;
+    default_type application/octet-stream;
+    server {{
+        listen 127.0.0.1:{1} {2};
+        root {3};
+        {4}
+    }}
+}})";
+
+}  // namespace
+
+Certificate::Certificate(std::string_view names) {
+    OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
+              "-subj", "/CN=Test", "-addext", fmt::format("subjectAltName={}", names), "-keyout", keyPath(), "-out", path()});
+}
+
+Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {
+    // Somebody else may take the free port first.
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        if (Start(options)) return;
+    }
+    throw Error("nginx did not start:\n{}", _process->errors());
+}
+
+bool Nginx::Start(const NginxOptions& options) {
+    _port = FreePort();
+    const std::string tls = !_secure ? "" : fmt::format("ssl; ssl_certificate {}; ssl_certificate_key {}",
+                                                        options.certificate->path(), options.certificate->keyPath());
+    const std::string file = _files.Write("nginx.conf", fmt::format(kConfiguration, _files.path(), _port, tls, root.path(), options.directives));
+    _process.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-e", "stderr", "-p", _files.path(), "-c", file});
+    // It writes its process id once it listens.
+    while (_process->IsRunning() && !File::Exists(_files / "pid")) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return _process->IsRunning();
+}
+
+std::string Nginx::Url(std::string_view path) const {
+    return fmt::format("{}://127.0.0.1:{}{}", _secure ? "https" : "http", _port, path);
+}
+
+std::vector<std::string> Nginx::accessLog() const { return Tavlo::Utility::ReadAllLines(_files / "access.log"); }
+
+}  // namespace Testing
