@@ -2,6 +2,7 @@
 
 #include "core/AppConfigManager.h"
 #include "core/LuaScriptManager.h"
+#include "core/ResourceFileDownloadManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/LogListeners.h"
 #include "engine/base/Time.h"
@@ -16,6 +17,7 @@ namespace {
 /// Each manager may rely on those before it.
 void AddManagers(GameObject& object) {
     object.AddComponent<AppConfigManager>();
+    object.AddComponent<ResourceFileDownloadManager>();
     object.AddComponent<LuaScriptManager>();
 }
 

@@ -3,11 +3,13 @@
 #include "app/AppRoot.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
+#include "net/NetTypes.h"
 
 namespace Tavlo {
 
 void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
+    RegisterNetTypes(types);
 
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");

@@ -2,6 +2,7 @@
 
 #include "core/AppConfigManager.h"
 #include "core/LuaScriptManager.h"
+#include "core/ResourceFileDownloadManager.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Tavlo {
@@ -9,6 +10,7 @@ namespace Tavlo {
 void RegisterCoreTypes(Morvex::ComponentTypes& types) {
     types.Add<AppConfigManager>("AppConfigManager");
     types.Add<LuaScriptManager>("LuaScriptManager");
+    types.Add<ResourceFileDownloadManager>("ResourceFileDownloadManager");
 }
 
 }  // namespace Tavlo

@@ -13,11 +13,13 @@ using namespace Morvex;
 
 namespace {
 
-void Drain(ResourceDownloader::Lane& lane, const ResourceFileDownloadManager::ResourceFileDownloadMessageCallback& callback) {
+void Drain(ResourceDownloader::Lane& lane,
+           const ResourceFileDownloadManager::ResourceFileDownloadMessageCallback& callback) {
     for (int waiting = lane.messages.Size(); waiting > 0; --waiting) {
         const ResouceFileDownloadMessage message = lane.messages.PopFront();
         Guarded([&] {
-            callback(static_cast<int>(message.messageType), message.fileName, message.fileSize, message.downloadedSize, message.tryTimes);
+            callback(static_cast<int>(message.messageType), message.fileName, message.fileSize, message.downloadedSize,
+                     message.tryTimes);
         });
     }
 }
@@ -47,8 +49,12 @@ std::shared_ptr<ResourceFileDownloadTask> ResourceFileDownloadManager::DownloadF
     return _downloader ? _downloader->DownloadFile(Strings::ToLower(fileName)) : nullptr;
 }
 
-bool ResourceFileDownloadManager::backgroundDownloading() const { return _downloader && _downloader->background.downloading; }
-bool ResourceFileDownloadManager::foregroundDownloading() const { return _downloader && _downloader->foreground.downloading; }
+bool ResourceFileDownloadManager::backgroundDownloading() const {
+    return _downloader && _downloader->background.downloading;
+}
+bool ResourceFileDownloadManager::foregroundDownloading() const {
+    return _downloader && _downloader->foreground.downloading;
+}
 
 void ResourceFileDownloadManager::OnUpdate() {
     if (!_downloader) return;

@@ -42,8 +42,9 @@ http {{
 }  // namespace
 
 Certificate::Certificate(std::string_view names) {
-    OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-              "-subj", "/CN=Test", "-addext", fmt::format("subjectAltName={}", names), "-keyout", keyPath(), "-out", path()});
+    OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+              "2", "-subj", "/CN=Test", "-addext", fmt::format("subjectAltName={}", names), "-keyout", keyPath(),
+              "-out", path()});
 }
 
 Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {
@@ -56,12 +57,15 @@ Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullp
 
 bool Nginx::Start(const NginxOptions& options) {
     _port = FreePort();
-    const std::string tls = !_secure ? "" : fmt::format("ssl; ssl_certificate {}; ssl_certificate_key {}",
-                                                        options.certificate->path(), options.certificate->keyPath());
-    const std::string file = _files.Write("nginx.conf", fmt::format(kConfiguration, _files.path(), _port, tls, root.path(), options.directives));
+    const std::string tls = !_secure ? ""
+                                     : fmt::format("ssl; ssl_certificate {}; ssl_certificate_key {}",
+                                                   options.certificate->path(), options.certificate->keyPath());
+    const std::string file = _files.Write(
+        "nginx.conf", fmt::format(kConfiguration, _files.path(), _port, tls, root.path(), options.directives));
     _process.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-e", "stderr", "-p", _files.path(), "-c", file});
     // It writes its process id once it listens.
-    while (_process->IsRunning() && !File::Exists(_files / "pid")) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (_process->IsRunning() && !File::Exists(_files / "pid"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return _process->IsRunning();
 }
 

@@ -33,21 +33,25 @@ HttpRequest HttpRequest::ReadFrom(Socket& socket) {
     HttpRequest request{std::string(words[0]), std::string(words[1]), std::string(Strings::Split(words[1], '?')[0])};
     for (const std::string_view line : std::span(lines).subspan(1)) {
         const size_t colon = line.find(':');
-        if (colon != line.npos) request.headers[Strings::ToLower(line.substr(0, colon))] = Strings::Trim(line.substr(colon + 1));
+        if (colon != line.npos)
+            request.headers[Strings::ToLower(line.substr(0, colon))] = Strings::Trim(line.substr(colon + 1));
     }
     if (request.header("expect") == "100-continue") socket.Write("HTTP/1.1 100 Continue\r\n\r\n");
     request.body = socket.Read(Strings::ParseUint64(request.header("content-length")).value_or(0));
     return request;
 }
 
-ScriptedServer::ScriptedServer(Handler fallback) : _fallback(std::move(fallback)), _server([this](Socket& socket) { Serve(socket); }) {}
+ScriptedServer::ScriptedServer(Handler fallback)
+    : _fallback(std::move(fallback)), _server([this](Socket& socket) { Serve(socket); }) {}
 
 void ScriptedServer::Answer(const std::string& path, std::vector<HttpReply> replies) {
     const std::lock_guard lock(_mutex);
     _replies[path] = std::move(replies);
 }
 
-std::string ScriptedServer::Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port(), path); }
+std::string ScriptedServer::Url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port(), path);
+}
 
 std::vector<HttpRequest> ScriptedServer::requests() const {
     const std::lock_guard lock(_mutex);
@@ -73,7 +77,8 @@ HttpReply ScriptedServer::ReplyTo(const HttpRequest& request) {
 void ScriptedServer::Serve(Socket& socket) {
     for (HttpRequest request; request = HttpRequest::ReadFrom(socket), !request.method.empty();) {
         const HttpReply reply = ReplyTo(request);
-        std::string head = fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\n", reply.status, reply.body.size());
+        std::string head =
+            fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\n", reply.status, reply.body.size());
         for (const std::string& header : reply.headers) head += header + "\r\n";
         const bool whole = reply.fault == HttpReply::Fault::None;
         socket.Write(head + "\r\n" + reply.body.substr(0, reply.body.size() / (whole ? 1 : 2)));

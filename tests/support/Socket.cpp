@@ -20,7 +20,8 @@ std::shared_ptr<Socket> Open() { return std::make_shared<Socket>(socket(AF_INET,
 std::shared_ptr<Socket> Socket::Listen() {
     const auto listener = Open();
     const sockaddr_in address = Loopback(0);
-    if (bind(listener->_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listener->_descriptor, SOMAXCONN) != 0) {
+    if (bind(listener->_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener->_descriptor, SOMAXCONN) != 0) {
         throw Morvex::Error("Could not listen on loopback");
     }
     return listener;
@@ -29,7 +30,8 @@ std::shared_ptr<Socket> Socket::Listen() {
 std::shared_ptr<Socket> Socket::Connect(int port) {
     const auto client = Open();
     const sockaddr_in address = Loopback(port);
-    return connect(client->_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? client : nullptr;
+    return connect(client->_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? client
+                                                                                                          : nullptr;
 }
 
 Socket::~Socket() { close(_descriptor); }
@@ -66,7 +68,8 @@ bool Socket::ReadMore() {
 }
 
 std::string Socket::Read(size_t count) {
-    while (_received.size() < count && ReadMore()) {}
+    while (_received.size() < count && ReadMore()) {
+    }
     std::string bytes = _received.substr(0, count);
     _received.erase(0, count);
     return bytes;

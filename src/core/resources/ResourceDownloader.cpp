@@ -20,7 +20,8 @@ ResourceDownloader::ResourceDownloader(const Settings& settings)
     : _localFileList(settings.localListPath), _requiredFileList(settings.requiredListPath) {
     GenerateDownloadTaskList(settings);
     if (settings.downloadsInBackground) _threads.emplace_back([this] { BackgroundDownloadProc(); });
-    for (int i = 0; i < settings.foregroundThreadCount; ++i) _threads.emplace_back([this] { ForegroundDownloadProc(); });
+    for (int i = 0; i < settings.foregroundThreadCount; ++i)
+        _threads.emplace_back([this] { ForegroundDownloadProc(); });
 }
 
 void ResourceDownloader::Stop() {
@@ -36,7 +37,8 @@ void ResourceDownloader::GenerateDownloadTaskList(const Settings& settings) {
         job.task = std::make_shared<ResourceFileDownloadTask>(info, settings.downloadBaseUrl, settings.downloadSaveDir);
         if (info.priority <= kLastBackgroundPriority) _backgroundDownloadTaskList.push_back(&job);
     }
-    std::ranges::sort(_backgroundDownloadTaskList, {}, [](const Job* job) { return job->task->resourceFileInfo().priority; });
+    std::ranges::sort(_backgroundDownloadTaskList, {},
+                      [](const Job* job) { return job->task->resourceFileInfo().priority; });
     _unfinishedCount = _allDownloadTaskDic.size();
 }
 
@@ -63,7 +65,8 @@ void ResourceDownloader::BackgroundDownloadProc() {
         if (foreground.downloading) {
             WaitForChange(lock, Clock::now() + kLongestWait);
         } else if (Job* job = PopOrWait(_backgroundDownloadTaskList, lock); job && Attempt(*job, background, lock)) {
-            Log::Error("BackgroundDownloadProc:Task Is Not Done!!Retry!!!!file = {0}", job->task->resourceFileInfo().fileName);
+            Log::Error("BackgroundDownloadProc:Task Is Not Done!!Retry!!!!file = {0}",
+                       job->task->resourceFileInfo().fileName);
             Requeue(*job);
             // When the network is down every file fails at once, each for the first time.
             _changed.wait_for(lock, _stopped.get_token(), kFirstRetryDelay, [] { return false; });
@@ -81,7 +84,8 @@ void ResourceDownloader::ForegroundDownloadProc() {
         if (!job) continue;
         SetDownloading(foreground, ++_foregroundDownloadCount > 0);
         if (Attempt(*job, foreground, lock)) {
-            Log::Error("ForegroundDownloadProc:Task Is Not Done!!Retry!!file = {0}", job->task->resourceFileInfo().fileName);
+            Log::Error("ForegroundDownloadProc:Task Is Not Done!!Retry!!file = {0}",
+                       job->task->resourceFileInfo().fileName);
             Requeue(*job);
         }
         SetDownloading(foreground, --_foregroundDownloadCount > 0);
@@ -141,7 +145,8 @@ void ResourceDownloader::NotifyChange() {
 }
 
 void ResourceDownloader::WaitForChange(Lock& lock, Clock::time_point deadline) {
-    _changed.wait_until(lock, _stopped.get_token(), deadline, [this, seen = _changeCount] { return _changeCount != seen; });
+    _changed.wait_until(lock, _stopped.get_token(), deadline,
+                        [this, seen = _changeCount] { return _changeCount != seen; });
 }
 
 void ResourceDownloader::UpdateLocalFileList(const ResourceFileInfo& info) {

@@ -35,7 +35,8 @@ void ResourceFileList::Load() {
             _hasMalformedLines = true;
             continue;
         }
-        const ResourceFileInfo info{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *size, *priority};
+        const ResourceFileInfo info{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *size,
+                                    *priority};
         if (Path::StaysInside(info.fileName) && Path::StaysInside(info.DecodedName())) {
             AddItem(info);
         } else {

@@ -79,15 +79,17 @@ void HttpExchange::SetBody() {
         Set(CURLOPT_UPLOAD, 1L);
         Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(_upload->size()));
         Set(CURLOPT_READDATA, this);
-        Set(CURLOPT_READFUNCTION, +[](char* buffer, size_t, size_t size, void* self) {
-            return Of(self).ReadUpload({reinterpret_cast<uint8_t*>(buffer), size});
-        });
+        Set(
+            CURLOPT_READFUNCTION, +[](char* buffer, size_t, size_t size, void* self) {
+                return Of(self).ReadUpload({reinterpret_cast<uint8_t*>(buffer), size});
+            });
         // A kept connection that turns out to be dead makes the library start again.
         Set(CURLOPT_SEEKDATA, this);
-        Set(CURLOPT_SEEKFUNCTION, +[](void* self, curl_off_t offset, int) {
-            Of(self)._uploadOffset = offset;
-            return CURL_SEEKFUNC_OK;
-        });
+        Set(
+            CURLOPT_SEEKFUNCTION, +[](void* self, curl_off_t offset, int) {
+                Of(self)._uploadOffset = offset;
+                return CURL_SEEKFUNC_OK;
+            });
     }
 }
 
@@ -107,23 +109,28 @@ void HttpExchange::SetHeaders() {
 }
 
 void HttpExchange::SetCallbacks() {
-    for (const CURLoption option : {CURLOPT_PREREQDATA, CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_XFERINFODATA}) Set(option, this);
-    Set(CURLOPT_PREREQFUNCTION, +[](void* self, char*, char*, int, int) {
-        return Of(self).MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
-    });
-    Set(CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) {
-        Of(self).OnHeader({line, size});
-        return size;
-    });
-    Set(CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t size, void* self) -> size_t {
-        return Of(self).OnBody(AsBytes({bytes, size})) ? size : CURL_WRITEFUNC_ERROR;
-    });
+    for (const CURLoption option : {CURLOPT_PREREQDATA, CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_XFERINFODATA})
+        Set(option, this);
+    Set(
+        CURLOPT_PREREQFUNCTION, +[](void* self, char*, char*, int, int) {
+            return Of(self).MaySend() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        });
+    Set(
+        CURLOPT_HEADERFUNCTION, +[](char* line, size_t, size_t size, void* self) {
+            Of(self).OnHeader({line, size});
+            return size;
+        });
+    Set(
+        CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t size, void* self) -> size_t {
+            return Of(self).OnBody(AsBytes({bytes, size})) ? size : CURL_WRITEFUNC_ERROR;
+        });
     Set(CURLOPT_NOPROGRESS, 0L);
-    Set(CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t length, curl_off_t, curl_off_t total, curl_off_t sent) {
-        Of(self)._transfer->announcedBytes = length;
-        Of(self).OnUploadProgress(sent, total);
-        return 0;
-    });
+    Set(
+        CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t length, curl_off_t, curl_off_t total, curl_off_t sent) {
+            Of(self)._transfer->announcedBytes = length;
+            Of(self).OnUploadProgress(sent, total);
+            return 0;
+        });
 }
 
 bool HttpExchange::MaySend() {

@@ -34,10 +34,12 @@ void Transfer::Fail(Result result, std::string reason) {
 void Transfer::Finish() {
     if (aborted) Fail(Result::ConnectionError, "Request aborted");
     if (options.expectedSize && receivedBytes != *options.expectedSize) {
-        Fail(Result::ConnectionError, fmt::format("Received {} bytes instead of {}", receivedBytes.load(), *options.expectedSize));
+        Fail(Result::ConnectionError,
+             fmt::format("Received {} bytes instead of {}", receivedBytes.load(), *options.expectedSize));
     }
     try {
-        if (!_failure && !options.savePath.empty()) file().Commit(options.flush ? FileWriter::Flush::Now : FileWriter::Flush::Later);
+        if (!_failure && !options.savePath.empty())
+            file().Commit(options.flush ? FileWriter::Flush::Now : FileWriter::Flush::Later);
     } catch (const std::exception& failure) {
         Fail(Result::DataProcessingError, failure.what());
     }

@@ -41,7 +41,8 @@ std::string GetPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
 std::optional<Url> Url::Parse(std::string_view text) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
     if (text.find("://") == std::string_view::npos) return std::nullopt;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, MakeSendable(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, MakeSendable(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
 
     Url url;
     url.scheme = Strings::ToLower(GetPart(parsed.get(), CURLUPART_SCHEME));

@@ -11,7 +11,8 @@ namespace Morvex {
 
 WebRequest::WebRequest(WebRequestOptions options) : WebRequest(Service<WebClient>(), std::move(options)) {}
 
-WebRequest::WebRequest(WebClient& client, WebRequestOptions options) : _transfer(std::make_shared<Transfer>(std::move(options))) {
+WebRequest::WebRequest(WebClient& client, WebRequestOptions options)
+    : _transfer(std::make_shared<Transfer>(std::move(options))) {
     client.Send(_transfer);
 }
 
@@ -63,7 +64,8 @@ void WebRequest::Abort() {
 }
 
 std::string_view ToString(WebRequest::Result result) {
-    constexpr std::string_view kNames[] = {"InProgress", "Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
+    constexpr std::string_view kNames[] = {"InProgress", "Success", "ConnectionError", "ProtocolError",
+                                           "DataProcessingError"};
     return kNames[static_cast<int>(result)];
 }
 
