@@ -48,7 +48,7 @@ void ResourceFileList::Load() {
 void ResourceFileList::Save(FileWriter::Flush flush) const {
     std::string text;
     for (const auto& [fileName, crc32, version, size, priority] : _list) {
-        fmt::format_to(std::back_inserter(text), "{0}|{1}|{2}|{3}|{4}\n", fileName, crc32, version, size, priority);
+        text += fmt::format("{0}|{1}|{2}|{3}|{4}\n", fileName, crc32, version, size, priority);
     }
     FileWriter writer(_path);
     writer.Write(AsBytes(text));
