@@ -11,7 +11,7 @@ public:
     void OnPointerClick(PointerEventData& event) override {
         if (Accepts(event)) onClick.Invoke();
     }
-    void OnSubmit(BaseEventData&) override {
+    void OnSubmit() override {
         if (IsActive() && IsInteractable()) onClick.Invoke();
     }
 };

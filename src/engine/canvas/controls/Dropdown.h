@@ -36,7 +36,7 @@ public:
     void Hide();
 
     void OnPointerClick(PointerEventData& event) override;
-    void OnSubmit(BaseEventData& event) override;
+    void OnSubmit() override;
 
 protected:
     void OnEnable() override;

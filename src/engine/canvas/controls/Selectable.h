@@ -63,8 +63,8 @@ public:
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
-    void OnSelect(BaseEventData& event) override;
-    void OnDeselect(BaseEventData& event) override;
+    void OnSelect() override;
+    void OnDeselect() override;
 
 protected:
     void OnEnable() override;

@@ -24,7 +24,7 @@ public:
     void SetGroup(const Ref<ToggleGroup>& group);
 
     void OnPointerClick(PointerEventData& event) override;
-    void OnSubmit(BaseEventData& event) override;
+    void OnSubmit() override;
 
 protected:
     void OnEnable() override;
