@@ -56,7 +56,8 @@ ArabicTextParser::ArabicTextParser(std::u16string_view rawText) {
         } else {
             end = EndOfRun(rawText, begin, nextDrawable);
             const std::u16string_view run = rawText.substr(begin, end - begin);
-            _pieces.push_back({Kind::NoneArabicSequence, std::u16string(run), static_cast<int>(std::ranges::count_if(run, IsDrawable))});
+            _pieces.push_back({Kind::NoneArabicSequence, std::u16string(run),
+                               static_cast<int>(std::ranges::count_if(run, IsDrawable))});
         }
     }
 }

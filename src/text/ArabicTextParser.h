@@ -9,7 +9,8 @@ namespace Tavlo {
 namespace ArabicTextUtil {
 
 constexpr bool IsArabic(char16_t unit) {
-    return (unit >= 0x0600 && unit <= 0x06FF) || (unit >= 0x0750 && unit <= 0x077F) || (unit >= 0xFB50 && unit <= 0xFEFF);
+    return (unit >= 0x0600 && unit <= 0x06FF) || (unit >= 0x0750 && unit <= 0x077F) ||
+           (unit >= 0xFB50 && unit <= 0xFEFF);
 }
 constexpr bool IsDrawable(char16_t unit) { return unit != u'\n' && unit != u' ' && unit != u'\t' && unit != u'\r'; }
 /// Symbols, punctuation and separators; the space is one.

@@ -97,7 +97,8 @@ std::u16string EmojiParser::TakeTag() {
     // A picture has one key whether or not the text asks for its coloured form.
     if (_list.size() == 2 && _list.back() == kVariationSelector) _list.pop_back();
     std::string tag;
-    for (const char32_t element : _list) tag += fmt::format("{}{:04x}", tag.empty() ? "<emoji=" : "-", static_cast<uint32_t>(element));
+    for (const char32_t element : _list)
+        tag += fmt::format("{}{:04x}", tag.empty() ? "<emoji=" : "-", static_cast<uint32_t>(element));
     tag += "/>";
     _list.clear();
     return {tag.begin(), tag.end()};

@@ -89,7 +89,8 @@ private:
     void ModifyMeshOfHlinks(Morvex::VertexList& mesh);
     void AddUnderLineAndClickRectForLTR(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
     void AddUnderLineAndClickRectForRTL(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
-    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, Morvex::UIVertex like, Morvex::Rect rect) const;
+    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, Morvex::UIVertex like,
+                                  Morvex::Rect rect) const;
     Morvex::Ref<Morvex::GameObject> parentObject() const;
 
     EmojiSizeMode _emojiSizeMode = EmojiSizeMode::SpriteSize;
@@ -106,7 +107,7 @@ private:
     std::u16string _charsOfDrawableQuads;
     std::vector<EmojiEntity> _emojiList;
     std::vector<HlinkEntity> _hlinkList;
-    std::vector<int> _drawableQuads;  // the first vertex of each
+    std::vector<int> _drawableQuads;                // the first vertex of each
     std::vector<int> _drawableQuadIndexToLineInfo;  // the number of its line
 };
 

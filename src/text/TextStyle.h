@@ -42,8 +42,8 @@ private:
     std::vector<TextStyleInfo> _textStyleList;
 };
 
-/// Knows the loaded styles by number; of two with one number the first wins. The first manager stays the instance for as
-/// long as it lives.
+/// Knows the loaded styles by number; of two with one number the first wins. The first manager stays the instance for
+/// as long as it lives.
 class TextStyleManager final : public Morvex::Behaviour, public Morvex::SingleInstance<TextStyleManager> {
 public:
     /// Null without a manager, and a new default style for an unknown number.
@@ -59,8 +59,8 @@ private:
     std::map<int, std::shared_ptr<TextStyleInfo>> _textStyleDic;
 };
 
-/// Gives the text component on its object a numbered style. It switches the gradient, shadow and outline effects that it
-/// finds there, and adds none. Nothing is applied until a setter or an update is called.
+/// Gives the text component on its object a numbered style. It switches the gradient, shadow and outline effects that
+/// it finds there, and adds none. Nothing is applied until a setter or an update is called.
 class TextStyle final : public Morvex::Behaviour {
 public:
     static void Describe(Morvex::Fields<TextStyle>& fields);

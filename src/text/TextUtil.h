@@ -24,8 +24,8 @@ std::string EmojiToRichText(std::string_view rawStr, int maxLength);
 std::u16string RemoveUnmeasurable(std::u16string_view content);
 /// Without its last placeholder, or else its last UTF-16 unit.
 std::u16string_view RemoveLastWord(std::u16string_view content, bool* isRemoveQuad);
-/// The content if it fits; otherwise its longest beginning that fits together with the ellipsis. A wrapping text is held
-/// to the height and any other to the width, and a limit of 0 or less is that of the text's rectangle.
+/// The content if it fits; otherwise its longest beginning that fits together with the ellipsis. A wrapping text is
+/// held to the height and any other to the width, and a limit of 0 or less is that of the text's rectangle.
 std::string GetTextWithAccurateEllipsis(Morvex::Text& text, std::string_view content, std::string_view ellipsis,
                                         float maxWidth, float maxHeight, int* removeQuadCount);
 

@@ -49,7 +49,8 @@ std::u16string JoinArabicLetters(std::u16string_view text) {
 
 std::u16string ShapeArabic(std::u16string_view text, ShapingOptions options) {
     std::u16string joined = JoinArabicLetters(text);
-    std::erase_if(joined, [&](char16_t unit) { return unit == kLigatureRest || (!options.showTashkeel && IsTashkeel(unit)); });
+    std::erase_if(joined,
+                  [&](char16_t unit) { return unit == kLigatureRest || (!options.showTashkeel && IsTashkeel(unit)); });
 
     std::u16string shaped;
     for (size_t begin = 0; begin < joined.size();) {

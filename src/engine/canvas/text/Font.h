@@ -37,8 +37,8 @@ struct GlyphInfo {
     Rect uv;  // in the font's texture, until that is rebuilt
 };
 
-/// A scalable typeface and the texture into which its glyphs are drawn as they are needed. What the typeface lacks comes
-/// from the default fonts: Latin, Arabic and Chinese.
+/// A scalable typeface and the texture into which its glyphs are drawn as they are needed. What the typeface lacks
+/// comes from the default fonts: Latin, Arabic and Chinese.
 class Font final : public Asset {
 public:
     /// A size of 0 or less stands for kDefaultSize, and one above kMaxSize for that.

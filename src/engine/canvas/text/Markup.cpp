@@ -30,10 +30,12 @@ std::optional<MarkupTag> ReadTag(std::u16string_view tag) {
     const auto value = [&] { return Strings::Trim(std::string_view(inner).substr(inner.find('=') + 1), "\"'"); };
     if (inner == "b") return MarkupTag{.kind = Kind::Bold};
     if (inner == "i") return MarkupTag{.kind = Kind::Italic};
-    if (inner.starts_with("color=") && inner != "color=") return MarkupTag{.kind = Kind::Color, .color = Color::Parse(value())};
+    if (inner.starts_with("color=") && inner != "color=")
+        return MarkupTag{.kind = Kind::Color, .color = Color::Parse(value())};
     if (inner.starts_with("size=")) return MarkupTag{.kind = Kind::Size, .size = PositiveNumber(value(), 0)};
     if (inner.starts_with("quad ") && inner.ends_with('/')) {
-        return MarkupTag{.kind = Kind::Quad, .size = Attribute(inner, "size=", 0), .aspect = Attribute(inner, "width=", 1)};
+        return MarkupTag{
+            .kind = Kind::Quad, .size = Attribute(inner, "size=", 0), .aspect = Attribute(inner, "width=", 1)};
     }
     return std::nullopt;
 }
@@ -46,7 +48,8 @@ std::vector<MarkupTag> FindMarkup(std::u16string_view text) {
     for (size_t begin = text.find(u'<'); begin < text.size();) {
         const size_t last = text.find_first_of(u"<>", begin + 1);
         if (last == text.npos) break;
-        std::optional<MarkupTag> tag = text[last] == u'>' ? ReadTag(text.substr(begin, last + 1 - begin)) : std::nullopt;
+        std::optional<MarkupTag> tag =
+            text[last] == u'>' ? ReadTag(text.substr(begin, last + 1 - begin)) : std::nullopt;
         if (tag && (!tag->closes || (!open.empty() && tags[open.back()].kind == tag->kind))) {
             if (tag->closes) {
                 open.pop_back();

@@ -24,8 +24,8 @@ struct TextEditView {
     std::vector<Mark> marks;  // the selection or the caret, drawn behind the glyphs
 };
 
-/// A graphic that shows text. Its mesh holds a quad for each visible character and placeholder, in the text's order, with
-/// the vertices top-left, top-right, bottom-right, bottom-left.
+/// A graphic that shows text. Its mesh holds a quad for each visible character and placeholder, in the text's order,
+/// with the vertices top-left, top-right, bottom-right, bottom-left.
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
     static void Describe(Fields<Text>& fields);

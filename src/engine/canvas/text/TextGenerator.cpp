@@ -39,7 +39,8 @@ private:
     void Place(int index, bool rightToLeft, float& pen) {
         TextLayout::Unit& unit = _units[index];
         if (rightToLeft) unit.glyph.character = Unicode::Mirror(unit.glyph.character);
-        _characters[index] = {.x = pen, .width = static_cast<float>(unit.advance), .kind = unit.kind, .rightToLeft = rightToLeft};
+        _characters[index] = {
+            .x = pen, .width = static_cast<float>(unit.advance), .kind = unit.kind, .rightToLeft = rightToLeft};
         pen += unit.advance;
     }
 
@@ -82,7 +83,8 @@ void TextGenerator::Populate(std::u16string_view text, const TextSettings& setti
     _characters.resize(lines.back().end);
     LinePlacer placer(text, layout, _characters);
     for (const TextLayout::Line& line : lines) {
-        settings.bidirectional ? placer.PlaceByDirection(line, leftOf(line.width)) : placer.PlaceAsWritten(line, leftOf(line.width));
+        settings.bidirectional ? placer.PlaceByDirection(line, leftOf(line.width))
+                               : placer.PlaceAsWritten(line, leftOf(line.width));
     }
 
     std::vector<GlyphKey> glyphs;
@@ -107,7 +109,8 @@ void TextGenerator::Populate(std::u16string_view text, const TextSettings& setti
             character.width /= scale;
         }
         const float pitch = layout.Pitch(line);
-        _lines.push_back({line.start, top / scale, baseline / scale, line.height() / scale, (pitch - line.height()) / scale});
+        _lines.push_back(
+            {line.start, top / scale, baseline / scale, line.height() / scale, (pitch - line.height()) / scale});
         top -= pitch;
     }
 }

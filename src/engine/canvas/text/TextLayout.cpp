@@ -41,7 +41,9 @@ TextLayout::TextLayout(std::u16string_view text, const TextSettings& settings, b
     BreakLines(wrap ? settings.area.width * _scale + kSlack : Math::kInfinity);
 }
 
-int TextLayout::ToPixels(float size) const { return Math::Clamp(Math::TruncateToInt(size * _scale), 1, Font::kMaxSize); }
+int TextLayout::ToPixels(float size) const {
+    return Math::Clamp(Math::TruncateToInt(size * _scale), 1, Font::kMaxSize);
+}
 
 void TextLayout::ReadUnits(std::u16string_view text, const TextSettings& settings) {
     const std::vector<MarkupTag> tags = settings.richText ? FindMarkup(text) : std::vector<MarkupTag>();

@@ -95,13 +95,16 @@ float Typeface::descent() const { return std::abs(_face->descender / static_cast
 bool Typeface::Load(GlyphKey key) {
     if (_size != key.size) _size = FT_Set_Pixel_Sizes(_face.get(), 0, key.size) ? 0 : key.size;
     if (_size == 0 || FT_Load_Char(_face.get(), key.character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return false;
-    if (Includes(key.style, FontStyle::Bold) && !(_face->style_flags & FT_STYLE_FLAG_BOLD)) FT_GlyphSlot_Embolden(_face->glyph);
-    if (Includes(key.style, FontStyle::Italic) && !(_face->style_flags & FT_STYLE_FLAG_ITALIC)) FT_GlyphSlot_Oblique(_face->glyph);
+    if (Includes(key.style, FontStyle::Bold) && !(_face->style_flags & FT_STYLE_FLAG_BOLD))
+        FT_GlyphSlot_Embolden(_face->glyph);
+    if (Includes(key.style, FontStyle::Italic) && !(_face->style_flags & FT_STYLE_FLAG_ITALIC))
+        FT_GlyphSlot_Oblique(_face->glyph);
     return true;
 }
 
 int Typeface::Advance(GlyphKey key) {
-    return Load(key) ? static_cast<int>(std::clamp<FT_Pos>((_face->glyph->advance.x + 32) / 64, 0, kMaxGlyphPixels)) : 0;
+    return Load(key) ? static_cast<int>(std::clamp<FT_Pos>((_face->glyph->advance.x + 32) / 64, 0, kMaxGlyphPixels))
+                     : 0;
 }
 
 GlyphPicture Typeface::Draw(GlyphKey key) {
