@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
@@ -70,25 +71,7 @@ std::string MD5(ByteSpan bytes) { return Digest(EVP_md5(), bytes); }
 std::string FileMD5(const std::string& path) { return MD5(File::ReadAllBytes(path)); }
 std::string SHA1(ByteSpan bytes) { return Digest(EVP_sha1(), bytes); }
 
-std::string StringToBase64(std::string_view str) {
-    Bytes encoded((str.size() + 2) / 3 * 4 + 1);
-    encoded.resize(EVP_EncodeBlock(encoded.data(), AsBytes(str).data(), static_cast<int>(str.size())));
-    return std::string(AsText(encoded));
-}
-
-std::string StringFromBase64(std::string_view base64Str) {
-    std::string text(base64Str);
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    if (text.empty()) return "";
-
-    const size_t padding = text.size() - std::min(text.find('='), text.size());
-    Bytes decoded(text.size() / 4 * 3);
-    const bool wellFormed = text.size() % 4 == 0 && padding <= 2 && text.ends_with(std::string(padding, '='));
-    if (!wellFormed ||
-        EVP_DecodeBlock(decoded.data(), AsBytes(text).data(), static_cast<int>(text.size())) != std::ssize(decoded)) {
-        throw Error("The text is not valid Base64");
-    }
-    return std::string(AsText(decoded).substr(0, decoded.size() - padding));
-}
+std::string StringToBase64(std::string_view str) { return Base64::Encode(AsBytes(str)); }
+std::string StringFromBase64(std::string_view base64Str) { return std::string(AsText(Base64::Decode(base64Str))); }
 
 }  // namespace Tavlo::Utility

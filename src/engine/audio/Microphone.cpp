@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/Application.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Math.h"
@@ -17,12 +17,6 @@
 
 namespace Morvex::Microphone {
 namespace {
-
-/// Empty when the setting is. A relative name is a file of the package.
-std::string SoundFile() {
-    const std::string name = Application::Setting("Microphone");
-    return name.empty() ? name : Path::Combine(Application::packagePath(), name);
-}
 
 class SoundInput {
 public:
@@ -98,7 +92,7 @@ struct Recording {
 
 std::vector<std::string> devices() {
     std::vector<std::string> names;
-    if (const std::string file = SoundFile(); !file.empty()) {
+    if (const std::string file = Application::SettingPath("Microphone"); !file.empty()) {
         if (File::Exists(file)) names.push_back(Path::GetFileName(file));
         return names;
     }
@@ -119,7 +113,7 @@ Ref<AudioClip> Start(int lengthSeconds, int frequency) {
     Recording& recording = Service<Recording>();
     recording.position = 0;
     try {
-        if (const std::string file = SoundFile(); file.empty()) {
+        if (const std::string file = Application::SettingPath("Microphone"); file.empty()) {
             recording.input = std::make_unique<DeviceInput>(frequency, frames);
         } else {
             recording.input = std::make_unique<FileInput>(file, frequency);

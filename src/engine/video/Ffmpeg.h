@@ -40,6 +40,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_frame_alloc);
     MORVEX_FFMPEG_FUNCTION(av_frame_free);
     MORVEX_FFMPEG_FUNCTION(av_channel_layout_default);
+    MORVEX_FFMPEG_FUNCTION(av_dict_get);
     MORVEX_FFMPEG_FUNCTION(av_dict_set);
     MORVEX_FFMPEG_FUNCTION(av_dict_free);
     MORVEX_FFMPEG_FUNCTION(av_malloc);

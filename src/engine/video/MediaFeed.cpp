@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "engine/base/Application.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Error.h"
-#include "engine/base/File.h"
 
 namespace Morvex {
 
 MediaFeed::MediaFeed(std::string url, MediaTrack track) {
-    MediaSource source{.url = std::move(url), .caFile = Application::Setting("CaFile")};
-    if (!source.caFile.empty()) source.caFile = Path::Combine(Application::packagePath(), source.caFile);
+    MediaSource source{.url = std::move(url), .caFile = Application::SettingPath("CaFile")};
     _thread = std::jthread([this, source, track](const std::stop_token& stop) {
         pthread_setname_np(pthread_self(), "MediaFeed");
         try {

@@ -134,6 +134,14 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     Check(Av().avcodec_open2(context, codec, nullptr));
 
     _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+    const auto tag = [&](const char* key) {
+        const AVDictionaryEntry* entry = Av().av_dict_get(format->metadata, key, nullptr, 0);
+        return entry ? entry->value : "";
+    };
+    _info.title = tag("title");
+    _info.artist = tag("artist");
+    _info.album = tag("album");
+    _info.date = tag("date");
     if (_kind == MediaKind::Sound) {
         _info.frequency = track.frequency > 0 ? track.frequency : context->sample_rate;
         _info.channels = track.channels > 0 ? track.channels : std::min(context->ch_layout.nb_channels, 2);

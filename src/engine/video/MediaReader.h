@@ -36,6 +36,7 @@ struct MediaInfo {
     int64_t frameCount = 0;
     int frequency = 0;
     int channels = 0;
+    std::string title, artist, album, date;
 };
 
 /// One picture, or a short stretch of sound.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/base/Json.h"
+
+namespace Morvex {
+
+class BrowserProcess;
+
+/// The service that speaks the DevTools protocol with the one browser behind all web views. The first call starts the
+/// browser, and so does the next one after it has been lost. Replies and events arrive at the start of a frame.
+class Browser {
+public:
+    /// `error` is empty when the call has succeeded.
+    using Reply = Callback<void(const Json& result, const std::string& error)>;
+
+    Browser();
+    ~Browser();
+
+    /// To the browser itself when `session` is empty, else to the page behind it.
+    void Call(const std::string& session, std::string_view method, Json parameters, Reply reply = {});
+    bool isRunning() const { return _process != nullptr; }
+
+    /// With the session, the method and its parameters.
+    Event<const std::string&, const std::string&, const Json&> notified;
+    /// With the reason. The calls that were under way get no reply.
+    Event<const std::string&> lost;
+
+private:
+    void Poll();
+    void Dispatch(const Json& message);
+
+    std::unique_ptr<BrowserProcess> _process;
+    std::string _startFailure;
+    std::map<int, Reply> _replies;
+    int _lastCall = 0;
+    Subscription _frames;
+};
+
+}  // namespace Morvex

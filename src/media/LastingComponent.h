@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Service.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Tavlo {
+
+/// The one T that lives on an object of its own, which survives scene changes. Made on first use, and again after it
+/// was destroyed.
+template <class T>
+Morvex::Ref<T> LastingComponent(const char* objectName) {
+    struct Holder {
+        Morvex::Ref<T> component;
+    };
+    Morvex::Ref<T>& component = Morvex::Service<Holder>().component;
+    if (!component) {
+        component = Morvex::GameObject::New(objectName)->AddComponent<T>();
+        Morvex::DontDestroyOnLoad(component->gameObject());
+    }
+    return component;
+}
+
+}  // namespace Tavlo

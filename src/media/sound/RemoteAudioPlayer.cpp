@@ -1,0 +1,158 @@
+#include "media/sound/RemoteAudioPlayer.h"
+
+#include "core/utility/Checksums.h"
+#include "core/utility/Files.h"
+#include "core/utility/Paths.h"
+#include "engine/base/Background.h"
+#include "engine/base/Error.h"
+#include "engine/base/File.h"
+#include "engine/http/WebRequest.h"
+#include "media/LastingComponent.h"
+
+namespace Tavlo {
+
+using namespace Morvex;
+
+namespace {
+
+struct DecodedMp3 {
+    AudioData sound;
+    MP3Info tag;
+};
+
+DecodedMp3 Decode(ByteSpan file) { return {AudioData::Decode(file), MP3Helper::ReadMP3Info(file)}; }
+
+RoutineOf<DecodedMp3> CoResultOf(Pending<DecodedMp3> work) {
+    do co_await NextFrame();
+    while (!work.IsDone());
+    co_return work.Take();
+}
+
+RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
+    if (File::Exists(cachePath)) {
+        try {
+            co_return co_await CoResultOf(RunInBackground([cachePath] { return Decode(File::ReadAllBytes(cachePath)); }));
+        } catch (const Error& error) {
+            Log::Warning("The cached sound {} is fetched again: {}", cachePath, error.what());
+            File::Delete(cachePath);
+        }
+    }
+    WebRequest request({.url = url});
+    co_await request.Completion();
+    if (!request.succeeded()) throw Error("{}", request.error());
+    co_return co_await CoResultOf(RunInBackground([file = request.TakeData(), cachePath] {
+        DecodedMp3 decoded = Decode(file);
+        // A full disk costs the cached copy, not the sound.
+        if (Guarded([&] { Utility::ForceWriteAllBytes(cachePath, file); })) Utility::SetNoBackupFlag(cachePath);
+        return decoded;
+    }));
+}
+
+}  // namespace
+
+std::string RemoteAudioPlayer::GetCacheSavePath() const {
+    return fmt::format("{}/{}/{}", Utility::GetRuntimeFilesPath(), _cacheFolder, Utility::GetCRC32(_url));
+}
+
+AudioSource& RemoteAudioPlayer::audioSource() {
+    if (!_audioSource) {
+        _audioSource = gameObject()->GetOrAddComponent<AudioSource>();
+        _audioSource->playOnStart = false;
+    }
+    return *_audioSource;
+}
+
+RoutineOf<std::optional<MP3Info>> RemoteAudioPlayer::CoLoadClip() {
+    try {
+        DecodedMp3 mp3 = co_await CoFetch(_url, GetCacheSavePath());
+        ReplaceClip(Create<AudioClip>(_url, std::move(mp3.sound)));
+        co_return mp3.tag;
+    } catch (const Error& error) {
+        Log::Error("RemoteAudioPlayer:{}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Routine RemoteAudioPlayer::CoPlayToEnd(float time) {
+    audioSource().SetTime(time);
+    audioSource().Play();
+    do co_await NextFrame();
+    while (audioSource().isPlaying());
+}
+
+void RemoteAudioPlayer::ReplaceClip(const Ref<AudioClip>& clip) {
+    audioSource().SetClip(clip);
+    Destroy(std::exchange(_clip, clip));
+}
+
+void RemoteAudioPlayer::OnDestroy() {
+    if (_audioSource) ReplaceClip(nullptr);
+    Destroy(_clip);
+}
+
+Ref<RemoteMusicPlayer> RemoteMusicPlayer::Instance() { return LastingComponent<RemoteMusicPlayer>("RemoteMusicPlayer"); }
+
+void RemoteMusicPlayer::Play(const std::string& url) {
+    _url = url;
+    Restart(CoDownloadAndPlay());
+}
+
+void RemoteMusicPlayer::PlayAtTime(float time) { Restart(CoPlayCurrent(time)); }
+
+void RemoteMusicPlayer::Restart(Routine routine) {
+    Stop();
+    StopAllRoutines();
+    _isStop = false;
+    StartRoutine(std::move(routine));
+}
+
+void RemoteMusicPlayer::Stop() {
+    _isStop = true;
+    audioSource().Stop();
+    if (std::exchange(_isPlaying, false)) StopAllRoutines();
+}
+
+Routine RemoteMusicPlayer::CoDownloadAndPlay() {
+    if (co_await CoDownload() && !_isStop) co_await CoPlayCurrent(0);
+}
+
+RoutineOf<bool> RemoteMusicPlayer::CoDownload() {
+    const std::optional<MP3Info> tag = co_await CoLoadClip();
+    if (tag) {
+        _mp3Info = std::make_shared<MP3Info>(*tag);
+        Guarded([&] { downloadFinishedCallback(true, audioSource().clip()->length(), _mp3Info); });
+    } else {
+        ReplaceClip(nullptr);
+        downloadFinishedCallback(false, 0, nullptr);
+    }
+    co_return tag.has_value();
+}
+
+Routine RemoteMusicPlayer::CoPlayCurrent(float time) {
+    if (!audioSource().clip()) co_return;
+    _isPlaying = true;
+    co_await CoPlayToEnd(time);
+    _isPlaying = false;
+    Log::Info("Play Completed !!");
+    playFinishedCallback(_mp3Info);
+}
+
+void RemoteSoundPlayer::Play(const std::string& url) {
+    Stop();
+    _url = url;
+    StartRoutine(CoDownload());
+}
+
+void RemoteSoundPlayer::Stop() {
+    audioSource().Stop();
+    StopAllRoutines();
+}
+
+Routine RemoteSoundPlayer::CoDownload() {
+    if (!co_await CoLoadClip()) co_return downloadFinishedCallback(false, 0);
+    Guarded([&] { downloadFinishedCallback(true, audioSource().clip()->length()); });
+    co_await CoPlayToEnd(0);
+    playFinishedCallback();
+}
+
+}  // namespace Tavlo
