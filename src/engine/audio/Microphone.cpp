@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/Settings.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/File.h"
+#include "engine/base/Strings.h"
 
 /// The build's settings that name a place.
 namespace Morvex::Application {
@@ -17,7 +18,7 @@ inline std::string SettingPath(std::string_view key) {
 /// The address of `path` at the origin that the setting holds. None, with a line in the log, when it is not set.
 inline std::optional<std::string> SettingUrl(std::string_view key, std::string_view path) {
     const std::string origin = Setting(key);
-    if (!origin.empty()) return origin + std::string(path);
+    if (!origin.empty()) return fmt::format("{}{}", Strings::Trim(origin, "/"), path);
     Log::Info("{} is not set, so nothing is sent to {}", key, path);
     return std::nullopt;
 }

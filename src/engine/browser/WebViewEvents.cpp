@@ -11,7 +11,9 @@ namespace {
 constexpr float kProgressOnceAnswered = 0.3f;
 constexpr float kProgressOnceParsed = 0.7f;
 
-std::string TextOf(const Json& value) { return value.IsString() ? value.AsString() : value.IsNull() ? "" : value.Dump(); }
+std::string TextOf(const Json& value) {
+    return value.IsString() ? value.AsString() : value.IsNull() ? "" : value.Dump();
+}
 
 /// A value of the page's scripts, as its console would print it.
 std::string Printed(const Json& object) {

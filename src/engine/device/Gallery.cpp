@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/base/Settings.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/Frame.h"
@@ -36,7 +36,8 @@ bool IsOfType(const std::string& name, MediaType type) {
     constexpr std::string_view kImages[] = {".png", ".jpg", ".jpeg"};
     constexpr std::string_view kVideos[] = {".mp4", ".m4v", ".mov", ".3gp", ".webm", ".mkv", ".avi"};
     const std::string extension = Strings::ToLower(Path::GetExtension(name));
-    return (type == MediaType::Image ? std::ranges::count(kImages, extension) : std::ranges::count(kVideos, extension)) > 0;
+    return (type == MediaType::Image ? std::ranges::count(kImages, extension)
+                                     : std::ranges::count(kVideos, extension)) > 0;
 }
 
 std::optional<std::string> Newest(MediaType type) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/base/Settings.h"
 #include "engine/base/Error.h"
+#include "engine/base/Settings.h"
 
 namespace Morvex {
 

@@ -31,7 +31,8 @@ RoutineOf<DecodedMp3> CoResultOf(Pending<DecodedMp3> work) {
 RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
     if (File::Exists(cachePath)) {
         try {
-            co_return co_await CoResultOf(RunInBackground([cachePath] { return Decode(File::ReadAllBytes(cachePath)); }));
+            co_return co_await CoResultOf(
+                RunInBackground([cachePath] { return Decode(File::ReadAllBytes(cachePath)); }));
         } catch (const Error& error) {
             Log::Warning("The cached sound {} is fetched again: {}", cachePath, error.what());
             File::Delete(cachePath);
@@ -90,7 +91,9 @@ void RemoteAudioPlayer::OnDestroy() {
     Destroy(_clip);
 }
 
-Ref<RemoteMusicPlayer> RemoteMusicPlayer::Instance() { return LastingComponent<RemoteMusicPlayer>("RemoteMusicPlayer"); }
+Ref<RemoteMusicPlayer> RemoteMusicPlayer::Instance() {
+    return LastingComponent<RemoteMusicPlayer>("RemoteMusicPlayer");
+}
 
 void RemoteMusicPlayer::Play(const std::string& url) {
     _url = url;

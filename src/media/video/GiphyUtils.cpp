@@ -38,8 +38,8 @@ Routine CoFailNextFrame(GiphyUtils::SearchCallback callback) {
     callback(false, "GiphyOrigin is not set");
 }
 
-void SendSearch(Ref<GiphyConfig> config, const std::string& query, const GiphyUtils::SearchCallback& callback, int limit,
-                int offset) {
+void SendSearch(Ref<GiphyConfig> config, const std::string& query, const GiphyUtils::SearchCallback& callback,
+                int limit, int offset) {
     const auto endpoint = Application::SettingUrl("GiphyOrigin", "/v1/gifs/search");
     if (!endpoint) {
         CoroutineEx::Start(CoFailNextFrame(callback));
@@ -77,7 +77,8 @@ void SearchNextKey(int everyCount) {
 std::string CacheFolder() { return Path::Combine(Utility::GetRuntimeDownloadPath(), GiphyUtils::CACHE_DIR); }
 
 std::string CachePath(const std::string& url, const std::string& ext) {
-    if (ext.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) throw Error("\"{}\" is no extension", ext);
+    if (ext.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        throw Error("\"{}\" is no extension", ext);
     return Path::Combine(CacheFolder(), Utility::MD5(AsBytes(url)) + "." + ext);
 }
 

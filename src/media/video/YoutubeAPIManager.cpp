@@ -11,7 +11,8 @@ using namespace Morvex;
 
 YoutubeAPIManager::YoutubeAPIManager() : APIKey(Application::Setting("YoutubeApiKey")) {}
 
-bool YoutubeAPIManager::TryNormalizeYoutubeUrl(const std::string& url, std::string* normalizedUrl, std::string* videoId) {
+bool YoutubeAPIManager::TryNormalizeYoutubeUrl(const std::string& url, std::string* normalizedUrl,
+                                               std::string* videoId) {
     const std::optional<YoutubeLink> link = YoutubeLink::Parse(url);
     *normalizedUrl = link ? link->watchUrl() : "";
     *videoId = link ? link->videoId : "";

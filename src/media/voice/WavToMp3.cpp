@@ -37,7 +37,8 @@ Bytes ConvertWavToMp3(const AudioClip& clip, int bitRate) {
     };
     const int room = static_cast<int>(encoded.size());
     std::vector<int16_t> second(rate * clip.channels());
-    for (std::span samples = clip.GetData(); samples.size() >= second.size(); samples = samples.subspan(second.size())) {
+    for (std::span samples = clip.GetData(); samples.size() >= second.size();
+         samples = samples.subspan(second.size())) {
         std::ranges::transform(samples.first(second.size()), second.begin(), ToPcm);
         keep(clip.channels() == 1 ? lame_encode_buffer(encoder, second.data(), nullptr, rate, encoded.data(), room)
                                   : lame_encode_buffer_interleaved(encoder, second.data(), rate, encoded.data(), room));
