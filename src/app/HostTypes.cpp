@@ -1,6 +1,7 @@
 #include "app/HostTypes.h"
 
 #include "app/AppRoot.h"
+#include "app/BackConfigDownLoad.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "net/NetTypes.h"
@@ -13,6 +14,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
 
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");
+    types.Add<BackConfigDownLoad>("BackConfigDownLoad");
 }
 
 }  // namespace Tavlo

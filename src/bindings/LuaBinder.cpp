@@ -13,6 +13,8 @@ void BindCore(const Modules& modules);
 void BindEngineApplication(const Modules& modules);
 void BindEngineMath(const Modules& modules);
 void BindEngineScene(const Modules& modules);
+void BindNet(const Modules& modules);
+void BindUpdates(const Modules& modules);
 void BindUtility(const Modules& modules);
 
 void LuaBinder::Bind(LuaState& state) {
@@ -23,6 +25,8 @@ void LuaBinder::Bind(LuaState& state) {
     // The host, lowest room first.
     BindCore(modules);
     BindUtility(modules);
+    BindUpdates(modules);
+    BindNet(modules);
 
     // The engine.
     BindEngineMath(modules);

@@ -26,9 +26,11 @@ ResourceFileList::ResourceFileList(std::string path) : _path(std::move(path)) { 
 void ResourceFileList::Load() {
     if (!File::Exists(_path)) return;
     const std::string text = File::ReadAllText(_path);
+    _isOtherText = !Strings::Trim(text).empty();
     for (const std::string_view line : Strings::SplitLines(text)) {
         const auto fields = Strings::Split(line, '|');
         if (fields.size() < 5) continue;
+        _isOtherText = false;
         const auto size = Strings::ParseInt(fields[3]), priority = Strings::ParseInt(fields[4]);
         if (!size || !priority) {
             Log::Error("The line \"{}\" of \"{}\" has a malformed number and was skipped", line, _path);

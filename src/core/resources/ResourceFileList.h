@@ -35,6 +35,8 @@ public:
 
     void Save(Morvex::FileWriter::Flush flush = Morvex::FileWriter::Flush::Now) const;
     bool hasMalformedLines() const { return _hasMalformedLines; }
+    /// The file holds text, but nothing like an entry.
+    bool isOtherText() const { return _isOtherText; }
 
     /// A name that is listed already is logged and changes nothing.
     void AddItem(const ResourceFileInfo& info);
@@ -59,6 +61,7 @@ private:
     std::deque<ResourceFileInfo> _list;
     std::unordered_map<std::string, size_t> _dict;
     bool _hasMalformedLines = false;
+    bool _isOtherText = false;
 };
 
 }  // namespace Tavlo

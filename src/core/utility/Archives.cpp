@@ -16,6 +16,7 @@ using namespace Morvex;
 namespace {
 
 constexpr uint32_t kDictionarySize = 16 << 20;
+constexpr size_t kSmallBatch = 64;
 constexpr uint32_t kFastBytes = 32;
 // A header names its own dictionary size, so a corrupt one must not decide how much memory is taken.
 constexpr uint64_t kDecoderMemoryLimit = 512 << 20;
@@ -74,6 +75,24 @@ void CodeData(Coder code, ByteSpan data, const std::string& outFile, const CodeP
     CodeToFile(code, {read, data.size()}, outFile, progress);
 }
 
+void Unzip(ZipReader& archive, const std::string& destFolder, FileWriter::Flush flush, const UnzipProgress& progress) {
+    const size_t count = archive.names().size();
+    for (size_t entry = 0; entry < count; ++entry) {
+        const std::string name = Path::WithSlashes(archive.names()[entry]);
+        if (name.ends_with('/')) continue;
+        if (!Path::StaysInside(name)) {
+            Morvex::Log::Warning("The archive entry \"{}\" leads out of its folder and was skipped", name);
+            continue;
+        }
+        FileWriter writer(Path::Combine(destFolder, name));
+        archive.Extract(entry, [&](ByteSpan bytes) {
+            writer.Write(bytes);
+            progress(name, bytes.size(), static_cast<float>(entry) / static_cast<float>(count));
+        });
+        writer.Commit(flush);
+    }
+}
+
 }  // namespace
 
 void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath) {
@@ -87,18 +106,18 @@ void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath) {
 
 void UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder) {
     ZipReader archive(srcZipPath);
-    for (size_t entry = 0; entry < archive.names().size(); ++entry) {
-        const std::string name = Path::WithSlashes(archive.names()[entry]);
-        if (name.ends_with('/')) continue;
-        if (!Path::StaysInside(name)) {
-            Morvex::Log::Warning("The entry \"{}\" of \"{}\" leads out of its folder and was skipped", name,
-                                 srcZipPath);
-            continue;
-        }
-        FileWriter writer(Path::Combine(destFolder, name));
-        archive.Extract(entry, [&](ByteSpan bytes) { writer.Write(bytes); });
-        writer.Commit(FileWriter::Flush::Later);
-    }
+    Unzip(archive, destFolder, FileWriter::Flush::Later, {});
+}
+
+void UnzipDurably(const std::string& srcZipPath, const std::string& destFolder, const UnzipProgress& progress) {
+    ZipReader archive(srcZipPath);
+    const FileWriter::Flush flush = FlushForBatch(archive.names().size());
+    Unzip(archive, destFolder, flush, progress);
+    if (flush == FileWriter::Flush::Later) FileWriter::FlushFileSystem(destFolder);
+}
+
+FileWriter::Flush FlushForBatch(size_t fileCount) {
+    return fileCount <= kSmallBatch ? FileWriter::Flush::Now : FileWriter::Flush::Later;
 }
 
 void Lzma(const InputStream& input, const OutputStream& output, const CodeProgress& progress) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/base/Application.h"
+#include "engine/base/Settings.h"
 #include "engine/http/HttpExchange.h"
 #include "engine/http/Url.h"
 
@@ -49,12 +49,7 @@ void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
 
 }  // namespace
 
-std::string ExtraCertificatesPath() {
-    const std::string file = Application::Setting("CaFile");
-    return file.empty() ? "" : Path::Combine(Application::packagePath(), file);
-}
-
-WebClient::WebClient() : _certificatesPath(ExtraCertificatesPath()) {
+WebClient::WebClient() : _certificatesPath(Application::SettingPath("CaFile")) {
     // Once for the process: the library cannot be set up again after it has been shut down.
     [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = {curl_multi_init(), curl_multi_cleanup};

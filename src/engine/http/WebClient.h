@@ -10,9 +10,6 @@ namespace Morvex {
 
 class Transfer;
 
-/// The file of certificates that the build trusts besides the system's; empty when there is none. Main thread only.
-std::string ExtraCertificatesPath();
-
 /// A thread that carries out web requests side by side and keeps their connections for the next ones. The engine has
 /// one as a service. Made on the main thread, used on any; destroying it aborts what is in flight.
 class WebClient {

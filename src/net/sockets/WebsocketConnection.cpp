@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "engine/base/Error.h"
-#include "engine/http/WebClient.h"
+#include "engine/base/Settings.h"
 #include "net/sockets/Proxy.h"
 
 namespace Tavlo {
@@ -186,7 +186,7 @@ private:
     Url _wsAddr;
     bool _secure;
     std::optional<Url> _proxy;
-    std::string _certificatesPath = ExtraCertificatesPath();
+    std::string _certificatesPath = Application::SettingPath("CaFile");
     std::variant<PlainStream, SecureStream> _webSocket{std::in_place_type<PlainStream>, socket()};
     std::chrono::milliseconds _pingInterval = kDefaultPingInterval;
     asio::steady_timer _pingTimer{socket().get_executor()};
