@@ -17,7 +17,8 @@ void MeasureFrames(Sandbox& sandbox) {
         net = Morvex.GameObject.New("Net"):AddComponent(Tavlo.ConnectionManager)
         net:Connect(1, "127.0.0.1", {})
         local bytes = 0
-        net.onDataCallback = function(id, data) bytes = bytes + #data end)", listener->port()));
+        net.onDataCallback = function(id, data) bytes = bytes + #data end)",
+                               listener->port()));
     const auto peer = listener->Accept();
     const auto manager = GameObject::Find("Net")->GetComponent<Tavlo::ConnectionManager>();
     int received = 0;
@@ -64,7 +65,8 @@ void MeasureQuit(Sandbox& sandbox) {
         net:ConnectWS(2, "{0}")
         local uploader = net.gameObject:AddComponent(Tavlo.OssUploader)
         uploader.endPoint = "{0}"
-        uploader:Upload("id", "secret", "token", "name", "{1}"))", server.Url(), sandbox.folder.Write("upload", "")));
+        uploader:Upload("id", "secret", "token", "name", "{1}"))",
+                               server.Url(), sandbox.folder.Write("upload", "")));
     if (!sandbox.StepUntil([&] { return server.requests().size() == 3; })) throw Error("The transfers did not start");
     ReportAtMost("seconds to quit with transfers in flight", SecondsOf([&] { sandbox.Quit(); }), 1);
 }

@@ -1,14 +1,22 @@
 #include "support/Measure.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/base/File.h"
 
 namespace {
 thread_local size_t s_allocations = 0;
-}
+std::atomic<size_t> s_allAllocations = 0;
+}  // namespace
 
 void* operator new(size_t size) {
     ++s_allocations;
+    s_allAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }
@@ -44,6 +52,25 @@ size_t CountAllocations(const Callback<void()>& work) {
     const size_t before = s_allocations;
     work();
     return s_allocations - before;
+}
+
+size_t CountAllocationsOfAllThreads(const Callback<void()>& work) {
+    const size_t before = s_allAllocations;
+    work();
+    return s_allAllocations - before;
+}
+
+double PeakMemoryOf(int processId) {
+    constexpr std::string_view kField = "VmHWM:";
+    const std::string status = File::ReadAllText(fmt::format("/proc/{}/status", processId));
+    return std::stod(status.substr(status.find(kField) + kField.size())) / 1024;
+}
+
+double ExtraMemoryOf(const Callback<void()>& work) {
+    std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
+    const double before = PeakMemoryOf(getpid());
+    work();
+    return PeakMemoryOf(getpid()) - before;
 }
 
 void ReportAtMost(std::string_view what, double figure, double target) {

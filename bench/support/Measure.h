@@ -14,6 +14,10 @@ double TimeRatio(const Callback<void()>& ours, const Callback<void()>& baseline,
 double SecondsOf(const Callback<void()>& work);
 /// The calls of operator new that `work` makes on this thread.
 size_t CountAllocations(const Callback<void()>& work);
+size_t CountAllocationsOfAllThreads(const Callback<void()>& work);
+/// In MiB: the most memory that a running process has held, and how far `work` raises that of this one.
+double PeakMemoryOf(int processId);
+double ExtraMemoryOf(const Callback<void()>& work);
 
 void ReportAtMost(std::string_view what, double figure, double target);
 void ReportAtLeast(std::string_view what, double figure, double target);

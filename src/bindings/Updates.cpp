@@ -18,8 +18,10 @@ void BindUpdates(const Modules& modules) {
         .Method("AddPatch", static_cast<void (PatchList::*)(int, int, int64_t)>(&PatchList::AddPatch))
         .Method("AddPatch", static_cast<void (PatchList::*)(Text, Text, int64_t)>(&PatchList::AddPatch))
         .Method("Save", &PatchList::Save)
-        .Method("GetCriticalPatchList", static_cast<Chain (PatchList::*)(int, int) const>(&PatchList::GetCriticalPatchList))
-        .Method("GetCriticalPatchList", static_cast<Chain (PatchList::*)(Text, Text) const>(&PatchList::GetCriticalPatchList));
+        .Method("GetCriticalPatchList",
+                static_cast<Chain (PatchList::*)(int, int) const>(&PatchList::GetCriticalPatchList))
+        .Method("GetCriticalPatchList",
+                static_cast<Chain (PatchList::*)(Text, Text) const>(&PatchList::GetCriticalPatchList));
     modules.tavlo.Sub("PatchList")
         .Value<PatchInfo>("PatchInfo")
         .Property("startVer", &PatchInfo::startVer)

@@ -14,10 +14,13 @@ struct CrashReporting {
 
 }  // namespace
 
-void ConnectionManager::SetCrashReporter(CrashReporter reporter) { Service<CrashReporting>().report = std::move(reporter); }
+void ConnectionManager::SetCrashReporter(CrashReporter reporter) {
+    Service<CrashReporting>().report = std::move(reporter);
+}
 
 void ConnectionManager::Connect(int connectionId, const std::string& svrAddr, int svrPort) {
-    Log::Info("ConnectionManager:Connect : connectionId = {0}, svrAddr = {1}, svrPort = {2}", connectionId, svrAddr, svrPort);
+    Log::Info("ConnectionManager:Connect : connectionId = {0}, svrAddr = {1}, svrPort = {2}", connectionId, svrAddr,
+              svrPort);
     Disconnect(connectionId);
     _connectionMap.emplace(connectionId, OpenTcpConnection(connectionId, svrAddr, svrPort));
 }
@@ -39,12 +42,14 @@ void ConnectionManager::CloseAllConnections() {
 
 void ConnectionManager::SendData(int connectionId, const LuaByteBuffer& dataBuff) {
     if (const auto connection = FindConnection(connectionId)) return connection->SendData(dataBuff.bytes());
-    Log::Error("ConnectionManager:SendData:Can not find connection!connectionId = {0}, dataLen = {1}", connectionId, dataBuff.Length());
+    Log::Error("ConnectionManager:SendData:Can not find connection!connectionId = {0}, dataLen = {1}", connectionId,
+               dataBuff.Length());
 }
 
 void ConnectionManager::SendMessage(int connectionId, std::string_view message) {
     if (const auto connection = FindConnection(connectionId)) return connection->SendMessage(message);
-    Log::Error("ConnectionManager:SendMessage:Can not find connection!connectionId = {0}, message = {1}", connectionId, message);
+    Log::Error("ConnectionManager:SendMessage:Can not find connection!connectionId = {0}, message = {1}", connectionId,
+               message);
 }
 
 void ConnectionManager::SetPingFrequency(int connectionId, int pingFrequency) {
@@ -82,7 +87,8 @@ void ConnectionManager::Dispatch(int id, const NetworkEvent& event) {
         case NetworkEventType::Disconnect:
             Log::Info("ConnectionManager:connection [{0}] Disconnected!!", id);
             _connectionMap.erase(id);
-            if (!event.message.empty()) Guarded([&] { Service<CrashReporting>().report("NetworkError", event.message, ""); });
+            if (!event.message.empty())
+                Guarded([&] { Service<CrashReporting>().report("NetworkError", event.message, ""); });
             return onDisconnectCallback(id);
         case NetworkEventType::Data: return onDataCallback(id, event.data);
         case NetworkEventType::Message: return onMessageCallback(id, event.message);

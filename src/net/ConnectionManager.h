@@ -11,7 +11,8 @@ namespace Tavlo {
 /// script has closed or replaced calls nothing back any more, so a number always speaks for its newest connection.
 class ConnectionManager final : public Morvex::Behaviour {
 public:
-    using CrashReporter = Morvex::Callback<void(std::string_view name, std::string_view message, std::string_view stackTrace)>;
+    using CrashReporter =
+        Morvex::Callback<void(std::string_view name, std::string_view message, std::string_view stackTrace)>;
 
     /// Who hears of failed WebSockets, on the main thread, for as long as this engine runs.
     static void SetCrashReporter(CrashReporter reporter);

@@ -8,10 +8,10 @@
 namespace Tavlo {
 
 void RegisterNetTypes(Morvex::ComponentTypes& types) {
- types.Add<ConnectionManager>("ConnectionManager");
- types.Add<MorvexHttpRequest>("MorvexHttpRequest");
- types.Add<OssUploader>("OssUploader");
- types.Add<ServerConnectionManager>("ServerConnectionManager");
+    types.Add<ConnectionManager>("ConnectionManager");
+    types.Add<MorvexHttpRequest>("MorvexHttpRequest");
+    types.Add<OssUploader>("OssUploader");
+    types.Add<ServerConnectionManager>("ServerConnectionManager");
 }
 
 }  // namespace Tavlo

@@ -27,7 +27,8 @@ struct RunningUploads {
 };
 
 void UploadProgressCallback(uint64_t total, uint64_t transferred, uint64_t increment) {
-    fmt::print("ProgressCallback - TotalBytes:{0}, TransferredBytes:{1}, IncrementTransferred:{2}\n", total, transferred, increment);
+    fmt::print("ProgressCallback - TotalBytes:{0}, TransferredBytes:{1}, IncrementTransferred:{2}\n", total,
+               transferred, increment);
 }
 
 void Pause(std::stop_token stop) {
@@ -41,7 +42,8 @@ void Pause(std::stop_token stop) {
 std::string RegionOfEndPoint(std::string_view host) {
     const auto labels = Strings::Split(host, '.');
     if (labels.size() > 3 && labels[0] == "s3") return std::string(labels[1]);
-    if (labels[0].starts_with("s3-") || labels[0].starts_with("oss-")) return std::string(labels[0].substr(labels[0].find('-') + 1));
+    if (labels[0].starts_with("s3-") || labels[0].starts_with("oss-"))
+        return std::string(labels[0].substr(labels[0].find('-') + 1));
     return "us-east-1";  // what services without regions expect
 }
 
@@ -74,17 +76,19 @@ void OssUploadThread::PutObject(std::stop_token stop) {
     const auto endPoint = Url::Parse(origin);
     if (!endPoint || !endPoint->scheme.starts_with("http")) throw Error("The storage endpoint is not a web address");
     // Without a name the request would be about the bucket, or the service, instead.
-    if (_upload.bucketName.empty() || _upload.objectName.empty()) throw Error("An upload needs a bucket and an object name");
+    if (_upload.bucketName.empty() || _upload.objectName.empty())
+        throw Error("An upload needs a bucket and an object name");
     if (!File::Exists(_upload.filePath)) throw Error("There is no file \"{}\" to upload", _upload.filePath);
 
     WebRequestOptions options{
         .url = Url::Join(origin, "") + Url::Escape(_upload.bucketName) + "/" + Url::EscapePath(_upload.objectName),
         .putPath = _upload.filePath,
         .storageKey = {{RegionOfEndPoint(endPoint->host), _upload.accessKeyId, _upload.accessKeySecret}},
-        .onUploadProgress = [reported = uint64_t()](uint64_t sent, uint64_t total) mutable {
-            const uint64_t before = std::exchange(reported, sent);
-            if (sent > before) UploadProgressCallback(total, sent, sent - before);
-        },
+        .onUploadProgress =
+            [reported = uint64_t()](uint64_t sent, uint64_t total) mutable {
+                const uint64_t before = std::exchange(reported, sent);
+                if (sent > before) UploadProgressCallback(total, sent, sent - before);
+            },
         .stallLimit = kStallLimit,
     };
     if (!_upload.securityToken.empty()) options.headers.push_back("x-amz-security-token: " + _upload.securityToken);

@@ -13,8 +13,8 @@ void OssUploader::Describe(Fields<OssUploader>& fields) {
     fields.Add("bucketName", &OssUploader::bucketName);
 }
 
-void OssUploader::Upload(const std::string& accessKeyId, const std::string& accessKeySecret, const std::string& securityToken,
-                         const std::string& uploadName, const std::string& filePath) {
+void OssUploader::Upload(const std::string& accessKeyId, const std::string& accessKeySecret,
+                         const std::string& securityToken, const std::string& uploadName, const std::string& filePath) {
     StopAllRoutines();
     StartRoutine(CoUpload({endPoint, bucketName, accessKeyId, accessKeySecret, securityToken, uploadName, filePath}));
 }

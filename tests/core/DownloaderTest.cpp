@@ -18,7 +18,9 @@ protected:
         std::string list;
         for (const auto& [name, priority] : priorities) list += fmt::format("{}|new|2|4|{}\n", name, priority);
         Install("download/filelist.txt", list);
-        Install("config.ini", fmt::format("UseMicroClient = true\nMicroClientBackgroundDownload = {}\nPatchBaseUrl = {}", background, _server.Url()));
+        Install("config.ini",
+                fmt::format("UseMicroClient = true\nMicroClientBackgroundDownload = {}\nPatchBaseUrl = {}", background,
+                            _server.Url()));
         RunLua(R"(
             messages = ""
             local manager = Tavlo.ResourceFileDownloadManager.Instance()
@@ -27,9 +29,13 @@ protected:
         _manager = ResourceFileDownloadManager::Instance();
     }
 
-    void Install(const std::string& name, std::string_view content) { folder.Write("data/RuntimeFiles/" + name, content); }
+    void Install(const std::string& name, std::string_view content) {
+        folder.Write("data/RuntimeFiles/" + name, content);
+    }
     std::string Installed(const std::string& name) { return File::ReadAllText(folder / ("data/RuntimeFiles/" + name)); }
-    bool Finishes(const std::shared_ptr<ResourceFileDownloadTask>& task) { return StepUntil([&] { return task->IsDone(); }); }
+    bool Finishes(const std::shared_ptr<ResourceFileDownloadTask>& task) {
+        return StepUntil([&] { return task->IsDone(); });
+    }
     bool Reports(const std::string& text) {
         return StepUntil([&] { return RunLua("return messages").find(text) != std::string::npos; });
     }
@@ -55,16 +61,19 @@ TEST_F(DownloaderThread, FetchesByPriorityAndTheRestOnRequest) {
     EXPECT_EQ(_server.requests().back().target, "/2/ui/a%20%231");
     EXPECT_EQ(Installed("ui/a #1"), "good");
     EXPECT_EQ(Installed("RequiredResourceList.txt"), "first|new|2|4|1\nui/a #1|new|2|4|10000\n");
-    EXPECT_EQ(Installed("filelist.txt"), "current|new|1|4|1\nfirst|new|2|4|1\nsecond|new|2|4|5\nthird|new|2|4|9999\nui/a #1|new|2|4|10000\n");
+    EXPECT_EQ(Installed("filelist.txt"),
+              "current|new|1|4|1\nfirst|new|2|4|1\nsecond|new|2|4|5\nthird|new|2|4|9999\nui/a #1|new|2|4|10000\n");
 }
 
 TEST_F(DownloaderThread, RetriesBadAnswersAndKeepsTheOldFileMeanwhile) {
     Install("a", "old");
-    _server.Answer("/2/a", {{.status = 404}, {.body = "good", .fault = Fault::CutShort}, {.body = "<html>log in</html>"}});
+    _server.Answer("/2/a",
+                   {{.status = 404}, {.body = "good", .fault = Fault::CutShort}, {.body = "<html>log in</html>"}});
     Start({{"a", 10000}}, false);
     const auto task = _manager->DownloadFile("a");
     ASSERT_TRUE(Reports("2 a 4 0 3, "));
-    EXPECT_THAT(RunLua("return messages"), testing::StartsWith("10 nil 0 0 0, 2 a 4 0 1, 11 nil 0 0 0, 10 nil 0 0 0, 2 a 4 2 2, "));
+    EXPECT_THAT(RunLua("return messages"),
+                testing::StartsWith("10 nil 0 0 0, 2 a 4 0 1, 11 nil 0 0 0, 10 nil 0 0 0, 2 a 4 2 2, "));
     EXPECT_FALSE(task->IsDone());
     EXPECT_EQ(Installed("a"), "old");
 

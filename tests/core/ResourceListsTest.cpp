@@ -9,8 +9,10 @@ using namespace Tavlo;
 using ResourceLists = EngineTest;
 
 TEST_F(ResourceLists, KeepSoundLinesAndSaveThemAgain) {
-    const std::string path = folder.Write("list.txt",
-        "a b|c1|1.0.0| 10 |+5|extra\r\nshort|c|1|1\r\n\r\na b|c2|1.0.0|1|1\nbad|c|1|ten|0\n../up|c|1|1|0\n/root|c|1|1|0\n..7z./up.7z|c|1|1|0\nz|c|1|1|0");
+    const std::string path =
+        folder.Write("list.txt",
+                     "a b|c1|1.0.0| 10 |+5|extra\r\nshort|c|1|1\r\n\r\na "
+                     "b|c2|1.0.0|1|1\nbad|c|1|ten|0\n../up|c|1|1|0\n/root|c|1|1|0\n..7z./up.7z|c|1|1|0\nz|c|1|1|0");
     ResourceFileList list(path);
     EXPECT_TRUE(list.hasMalformedLines());
     EXPECT_EQ(TakeLogged(LogType::Error, "FileList:File is already in list !!File = a b"), 1);

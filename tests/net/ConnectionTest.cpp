@@ -62,7 +62,8 @@ protected:
     }
 
     void WaitForQueuedEnd() {
-        while (TakeLogged(LogType::Info, "OnReceive:socket is closed") + TakeLogged(LogType::Info, "OnDisconnect") == 0) std::this_thread::yield();
+        while (TakeLogged(LogType::Info, "OnReceive:socket is closed") + TakeLogged(LogType::Info, "OnDisconnect") == 0)
+            std::this_thread::yield();
     }
 
     std::shared_ptr<Socket> _listener = Socket::Listen();
@@ -111,7 +112,9 @@ TEST_F(ConnectionThread, AnOversizeFrameAResetAndAFloodEndTheConnection) {
 }
 
 TEST_F(ConnectionThread, AConnectionReplacedInACallbackSaysNoMore) {
-    RunLua(fmt::format("net.onDataCallback = function() events[#events + 1] = 'replacing' net:Connect(1, '127.0.0.1', {}) end", _listener->port()));
+    RunLua(fmt::format(
+        "net.onDataCallback = function() events[#events + 1] = 'replacing' net:Connect(1, '127.0.0.1', {}) end",
+        _listener->port()));
     const auto old = Connect();
     old->Write(Framed("a") + Framed("b"));
     old->Shutdown();
@@ -139,7 +142,8 @@ TEST_F(ConnectionThread, SendsGoOutWholeAndInOrderBeforeAClose) {
 }
 
 TEST_F(ConnectionThread, AFailedConnectionStaysAndIgnoresSends) {
-    for (const std::string& address : {fmt::format("'localhost', {}", FreePort()), "'no name', 80"s, "'127.0.0.1', 70000"s}) {
+    for (const std::string& address :
+         {fmt::format("'localhost', {}", FreePort()), "'no name', 80"s, "'127.0.0.1', 70000"s}) {
         RunLua("net:Connect(1, " + address + ")");
         EXPECT_EQ(Take(1), "failed1");
         EXPECT_EQ(RunLua("net:SendData(1, 'x') return net:FindConnection(1):GetId()"), "1");
@@ -155,7 +159,9 @@ TEST_F(ConnectionThread, WebsocketCarriesTextAndPings) {
     const std::string connect = fmt::format("net:ConnectWS(1, 'ws://localhost:{}/chat?id=7')", peer.port);
     RunLua(connect);
     EXPECT_EQ(Take(1), "open1");
-    RunLua("net:SendMessage(1, 'مرحبا') net:SendData(1, 'no') net:SendMessage(1, '') net:SendMessage(1, 'path') net:SetPingFrequency(1, 5)");
+    RunLua(
+        "net:SendMessage(1, 'مرحبا') net:SendData(1, 'no') net:SendMessage(1, '') net:SendMessage(1, 'path') "
+        "net:SetPingFrequency(1, 5)");
     EXPECT_EQ(Take(3), "text1مرحبا text1 text1in pieces /chat?id=7");
     peer.WaitForText("pinged");
     RunLua("net:SendMessage(1, 'close')");
@@ -202,7 +208,8 @@ TEST_F(ConnectionThread, WebsocketGoesThroughTheProxyAndQuittingDoesNotWaitForIt
     unsetenv("http_proxy");
 
     const HttpRequest tunnel = HttpRequest::ReadFrom(*proxy);
-    EXPECT_EQ(tunnel.method + " " + tunnel.target + " " + tunnel.header("proxy-authorization"), "CONNECT chat.example:80 Basic bWU6cHc=");
+    EXPECT_EQ(tunnel.method + " " + tunnel.target + " " + tunnel.header("proxy-authorization"),
+              "CONNECT chat.example:80 Basic bWU6cHc=");
     proxy->Write("HTTP/1.1 200 OK\r\n\r\n");
     const HttpRequest opening = HttpRequest::ReadFrom(*proxy);
     EXPECT_EQ(opening.header("host") + opening.target + " " + opening.header("upgrade"), "chat.example/room websocket");

@@ -41,7 +41,8 @@ TEST_F(HttpThread, EachExchangeSendsItsBodyAndAnswersInItsOwnWay) {
     } kCases[] = {
         {"DownloadText(url .. '/a', note)", "true reply", "", ""},
         {"DownloadData(url .. '/a', note)", "nil reply", "", ""},
-        {"Post(url .. '/a', {['a b'] = '1&=é', c = '(*~)'}, note)", "true " + url, "application/x-www-form-urlencoded", "a%20b=1%26%3d%c3%a9&c=(*~)"},
+        {"Post(url .. '/a', {['a b'] = '1&=é', c = '(*~)'}, note)", "true " + url, "application/x-www-form-urlencoded",
+         "a%20b=1%26%3d%c3%a9&c=(*~)"},
         {"Post(url .. '/a', '{\"a\": 1}', note)", "true " + url, "application/json", "%7b%22a%22%3a%201%7d"},
         {"PostJson(url .. '/a', '{\"a\": 1}', note)", "true " + url, "application/json", "{\"a\": 1}"},
         {"PostJson(url .. '/a', '', note)", "true " + url, "application/json", ""},
@@ -60,12 +61,16 @@ TEST_F(HttpThread, EachExchangeSendsItsBodyAndAnswersInItsOwnWay) {
 }
 
 TEST_F(HttpThread, AFileNameCannotAlterItsUpload) {
-    EXPECT_EQ(AnswerTo(R"(http.UploadFile(url, 'a"; name="x\r\nEvil: 1', 'da\0ta', note))"), "true " + _server.Url("/a\"; name=\"x\r\nEvil: 1"));
+    EXPECT_EQ(AnswerTo(R"(http.UploadFile(url, 'a"; name="x\r\nEvil: 1', 'da\0ta', note))"),
+              "true " + _server.Url("/a\"; name=\"x\r\nEvil: 1"));
     const std::string message = "Content-Type: " + last().header("content-type") + "\r\n\r\n" + last().body;
-    const char* kParse = "import email, sys\n"
-                         "[part] = email.message_from_binary_file(sys.stdin.buffer).get_payload()\n"
-                         "print(part.keys(), part.get_param('name', header='content-disposition'), part['content-type'], part.get_payload(decode=True))";
-    EXPECT_EQ(OutputOf({"/usr/bin/python3", "-c", kParse}, {.input = message}), "['Content-Disposition', 'Content-Type'] file application/* b'da\\x00ta'\n");
+    const char* kParse =
+        "import email, sys\n"
+        "[part] = email.message_from_binary_file(sys.stdin.buffer).get_payload()\n"
+        "print(part.keys(), part.get_param('name', header='content-disposition'), part['content-type'], "
+        "part.get_payload(decode=True))";
+    EXPECT_EQ(OutputOf({"/usr/bin/python3", "-c", kParse}, {.input = message}),
+              "['Content-Disposition', 'Content-Type'] file application/* b'da\\x00ta'\n");
 }
 
 TEST_F(HttpThread, AnUploadIsSignedAndRepeatedUntilItSucceeds) {
@@ -78,7 +83,8 @@ TEST_F(HttpThread, AnUploadIsSignedAndRepeatedUntilItSucceeds) {
 
     std::string head = last().method + "\n" + last().target + "\n";
     for (const auto& [name, value] : last().headers) head += name + ":" + value + "\n";
-    EXPECT_EQ(OutputOf({"/usr/bin/python3", SourcePath("tests/net/check_signature.py"), "the-secret"}, {.input = head}), "the-id us-east-1 the-token\n");
+    EXPECT_EQ(OutputOf({"/usr/bin/python3", SourcePath("tests/net/check_signature.py"), "the-secret"}, {.input = head}),
+              "the-id us-east-1 the-token\n");
     for (const LogLine& line : logLines()) EXPECT_THAT(line.message, testing::Not(HasSubstr("the-")));
 
     EXPECT_EQ(Tavlo::RegionOfEndPoint("s3.eu-west-1.example.com"), "eu-west-1");
@@ -89,7 +95,8 @@ TEST_F(HttpThread, OnlyTheNewestUploadReportsAndQuittingAbortsTheOthers) {
     _server.Answer("/Tavlo/stalled", {{.body = "..", .fault = HttpReply::Fault::Stall}});
     EXPECT_EQ(AnswerTo(R"(uploader:Upload('i', 's', '', 'stalled', file)
                           uploader:Upload('i', 's', '', 'unwatched', file)
-                          uploader:Upload('i', 's', '', 'missing', file .. '.none'))"), "false");
+                          uploader:Upload('i', 's', '', 'missing', file .. '.none'))"),
+              "false");
     EXPECT_EQ(TakeLogged(LogType::Error, "OssUploader:Upload Failed!!There is no file"), 1);
     EXPECT_EQ(TakeLogged(LogType::Error, "There is no file"), 10);
     EXPECT_TRUE(StepUntil([&] { return _server.requests().size() == 2; }));

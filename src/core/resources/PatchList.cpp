@@ -28,7 +28,8 @@ class VersionGraph {
 public:
     void Add(const PatchInfo& patch) {
         const size_t start = NodeOf(patch.startVer), end = NodeOf(patch.endVer);
-        if (!_nodes[start].patches.emplace(end, patch).second) Log::Error("SetNodeDistance>has key: {0}_{1}", start, end);
+        if (!_nodes[start].patches.emplace(end, patch).second)
+            Log::Error("SetNodeDistance>has key: {0}_{1}", start, end);
     }
 
     std::vector<PatchInfo> CheapestChain(int beginVer, int dstVer) {
@@ -37,7 +38,8 @@ public:
         while (Node* nearest = FindNearest()) Settle(*nearest);
 
         std::vector<PatchInfo> chain;
-        for (auto patch = _nodes[destination].arrival; patch; patch = _nodes[NodeOf(patch->startVer)].arrival) chain.push_back(*patch);
+        for (auto patch = _nodes[destination].arrival; patch; patch = _nodes[NodeOf(patch->startVer)].arrival)
+            chain.push_back(*patch);
         std::ranges::reverse(chain);
         return chain;
     }
@@ -59,7 +61,8 @@ private:
     Node* FindNearest() {
         Node* nearest = nullptr;
         for (Node& node : _nodes) {
-            if (!node.done && node.distance < (nearest ? nearest->distance : PatchList::INVALID_DISTANCE)) nearest = &node;
+            if (!node.done && node.distance < (nearest ? nearest->distance : PatchList::INVALID_DISTANCE))
+                nearest = &node;
         }
         return nearest;
     }
@@ -104,7 +107,9 @@ int PatchList::VersionStringToValue(std::string_view version) {
     return static_cast<int>(part(0) * 10000 + part(1) * 100 + part(2));
 }
 
-std::string PatchList::VersionValueToString(int value) { return fmt::format("{}.{}.{}", value / 10000, value % 10000 / 100, value % 100); }
+std::string PatchList::VersionValueToString(int value) {
+    return fmt::format("{}.{}.{}", value / 10000, value % 10000 / 100, value % 100);
+}
 
 std::optional<PatchInfo> PatchList::FindPatch(int startVer, int endVer) const {
     const auto found = std::ranges::find_if(_allPatchList, Between(startVer, endVer));

@@ -29,7 +29,8 @@ NetworkThread::Resolution LookUp(const std::string& host) {
 NetworkThread::NetworkThread() {
     _mailbox->owner = this;
     _running = std::async(std::launch::async, [this] {
-        while (!Guarded([this] { _context.run(); })) {}
+        while (!Guarded([this] { _context.run(); })) {
+        }
     });
 }
 

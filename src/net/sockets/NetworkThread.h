@@ -1,12 +1,12 @@
 #pragma once
 
-#include <utility>  // Asio needs it first
-
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
+
 #include <future>
 #include <map>
 #include <thread>
+#include <utility>  // Asio needs it first
 
 #include "engine/base/Callback.h"
 

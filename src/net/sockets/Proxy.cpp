@@ -37,6 +37,8 @@ std::optional<Url> FindProxy(const Url& server, bool secure) {
     return proxy && proxy->scheme == "http" ? proxy : std::nullopt;
 }
 
-std::string BasicCredentials(const Url& url) { return "Basic " + Utility::StringToBase64(url.user + ":" + url.password); }
+std::string BasicCredentials(const Url& url) {
+    return "Basic " + Utility::StringToBase64(url.user + ":" + url.password);
+}
 
 }  // namespace Tavlo

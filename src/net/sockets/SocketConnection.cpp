@@ -40,7 +40,8 @@ asio::awaitable<std::vector<asio::ip::address>> SocketConnection::CoResolve(std:
     const auto start = [&](auto resume) {
         _network.Resolve(host, [resume = std::move(resume)](Resolution found) mutable { resume(std::move(found)); });
     };
-    const Resolution found = co_await asio::async_initiate<decltype(asio::use_awaitable), void(Resolution)>(start, asio::use_awaitable);
+    const Resolution found =
+        co_await asio::async_initiate<decltype(asio::use_awaitable), void(Resolution)>(start, asio::use_awaitable);
     if (found.addresses.empty()) throw Error("{}", found.error);
     co_return found.addresses;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <utility>  // Asio needs it first
-
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+
 #include <deque>
+#include <utility>  // Asio needs it first
 
 #include "net/Connection.h"
 #include "net/sockets/NetworkThread.h"

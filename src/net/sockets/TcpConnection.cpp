@@ -1,9 +1,8 @@
-#include "net/sockets/SocketConnection.h"
-
 #include <boost/asio/write.hpp>
 
 #include "engine/base/Error.h"
 #include "net/Protocol.h"
+#include "net/sockets/SocketConnection.h"
 
 namespace Tavlo {
 
@@ -13,7 +12,8 @@ namespace {
 
 class TcpConnection final : public SocketConnection {
 public:
-    TcpConnection(int id, std::string svrAddr, int svrPort) : SocketConnection(id), _svrAddr(std::move(svrAddr)), _svrPort(svrPort) {}
+    TcpConnection(int id, std::string svrAddr, int svrPort)
+        : SocketConnection(id), _svrAddr(std::move(svrAddr)), _svrPort(svrPort) {}
 
     void SendData(ByteSpan bytes) override { Send(AsText(bytes)); }
 
@@ -37,7 +37,9 @@ private:
         } catch (const Error& failure) {
             if (!closed()) Log::Error("{}", failure.what());
         } catch (const std::exception&) {
-            if (!closed()) Log::Error("TcpConnection:Connect svr failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}", GetId(), _svrAddr, _svrPort);
+            if (!closed())
+                Log::Error("TcpConnection:Connect svr failed!! _id = {0}, _svrAddr = {1}, _svrPort = {2}", GetId(),
+                           _svrAddr, _svrPort);
         }
         co_return false;
     }
@@ -47,7 +49,8 @@ private:
         try {
             for (;;) {
                 const auto room = _frames.room();
-                const size_t count = co_await socket().async_read_some(asio::buffer(room.data(), room.size()), asio::use_awaitable);
+                const size_t count =
+                    co_await socket().async_read_some(asio::buffer(room.data(), room.size()), asio::use_awaitable);
                 if (!closed() && !_frames.ProcessByteBuffer(count)) break;
             }
         } catch (const boost::system::system_error& failure) {
@@ -65,7 +68,9 @@ private:
         OnNewNetworkEvent(std::move(event));
     }
 
-    Task CoWrite(const std::string& bytes) override { co_await asio::async_write(socket(), asio::buffer(bytes), asio::use_awaitable); }
+    Task CoWrite(const std::string& bytes) override {
+        co_await asio::async_write(socket(), asio::buffer(bytes), asio::use_awaitable);
+    }
 
     Task CoPart() override {
         socket().shutdown(tcp::socket::shutdown_send);

@@ -1,15 +1,15 @@
-#include "net/sockets/SocketConnection.h"
-
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
 #include <variant>
 
 #include "engine/base/Error.h"
 #include "engine/base/Settings.h"
 #include "net/sockets/Proxy.h"
+#include "net/sockets/SocketConnection.h"
 
 namespace Tavlo {
 
@@ -86,7 +86,8 @@ private:
         http::response_parser<http::empty_body> answer;
         answer.skip(true);
         co_await http::async_read(socket(), buffer, answer, use_awaitable);
-        if (answer.get().result_int() / 100 != 2) throw Error("The proxy answered with status {}", answer.get().result_int());
+        if (answer.get().result_int() / 100 != 2)
+            throw Error("The proxy answered with status {}", answer.get().result_int());
     }
 
     Task CoSecure() {
@@ -117,7 +118,8 @@ private:
             return stream.async_handshake(answer, host, _wsAddr.target, asio::redirect_error(use_awaitable, error));
         });
         if (error == websocket::error::upgrade_declined) {
-            Log::Info("WebsocketConnection:OnErrorDesc:reason = {0}", fmt::format("The server answered with status {}", answer.result_int()));
+            Log::Info("WebsocketConnection:OnErrorDesc:reason = {0}",
+                      fmt::format("The server answered with status {}", answer.result_int()));
         }
         if (error) throw boost::system::system_error(error);
     }
@@ -140,7 +142,8 @@ private:
             co_await _pingTimer.async_wait(asio::redirect_error(use_awaitable, interrupted));
             if (interrupted || !pings || closed()) continue;
             // The receiving side hears of a failure too.
-            co_await Use([&](auto& stream) { return stream.async_ping({}, asio::redirect_error(use_awaitable, interrupted)); });
+            co_await Use(
+                [&](auto& stream) { return stream.async_ping({}, asio::redirect_error(use_awaitable, interrupted)); });
         }
     }
 
@@ -154,7 +157,8 @@ private:
             return stream.async_close(websocket::close_code::normal, asio::redirect_error(use_awaitable, error));
         });
         // A peer that hangs up instead of answering has understood as well.
-        const bool hungUp = error == asio::error::eof || error == asio::ssl::error::stream_truncated || error == asio::error::operation_aborted;
+        const bool hungUp = error == asio::error::eof || error == asio::ssl::error::stream_truncated ||
+                            error == asio::error::operation_aborted;
         if (error && !hungUp && isOpen()) Log::Error("WebsocketConnection:Close Exception = {}", error.message());
     }
 

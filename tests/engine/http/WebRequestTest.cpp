@@ -1,10 +1,9 @@
-#include "engine/http/WebRequest.h"
-
 #include <set>
 
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/http/Url.h"
+#include "engine/http/WebRequest.h"
 #include "support/EngineTest.h"
 #include "support/Nginx.h"
 #include "support/ScriptedServer.h"
@@ -37,7 +36,8 @@ TEST_F(WebRequestThread, FetchesIntoMemoryAndFilesOverOneConnection) {
     server.root.Write("empty", "");
 
     EXPECT_EQ(Fetch({.url = server.Url("/a b/é.txt")}).text(), "text");
-    EXPECT_EQ(Fetch({.url = server.Url("/old"), .savePath = folder / "new/big", .expectedSize = big.size()}).error(), "");
+    EXPECT_EQ(Fetch({.url = server.Url("/old"), .savePath = folder / "new/big", .expectedSize = big.size()}).error(),
+              "");
     EXPECT_TRUE(File::ReadAllText(folder / "new/big") == big);
     EXPECT_TRUE(Fetch({.url = server.Url("/empty"), .savePath = folder / "empty"}).succeeded());
     EXPECT_EQ(File::Size(folder / "empty"), 0u);
@@ -63,7 +63,8 @@ TEST_F(WebRequestThread, AFailureLeavesTheOldFileAndNothingElse) {
     const std::string path = folder.Write("saved/file", "old");
     for (const auto& [reply, result] : kCases) {
         server.Answer("/file", {reply});
-        EXPECT_EQ(Fetch({.url = server.Url("/file"), .savePath = path, .expectedSize = 8}).result(), result) << reply.body;
+        EXPECT_EQ(Fetch({.url = server.Url("/file"), .savePath = path, .expectedSize = 8}).result(), result)
+            << reply.body;
         EXPECT_EQ(File::ReadAllText(path), "old");
         EXPECT_THAT(Directory::ListFiles(folder / "saved"), ElementsAre("file"));
     }
@@ -118,14 +119,16 @@ TEST_F(WebRequestThread, ReadsLocalFiles) {
     const std::string url = "file://" + folder.Write("100%25 #1?/a.txt", "local");
     EXPECT_EQ(Fetch({.url = url}).text(), "local");
     EXPECT_EQ(Fetch({.url = url + "?random=-5"}).text(), "local");
-    EXPECT_EQ(Fetch({.url = Url::Join("file://" + folder.path(), "100%25 #1?/a.txt?") + "?x"}).result(), Result::ConnectionError);
+    EXPECT_EQ(Fetch({.url = Url::Join("file://" + folder.path(), "100%25 #1?/a.txt?") + "?x"}).result(),
+              Result::ConnectionError);
     EXPECT_EQ(Fetch({.url = Url::Join("file://" + folder.path(), "100%25 #1?/a.txt") + "?x"}).text(), "local");
 }
 
 TEST(Url, ParsesAndEscapes) {
     const auto url = Url::Parse("WSS://me:p%40ss@[::1]/a b?c=d#e");
     ASSERT_TRUE(url);
-    EXPECT_EQ(fmt::format("{} {} {} {}", url->scheme, url->password, url->authority(), url->target), "wss p@ss [::1]:443 /a%20b?c=d");
+    EXPECT_EQ(fmt::format("{} {} {} {}", url->scheme, url->password, url->authority(), url->target),
+              "wss p@ss [::1]:443 /a%20b?c=d");
     EXPECT_TRUE(url->IsLoopback());
     EXPECT_FALSE(Url::Parse("http://127.0.0.1.example.com")->IsLoopback());
     for (const char* text : {"", "host/path", "ws://", "ws://host:port"}) EXPECT_FALSE(Url::Parse(text)) << text;
