@@ -44,6 +44,7 @@ Engine::Engine(EngineOptions options) {
 }
 
 Engine::~Engine() {
+    Application::Quit();  // so that whatever is destroyed below can tell why
     Service<FrameLoop>().ReportQuit();
     Scene::DestroyAll();
     Service<ObjectStore>().DestroyAll();

@@ -1,6 +1,7 @@
 // The properties and render state of a textured surface that a material can make opaque, cut out or blended.
 
 #include "morvex.glsl"
+#include "rectclip.glsl"
 
 @tag RenderType Opaque
 @keywords _ALPHATEST_ON
@@ -36,6 +37,7 @@ void PassSurface() {
 }
 #else
 vec4 Albedo() {
+    ClipToUIRect(v_position);
     vec4 albedo = texture(_MainTex, v_uv) * v_color;
 #ifdef _ALPHATEST_ON
     if (albedo.a < _Cutoff) discard;

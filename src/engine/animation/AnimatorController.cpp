@@ -92,6 +92,12 @@ void AnimatorController::Validate() const {
     }
 }
 
+Ref<AnimatorOverrideController> AnimatorOverrideController::Clone() const {
+    const auto clone = Create<AnimatorOverrideController>(_base);
+    clone->_overrides = _overrides;
+    return clone;
+}
+
 Ref<AnimationClip> AnimatorOverrideController::ClipFor(const Ref<AnimationClip>& original) const {
     if (!original) return nullptr;
     const auto found = _overrides.find(original->name());

@@ -89,6 +89,7 @@ public:
     int FindParameter(std::string_view name) const;
     /// Throws when a transition names a state or a parameter that is not there.
     void Validate() const;
+    void OnFieldsSet() const { Validate(); }
 
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
@@ -103,6 +104,8 @@ public:
     Ref<AnimationClip> ClipFor(const Ref<AnimationClip>& original) const override;
     const Ref<RuntimeAnimatorController>& runtimeAnimatorController() const { return _base; }
 
+    /// One over the same controller, with the same swaps so far. The caller destroys it.
+    Ref<AnimatorOverrideController> Clone() const;
     /// None brings the original back.
     void SetOverride(const std::string& clipName, Ref<AnimationClip> clip) { _overrides[clipName] = std::move(clip); }
 

@@ -35,6 +35,9 @@ struct ParticleBurst {
 };
 
 struct Particle {
+    /// From 0 at birth to 1.
+    float progress() const { return Math::InverseLerp(0, lifetime, age); }
+
     Vector3 position;
     Vector3 velocity;
     float age = 0;

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/base/Service.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +18,10 @@ void Collider::ShapeChanged() {
     if (isActiveAndEnabled()) Service<PhysicsWorld>().Add(*this);
 }
 
-void Collider::OnEnable() { Service<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    Service<PhysicsWorld>().Add(*this);
+    Service<ColliderPointer>();
+}
 
 void Collider::OnDisable() { Service<PhysicsWorld>().Remove(*this); }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Morvex {
+
+class ComponentTypes;
+
+void RegisterPostProcessTypes(ComponentTypes& types);
+
+}  // namespace Morvex
