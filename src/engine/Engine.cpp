@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "engine/EngineTypes.h"
+#include "engine/base/File.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Window.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ObjectStore.h"
@@ -56,6 +59,8 @@ void Engine::Run() {
     s_interrupted = false;
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_interrupted = true; });
 
+    Window::Open();
+
     const auto fixedFrameTime = Application::options().fixedFrameTime;
     auto lastStart = Clock::now() - TargetFrameTime();
     while (!ShouldStop()) {
@@ -64,6 +69,9 @@ void Engine::Run() {
         Step(fixedFrameTime.value_or(Seconds(start - lastStart).count()));
         lastStart = start;
     }
+
+    const std::string& screenshot = Application::options().screenshotPath;
+    if (!screenshot.empty()) File::WriteAllBytes(screenshot, Graphics::ReadBack(nullptr).EncodePng(false));
 }
 
 }  // namespace Morvex

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -9,6 +10,7 @@ namespace Morvex {
 void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
+    RegisterGraphicsTypes(types);
     RegisterAudioTypes(types);
 }
 

@@ -76,7 +76,8 @@ Color32 PixelAt(const Picture& picture, const Camera& camera, Vector3 point) {
 float Brightness(Color32 color) { return (color.r + color.g + color.b) / (3 * 255.f); }
 
 void SaveShot(const Picture& picture, std::string_view name) {
-    if (const char* folder = std::getenv("TAVLO_SHOTS")) File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), picture.EncodePng());
+    if (const char* folder = std::getenv("TAVLO_SHOTS"))
+        File::WriteAllBytes(fmt::format("{}/{}.png", folder, name), picture.EncodePng());
 }
 
 }  // namespace Testing

@@ -23,7 +23,8 @@ Ref<Camera> SpawnCamera(bool orthographic = true, Color background = Colors::kBl
 /// A new unlit material; blended when the colour is not opaque.
 Ref<Material> UnlitMaterial(Color color);
 /// A primitive with that material.
-Ref<MeshRenderer> SpawnShape(PrimitiveType type, const Ref<Material>& material, Vector3 position = {}, Vector3 scale = Vector3(1));
+Ref<MeshRenderer> SpawnShape(PrimitiveType type, const Ref<Material>& material, Vector3 position = {},
+                             Vector3 scale = Vector3(1));
 /// Red at the top left, green at the top right, blue at the bottom left and white at the bottom right.
 Picture FourCorners(int size = 2);
 

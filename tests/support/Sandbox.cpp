@@ -13,6 +13,8 @@
 namespace Testing {
 
 Sandbox::Sandbox() {
+    // Tests run side by side, so the software rasteriser gets no threads of its own.
+    setenv("LP_NUM_THREADS", "0", false);
     options.packagePath = folder / "package";
     options.dataPath = folder / "data";
     options.settings = {{"Identifier", "org.example.test"}, {"Version", "1.0.0"}};

@@ -11,7 +11,9 @@ namespace {
 
 RenderLoop& loop() { return Service<RenderLoop>(); }
 
-Vector2 TargetSize(const Camera& camera) { return camera.targetTexture ? camera.targetTexture->size() : Screen::size(); }
+Vector2 TargetSize(const Camera& camera) {
+    return camera.targetTexture ? camera.targetTexture->size() : Screen::size();
+}
 
 /// The line through a viewport point in the camera's space, as its place at distance 0 and its change for each unit.
 std::pair<Vector3, Vector3> SightLine(const Matrix4x4& projection, Vector2 point) {
@@ -80,12 +82,15 @@ void Camera::CopyFrom(const Camera& other) {
 Rect Camera::pixelRect() const {
     const auto toPixels = [size = TargetSize(*this)](Vector2 share) {
         // Written so that NaN comes out as 0.
-        return glm::round(Vector2(share.x > 0 ? std::min(share.x, 1.f) : 0, share.y > 0 ? std::min(share.y, 1.f) : 0) * size);
+        return glm::round(Vector2(share.x > 0 ? std::min(share.x, 1.f) : 0, share.y > 0 ? std::min(share.y, 1.f) : 0) *
+                          size);
     };
     return Rect::FromMinMax(toPixels(rect.min()), glm::max(toPixels(rect.min()), toPixels(rect.max())));
 }
 
-void Camera::SetPixelRect(Rect pixels) { rect = Rect::FromMinMax(pixels.min() / TargetSize(*this), pixels.max() / TargetSize(*this)); }
+void Camera::SetPixelRect(Rect pixels) {
+    rect = Rect::FromMinMax(pixels.min() / TargetSize(*this), pixels.max() / TargetSize(*this));
+}
 
 float Camera::aspect() const {
     const Vector2 size = glm::max(pixelRect().size(), 1.f);
@@ -105,7 +110,9 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return Math::TRS({}, {}, {1, 1, -1}) * Math::TRS(undo * -transform()->position(), undo, Vector3(1));
 }
 
-Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const { return Projection::Oblique(projectionMatrix(), clipPlane); }
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+    return Projection::Oblique(projectionMatrix(), clipPlane);
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector4 seen = worldToCameraMatrix() * Vector4(point, 1), clip = projectionMatrix() * seen;
@@ -130,12 +137,15 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
 Ray Camera::ViewportPointToRay(Vector2 point) const {
     const auto [start, step] = SightLine(projectionMatrix(), point);
     const Matrix4x4 toWorld = cameraToWorldMatrix();
-    return {Math::MultiplyPoint(toWorld, start + step * nearClipPlane), Math::Normalized(Math::MultiplyVector(toWorld, step))};
+    return {Math::MultiplyPoint(toWorld, start + step * nearClipPlane),
+            Math::Normalized(Math::MultiplyVector(toWorld, step))};
 }
 
 void Camera::Render() { RenderWithShader(_replacementShader, _replacementTag); }
 
-void Camera::RenderWithShader(const Ref<Shader>& shader, std::string_view replacementTag) { CameraPass(*this, shader, replacementTag).Run(); }
+void Camera::RenderWithShader(const Ref<Shader>& shader, std::string_view replacementTag) {
+    CameraPass(*this, shader, replacementTag).Run();
+}
 
 void Camera::SetReplacementShader(Ref<Shader> shader, std::string replacementTag) {
     _replacementShader = std::move(shader);
@@ -147,7 +157,9 @@ void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> 
     _commandBuffers.emplace_back(event, std::move(buffer));
 }
 
-void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) { std::erase(_commandBuffers, std::pair(event, buffer)); }
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    std::erase(_commandBuffers, std::pair(event, buffer));
+}
 
 std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
     std::vector<std::shared_ptr<CommandBuffer>> buffers;

@@ -39,9 +39,14 @@ void CopyPart(RenderTexture& source, Rect area, const Ref<RenderTexture>& destin
 }  // namespace
 
 CameraPass::CameraPass(Camera& camera, Ref<Shader> replacement, std::string_view replacementTag)
-    : _camera(camera), _loop(Service<RenderLoop>()), _work(NextWorkspace(_loop)), _outerCamera(_loop.current),
-      _replacement(std::move(replacement)), _replacementTag(replacementTag),
-      _outerProjectionParams(state().values.GetVector(kProjectionParams)), _outerDepth(state().values.GetTexture(kDepthTexture)) {
+    : _camera(camera),
+      _loop(Service<RenderLoop>()),
+      _work(NextWorkspace(_loop)),
+      _outerCamera(_loop.current),
+      _replacement(std::move(replacement)),
+      _replacementTag(replacementTag),
+      _outerProjectionParams(state().values.GetVector(kProjectionParams)),
+      _outerDepth(state().values.GetTexture(kDepthTexture)) {
     if (camera._rendering) throw Error("The camera \"{}\" is already rendering", camera.name());
     if (_loop.nesting == kMaxNesting) throw Error("Too many cameras render inside each other");
     camera._rendering = true;
@@ -61,7 +66,8 @@ void CameraPass::Run() {
     if (!Notify(&ICameraHooks::OnPreCull, _loop.onPreCull)) return;
     _loop.FindVisible(_camera, _work.visible);
     for (const Renderer* renderer : _work.visible) {
-        if (renderer->IsAlive()) renderer->gameObject()->Send<IWillRenderObject>([](auto& listener) { listener.OnWillRenderObject(); });
+        if (renderer->IsAlive())
+            renderer->gameObject()->Send<IWillRenderObject>([](auto& listener) { listener.OnWillRenderObject(); });
     }
     if (!Notify(&ICameraHooks::OnPreRender, _loop.onPreRender)) return;
 
@@ -82,27 +88,32 @@ void CameraPass::Run() {
 }
 
 bool CameraPass::Notify(void (ICameraHooks::*hook)(), const Event<Ref<Camera>>& event) {
-    if (_camera.IsAlive()) _camera.gameObject()->Send<ICameraHooks>([hook](ICameraHooks& listener) { (listener.*hook)(); });
+    if (_camera.IsAlive())
+        _camera.gameObject()->Send<ICameraHooks>([hook](ICameraHooks& listener) { (listener.*hook)(); });
     if (_camera.IsAlive()) event.Invoke(&_camera);
     return _camera.IsAlive();
 }
 
 void CameraPass::FindImageEffects() {
     _work.effects.clear();
-    if (!_replacement) _camera.gameObject()->Send<IImageEffect>([this](IImageEffect& effect) { _work.effects.push_back(&effect); });
+    if (!_replacement)
+        _camera.gameObject()->Send<IImageEffect>([this](IImageEffect& effect) { _work.effects.push_back(&effect); });
 }
 
 void CameraPass::BeginTarget() {
-    const bool clearsColor = _camera.clearFlags == CameraClearFlags::Skybox || _camera.clearFlags == CameraClearFlags::SolidColor;
+    const bool clearsColor =
+        _camera.clearFlags == CameraClearFlags::Skybox || _camera.clearFlags == CameraClearFlags::SolidColor;
     RenderTexture::SetActive(_destination);
     Graphics::SetViewport(_viewport);
     if (!_work.effects.empty()) {
         RenderTexture& destination = state().target();
-        _intermediate.emplace(_camera.pixelWidth(), _camera.pixelHeight(), 24, _camera.allowHDR ? RenderTextureFormat::DefaultHDR : destination.format());
+        _intermediate.emplace(_camera.pixelWidth(), _camera.pixelHeight(), 24,
+                              _camera.allowHDR ? RenderTextureFormat::DefaultHDR : destination.format());
         if (!clearsColor) CopyPart(destination, _viewport, _intermediate->get(), {});
         RenderTexture::SetActive(_intermediate->get());
     }
-    Graphics::Clear(_intermediate || _camera.clearFlags != CameraClearFlags::Nothing, clearsColor, _camera.backgroundColor);
+    Graphics::Clear(_intermediate || _camera.clearFlags != CameraClearFlags::Nothing, clearsColor,
+                    _camera.backgroundColor);
     Graphics::SetViewProjection(_camera.worldToCameraMatrix(), _camera.projectionMatrix());
     state().values.SetVector(kProjectionParams, {_camera.nearClipPlane, _camera.farClipPlane, _camera.orthographic, 0});
     state().values.SetTexture(kDepthTexture, nullptr);
@@ -114,7 +125,8 @@ void CameraPass::DrawScene() {
     _loop.Collect(_work.visible, _work.list);
     _loop.onCollectDraws.Invoke(_work.list);
     const auto items = _work.list.Sort();
-    const size_t opaque = std::ranges::count_if(items, [](const auto* item) { return item->queue <= RenderQueue::kGeometryLast; });
+    const size_t opaque =
+        std::ranges::count_if(items, [](const auto* item) { return item->queue <= RenderQueue::kGeometryLast; });
 
     RunCommands(CameraEvent::BeforeForwardOpaque);
     Draw(items.first(opaque));
@@ -131,7 +143,8 @@ void CameraPass::Draw(std::span<const DrawList::Item* const> items) {
         const Material& material = *item->call.material;
         if (!_replacement) {
             Graphics::DrawNow(item->call);
-        } else if (_replacementTag.empty() || material.GetTag(_replacementTag) == _replacement->GetTag(_replacementTag)) {
+        } else if (_replacementTag.empty() ||
+                   material.GetTag(_replacementTag) == _replacement->GetTag(_replacementTag)) {
             Service<Drawer>().Draw(item->call, _replacement.get());
         }
     }
@@ -144,7 +157,8 @@ Ref<Material> CameraPass::skyMaterial() const {
 
 void CameraPass::DrawSky() {
     if (_camera.clearFlags != CameraClearFlags::Skybox || _replacement) return;
-    if (const Ref<Material> sky = skyMaterial()) Graphics::DrawNow({Mesh::Primitive(PrimitiveType::Quad).get(), sky.get()});
+    if (const Ref<Material> sky = skyMaterial())
+        Graphics::DrawNow({Mesh::Primitive(PrimitiveType::Quad).get(), sky.get()});
 }
 
 void CameraPass::PublishDepth() {

@@ -12,12 +12,20 @@ bool WasDestroyed(const Handle& handle) { return handle.identity() && !handle; }
 
 }  // namespace
 
-void CommandBuffer::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Ref<Material>& material, int pass) {
-    _steps.push_back({.kind = Step::Kind::Blit, .texture = source, .destination = destination, .material = material, .pass = pass});
+void CommandBuffer::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                         const Ref<Material>& material, int pass) {
+    _steps.push_back(
+        {.kind = Step::Kind::Blit, .texture = source, .destination = destination, .material = material, .pass = pass});
 }
 
-void CommandBuffer::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int subMesh, int pass) {
-    _steps.push_back({.kind = Step::Kind::DrawMesh, .material = material, .mesh = mesh, .matrix = matrix, .subMesh = subMesh, .pass = pass});
+void CommandBuffer::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int subMesh,
+                             int pass) {
+    _steps.push_back({.kind = Step::Kind::DrawMesh,
+                      .material = material,
+                      .mesh = mesh,
+                      .matrix = matrix,
+                      .subMesh = subMesh,
+                      .pass = pass});
 }
 
 void CommandBuffer::SetGlobalTexture(PropertyId id, const Ref<Texture>& texture) {
@@ -32,10 +40,12 @@ void CommandBuffer::Execute() const {
         const RenderStateScope scope;
         switch (step.kind) {
             case Step::Kind::Blit:
-                Graphics::Blit(step.texture ? step.texture : Ref<Texture>(current), step.destination ? step.destination : current, step.material, step.pass);
+                Graphics::Blit(step.texture ? step.texture : Ref<Texture>(current),
+                               step.destination ? step.destination : current, step.material, step.pass);
                 break;
             case Step::Kind::DrawMesh:
-                Graphics::DrawNow({step.mesh.As<Mesh>().get(), step.material.get(), step.matrix, step.subMesh, step.pass});
+                Graphics::DrawNow(
+                    {step.mesh.As<Mesh>().get(), step.material.get(), step.matrix, step.subMesh, step.pass});
                 break;
             case Step::Kind::SetGlobalTexture: Shader::globals().SetTexture(step.id, step.texture); break;
         }

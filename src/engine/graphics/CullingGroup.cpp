@@ -24,7 +24,8 @@ void CullingGroup::SetBoundingSpheres(std::span<BoundingSphere> spheres) {
 }
 
 void CullingGroup::SetBoundingSphereCount(int count) {
-    if (count < 0 || count > std::ssize(_spheres)) throw Error("There is room for {} spheres, not {}", _spheres.size(), count);
+    if (count < 0 || count > std::ssize(_spheres))
+        throw Error("There is room for {} spheres, not {}", _spheres.size(), count);
     _reported.resize(count);
     _measured.resize(count);
 }
@@ -81,11 +82,16 @@ void CullingGroup::Cull() {
     Measure();
     const auto alive = _alive;
     for (_cursor = 0; *alive && _cursor < _reported.size();) {
-        const size_t index = std::mismatch(_reported.begin() + _cursor, _reported.end(), _measured.begin() + _cursor).first - _reported.begin();
+        const size_t index =
+            std::mismatch(_reported.begin() + _cursor, _reported.end(), _measured.begin() + _cursor).first -
+            _reported.begin();
         if (index == _reported.size()) return;
         _cursor = index + 1;
         const uint8_t now = _measured[index], before = std::exchange(_reported[index], now);
-        Guarded([&] { onStateChanged({static_cast<int>(index), (now & kVisible) != 0, (before & kVisible) != 0, now & kBand, before & kBand}); });
+        Guarded([&] {
+            onStateChanged({static_cast<int>(index), (now & kVisible) != 0, (before & kVisible) != 0, now & kBand,
+                            before & kBand});
+        });
     }
 }
 

@@ -11,14 +11,16 @@ namespace {
 /// The edges are rounded, not the size, so that neighbouring viewports leave no gap.
 glm::ivec4 ToPixels(Rect area) {
     const auto round = [](float value) { return Math::Clamp(Math::RoundToInt(value), -(1 << 20), 1 << 20); };
-    return {round(area.x), round(area.y), std::max(0, round(area.xMax()) - round(area.x)), std::max(0, round(area.yMax()) - round(area.y))};
+    return {round(area.x), round(area.y), std::max(0, round(area.xMax()) - round(area.x)),
+            std::max(0, round(area.yMax()) - round(area.y))};
 }
 
 }  // namespace
 
 bool BoundFramebufferHoldsFloats() {
     GLint type = 0;
-    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
     return type == GL_FLOAT;
 }
 
@@ -57,7 +59,8 @@ void DrawState::BindTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (_screen == &texture) _screenIsBlack = false;
 
-    const glm::ivec4 area = viewport == Rect() ? glm::ivec4(0, 0, texture.width(), texture.height()) : ToPixels(viewport);
+    const glm::ivec4 area =
+        viewport == Rect() ? glm::ivec4(0, 0, texture.width(), texture.height()) : ToPixels(viewport);
     glViewport(area.x, area.y, area.z, area.w);
     glScissor(area.x, area.y, area.z, area.w);
     glEnable(GL_SCISSOR_TEST);
@@ -68,7 +71,8 @@ Picture DrawState::Read(Rect area) {
     const int x = Math::TruncateToInt(area.x), y = Math::TruncateToInt(area.y);
     Picture picture(Math::TruncateToInt(area.width), Math::TruncateToInt(area.height));
     if (x < 0 || y < 0 || x > texture.width() - picture.width || y > texture.height() - picture.height) {
-        throw Error("{}x{} pixels at {}, {} reach outside the target of {}x{}", picture.width, picture.height, x, y, texture.width(), texture.height());
+        throw Error("{}x{} pixels at {}, {} reach outside the target of {}x{}", picture.width, picture.height, x, y,
+                    texture.width(), texture.height());
     }
     if (texture.format() == RenderTextureFormat::Depth) throw Error("A depth texture has no colours to read");
 
@@ -92,7 +96,8 @@ void DrawState::CopyDepthTo(RenderTexture& destination) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
     const int width = destination.width(), height = destination.height();
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void DrawState::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {

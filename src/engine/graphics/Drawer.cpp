@@ -26,10 +26,22 @@ constexpr PropertyId kScreenParams = "morvex_ScreenParams";
 constexpr PropertyId kTime = "morvex_Time";
 
 // Each in the order of its enumeration.
-constexpr GLenum kBlendFactors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum kBlendFactors[] = {GL_ZERO,
+                                    GL_ONE,
+                                    GL_DST_COLOR,
+                                    GL_SRC_COLOR,
+                                    GL_ONE_MINUS_DST_COLOR,
+                                    GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_COLOR,
+                                    GL_DST_ALPHA,
+                                    GL_ONE_MINUS_DST_ALPHA,
+                                    GL_SRC_ALPHA_SATURATE,
+                                    GL_ONE_MINUS_SRC_ALPHA};
 constexpr GLenum kBlendOps[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX};
-constexpr GLenum kComparisons[] = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-constexpr GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+constexpr GLenum kComparisons[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum kStencilOps[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
 constexpr GLenum kCulledFaces[] = {GL_BACK, GL_FRONT, GL_BACK};
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -43,7 +55,8 @@ void Apply(const PassState& state, const PropertyChain& values) {
     const GLenum srcColor = pick(kBlendFactors, state.srcColor), dstColor = pick(kBlendFactors, state.dstColor);
     const GLenum srcAlpha = pick(kBlendFactors, state.srcAlpha), dstAlpha = pick(kBlendFactors, state.dstAlpha);
     const GLenum operation = pick(kBlendOps, state.blendOp);
-    Switch(GL_BLEND, srcColor != GL_ONE || dstColor != GL_ZERO || srcAlpha != GL_ONE || dstAlpha != GL_ZERO || operation != GL_FUNC_ADD);
+    Switch(GL_BLEND, srcColor != GL_ONE || dstColor != GL_ZERO || srcAlpha != GL_ONE || dstAlpha != GL_ZERO ||
+                         operation != GL_FUNC_ADD);
     glBlendFuncSeparate(srcColor, dstColor, srcAlpha, dstAlpha);
     glBlendEquation(operation);
     const int mask = number(state.colorMask);
@@ -87,7 +100,9 @@ void Drawer::Draw(const DrawCall& call, Shader* shader) {
     const ShaderSource& source = shader->source();
     const bool skinned = !call.bones.empty() && call.mesh->boneWeights().size() == call.mesh->vertices().size();
     const uint64_t variant = Prepare(call, source, skinned);
-    const PropertyChain values{source, {call.properties, call.moreProperties, call.material, &source.defaults, &state.values, &Shader::globals()}};
+    const PropertyChain values{
+        source,
+        {call.properties, call.moreProperties, call.material, &source.defaults, &state.values, &Shader::globals()}};
     const ShaderSource::Level level = source.activeLevel();
     for (size_t pass = 0; pass < level.passCount; ++pass) {
         if (call.pass >= 0 && static_cast<size_t>(call.pass) != pass) continue;
@@ -117,8 +132,9 @@ uint64_t Drawer::Prepare(const DrawCall& call, const ShaderSource& source, bool 
     uint64_t variant = 0;
     for (uint64_t bit = 1; const ShaderSource::Keyword& keyword : source.keywords) {
         const bool on = keyword.id == kInstancing ? !call.instances.empty()
-                        : keyword.id == kSkinning ? skinned
-                                                  : call.material->IsKeywordEnabled(keyword.id) || Shader::IsKeywordEnabled(keyword.id);
+                        : keyword.id == kSkinning
+                            ? skinned
+                            : call.material->IsKeywordEnabled(keyword.id) || Shader::IsKeywordEnabled(keyword.id);
         if (on) variant |= bit;
         bit <<= 1;
     }
@@ -158,7 +174,8 @@ void Drawer::Issue(const DrawCall& call) {
         for (unsigned column = 0; column < 4; ++column) {
             const unsigned attribute = kFirstInstanceAttribute + column;
             glEnableVertexAttribArray(attribute);
-            glVertexAttribPointer(attribute, 4, GL_FLOAT, false, sizeof(Matrix4x4), reinterpret_cast<void*>(column * sizeof(Vector4)));
+            glVertexAttribPointer(attribute, 4, GL_FLOAT, false, sizeof(Matrix4x4),
+                                  reinterpret_cast<void*>(column * sizeof(Vector4)));
             glVertexAttribDivisor(attribute, 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, indices, copies);

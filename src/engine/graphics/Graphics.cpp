@@ -26,7 +26,10 @@ DrawState& state() { return Service<DrawState>(); }
 }  // namespace
 
 RenderStateScope::RenderStateScope()
-    : _target(state().activeTexture()), _viewport(state().viewport), _view(state().view()), _projection(state().projection()) {}
+    : _target(state().activeTexture()),
+      _viewport(state().viewport),
+      _view(state().view()),
+      _projection(state().projection()) {}
 
 RenderStateScope::~RenderStateScope() {
     state().SetTarget(_target);
@@ -34,18 +37,24 @@ RenderStateScope::~RenderStateScope() {
     state().SetViewProjection(_view, _projection);
 }
 
-void Graphics::DrawMesh(Mesh& mesh, int subMesh, Material& material, const Matrix4x4& matrix, const DrawOptions& options) {
+void Graphics::DrawMesh(Mesh& mesh, int subMesh, Material& material, const Matrix4x4& matrix,
+                        const DrawOptions& options) {
     Service<RenderLoop>().Queue(mesh, subMesh, material, {&matrix, 1}, false, options);
 }
 
-void Graphics::DrawMeshInstanced(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, const DrawOptions& options) {
-    if (matrices.size() > kMaxInstances) throw Error("One draw takes {} instances at most, not {}", kMaxInstances, matrices.size());
-    if (!material.enableInstancing()) throw Error("The material \"{}\" does not have instancing enabled", material.name());
+void Graphics::DrawMeshInstanced(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices,
+                                 const DrawOptions& options) {
+    if (matrices.size() > kMaxInstances)
+        throw Error("One draw takes {} instances at most, not {}", kMaxInstances, matrices.size());
+    if (!material.enableInstancing())
+        throw Error("The material \"{}\" does not have instancing enabled", material.name());
     if (!matrices.empty()) Service<RenderLoop>().Queue(mesh, subMesh, material, matrices, true, options);
 }
 
-void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Ref<Material>& material, int pass) {
-    if (material && pass >= material->passCount()) throw Error("The material \"{}\" has no pass {}", material->name(), pass);
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Ref<Material>& material,
+                    int pass) {
+    if (material && pass >= material->passCount())
+        throw Error("The material \"{}\" has no pass {}", material->name(), pass);
     state().SetTarget(destination);
     const RenderStateScope scope;
     if (source == &state().target()) {
@@ -70,7 +79,9 @@ void Graphics::DrawNow(const DrawCall& call) {
     if (call.material) Service<Drawer>().Draw(call, call.material->shader().get());
 }
 
-void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) { state().SetViewProjection(view, projection); }
+void Graphics::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
+    state().SetViewProjection(view, projection);
+}
 void Graphics::SetViewport(Rect viewport) { state().viewport = viewport; }
 
 void Graphics::Clear(bool clearDepth, bool clearColor, Color color) {
@@ -81,7 +92,8 @@ void Graphics::Clear(bool clearDepth, bool clearColor, Color color) {
 void Graphics::BeginOverlay() {
     state().SetTarget(nullptr);
     Clear(true, false);
-    SetViewProjection(Math::TRS({}, {}, {1, 1, -1}), Projection::Ortho(0, Screen::width(), 0, Screen::height(), -kOverlayDepth, kOverlayDepth));
+    SetViewProjection(Math::TRS({}, {}, {1, 1, -1}),
+                      Projection::Ortho(0, Screen::width(), 0, Screen::height(), -kOverlayDepth, kOverlayDepth));
 }
 
 bool Graphics::invertCulling() { return state().invertCulling; }

@@ -47,14 +47,17 @@ void Light::OnDisable() { std::erase(Service<Lighting>().lights, this); }
 Lighting::Features Lighting::Publish(const DrawCall& call, Vector3 eye, PropertySheet& values) {
     const RenderSettings& settings = RenderSettings::current();
     values.SetColor(kFogColor, settings.fogColor);
-    values.SetVector(kFogParams, {settings.fog ? static_cast<int>(settings.fogMode) : 0, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance});
+    values.SetVector(kFogParams, {settings.fog ? static_cast<int>(settings.fogMode) : 0, settings.fogDensity,
+                                  settings.fogStartDistance, settings.fogEndDistance});
 
     const Renderer* renderer = call.renderer;
-    const bool mapped = renderer && renderer->lightmapIndex >= 0 && renderer->lightmapIndex < std::ssize(settings.lightmaps);
+    const bool mapped =
+        renderer && renderer->lightmapIndex >= 0 && renderer->lightmapIndex < std::ssize(settings.lightmaps);
     values.SetTexture(kLightmap, mapped ? settings.lightmaps[renderer->lightmapIndex].lightmapColor : nullptr);
     if (mapped) values.SetVector(kLightmapTiling, renderer->lightmapScaleOffset);
     const bool probed = renderer && !mapped && !settings.lightProbes.isEmpty();
-    values.SetVectorArray(kAmbient, probed ? settings.lightProbes.Interpolate(renderer->bounds().center) : settings.ambientProbe());
+    values.SetVectorArray(
+        kAmbient, probed ? settings.lightProbes.Interpolate(renderer->bounds().center) : settings.ambientProbe());
 
     return {PublishLights(call.layer, eye, values), mapped};
 }
@@ -79,7 +82,9 @@ bool Lighting::PublishLights(int layer, Vector3 eye, PropertySheet& values) {
         const Light& light = *_byDistance[slot].second;
         positions[slot] = {light.transform()->position(), 1 / std::max(light.range * light.range, 1e-8f)};
         colors[slot] = Radiance(light);
-        cones[slot] = light.type == LightType::Spot ? Vector4(-light.transform()->forward(), std::cos(light.spotAngle / 2 * Math::kDeg2Rad)) : Vector4(0, 0, 0, kNoCone);
+        cones[slot] = light.type == LightType::Spot
+                          ? Vector4(-light.transform()->forward(), std::cos(light.spotAngle / 2 * Math::kDeg2Rad))
+                          : Vector4(0, 0, 0, kNoCone);
     }
     values.SetVectorArray(kLightPositions, positions);
     values.SetVectorArray(kLightColors, colors);

@@ -46,8 +46,12 @@ Vector4 Material::Tiling(PropertyId texture) const {
 Vector2 Material::GetTextureScale(PropertyId texture) const { return Tiling(texture); }
 Vector2 Material::GetTextureOffset(PropertyId texture) const { return {Tiling(texture).z, Tiling(texture).w}; }
 
-void Material::SetTextureScale(PropertyId texture, Vector2 scale) { SetVector(texture.WithSuffix("_ST"), {scale, GetTextureOffset(texture)}); }
-void Material::SetTextureOffset(PropertyId texture, Vector2 offset) { SetVector(texture.WithSuffix("_ST"), {GetTextureScale(texture), offset}); }
+void Material::SetTextureScale(PropertyId texture, Vector2 scale) {
+    SetVector(texture.WithSuffix("_ST"), {scale, GetTextureOffset(texture)});
+}
+void Material::SetTextureOffset(PropertyId texture, Vector2 offset) {
+    SetVector(texture.WithSuffix("_ST"), {GetTextureScale(texture), offset});
+}
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
     if (enabled) {

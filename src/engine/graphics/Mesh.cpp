@@ -69,7 +69,9 @@ void Mesh::SetTangents(std::span<const Vector4> tangents) { Assign(_tangents, ta
 void Mesh::SetColors(std::span<const Color32> colors) { Assign(_colors, colors); }
 void Mesh::SetBindposes(std::span<const Matrix4x4> bindposes) { Assign(_bindposes, bindposes); }
 
-void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { Assign(_uvs[Checked(channel, kUvChannels, "uv channel")], uvs); }
+void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) {
+    Assign(_uvs[Checked(channel, kUvChannels, "uv channel")], uvs);
+}
 
 void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) {
     SetUVs(channel, std::span<const Vector4>());
@@ -89,7 +91,9 @@ void Mesh::SetSubMeshCount(int count) {
     ++_version;
 }
 
-const std::vector<int>& Mesh::GetTriangles(int subMesh) const { return _subMeshes[Checked(subMesh, _subMeshes.size(), "sub-mesh")]; }
+const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
+    return _subMeshes[Checked(subMesh, _subMeshes.size(), "sub-mesh")];
+}
 
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
@@ -159,13 +163,18 @@ void Mesh::Upload() {
         GLenum type;
     };
     const auto stream = [this](const auto& channel, unsigned attribute, GLint components, GLenum type = GL_FLOAT) {
-        return Stream{std::as_bytes(std::span(channel).first(channel.size() == _vertices.size() ? channel.size() : 0)), attribute, components, type};
+        return Stream{std::as_bytes(std::span(channel).first(channel.size() == _vertices.size() ? channel.size() : 0)),
+                      attribute, components, type};
     };
     const Stream streams[] = {
-        stream(_vertices, kPositionAttribute, 3), stream(_normals, kNormalAttribute, 3),
-        stream(_tangents, kTangentAttribute, 4), stream(_colors, kColorAttribute, 4, GL_UNSIGNED_BYTE),
-        stream(_uvs[0], kFirstUvAttribute, 4), stream(_uvs[1], kFirstUvAttribute + 1, 4),
-        stream(_uvs[2], kFirstUvAttribute + 2, 4), stream(_uvs[3], kFirstUvAttribute + 3, 4),
+        stream(_vertices, kPositionAttribute, 3),
+        stream(_normals, kNormalAttribute, 3),
+        stream(_tangents, kTangentAttribute, 4),
+        stream(_colors, kColorAttribute, 4, GL_UNSIGNED_BYTE),
+        stream(_uvs[0], kFirstUvAttribute, 4),
+        stream(_uvs[1], kFirstUvAttribute + 1, 4),
+        stream(_uvs[2], kFirstUvAttribute + 2, 4),
+        stream(_uvs[3], kFirstUvAttribute + 3, 4),
         stream(_boneWeights, kBoneIndexAttribute, 4, GL_INT),
     };
 
@@ -186,7 +195,8 @@ void Mesh::Upload() {
         if (attribute == kBoneIndexAttribute) {
             glVertexAttribIPointer(attribute, components, type, sizeof(BoneWeight), reinterpret_cast<void*>(offset));
             glEnableVertexAttribArray(kBoneWeightAttribute);
-            glVertexAttribPointer(kBoneWeightAttribute, 4, GL_FLOAT, false, sizeof(BoneWeight), reinterpret_cast<void*>(offset + offsetof(BoneWeight, weights)));
+            glVertexAttribPointer(kBoneWeightAttribute, 4, GL_FLOAT, false, sizeof(BoneWeight),
+                                  reinterpret_cast<void*>(offset + offsetof(BoneWeight, weights)));
         } else {
             glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, 0, reinterpret_cast<void*>(offset));
         }

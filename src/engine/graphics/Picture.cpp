@@ -9,7 +9,8 @@ namespace {
 
 void CheckBlock(const Picture& picture, int64_t x, int64_t y, int64_t width, int64_t height) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > picture.width || y + height > picture.height) {
-        throw Error("A block of {}x{} at {}, {} reaches outside {}x{} pixels", width, height, x, y, picture.width, picture.height);
+        throw Error("A block of {}x{} at {}, {} reaches outside {}x{} pixels", width, height, x, y, picture.width,
+                    picture.height);
     }
 }
 
@@ -52,13 +53,15 @@ Picture Picture::Resized(int newWidth, int newHeight) const {
 Picture Picture::Cropped(int x, int y, int blockWidth, int blockHeight) const {
     CheckBlock(*this, x, y, blockWidth, blockHeight);
     Picture block(blockWidth, blockHeight);
-    for (int row = 0; row < blockHeight; ++row) std::copy_n(&pixels[(y + row) * width + x], blockWidth, &block.at(0, row));
+    for (int row = 0; row < blockHeight; ++row)
+        std::copy_n(&pixels[(y + row) * width + x], blockWidth, &block.at(0, row));
     return block;
 }
 
 void Picture::Paste(const Picture& block, int x, int y) {
     CheckBlock(*this, x, y, block.width, block.height);
-    for (int row = 0; row < block.height; ++row) std::copy_n(&block.pixels[row * block.width], block.width, &at(x, y + row));
+    for (int row = 0; row < block.height; ++row)
+        std::copy_n(&block.pixels[row * block.width], block.width, &at(x, y + row));
 }
 
 }  // namespace Morvex

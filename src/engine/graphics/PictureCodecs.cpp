@@ -70,7 +70,8 @@ struct Jpeg : Codec {
 
 Picture DecodeJpeg(ByteSpan file) {
     jpeg_progress_mgr progress{[](j_common_ptr codec) {
-        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMaxJpegScans) throw Error("Bad JPEG: too many scans");
+        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMaxJpegScans)
+            throw Error("Bad JPEG: too many scans");
     }};
     Jpeg<jpeg_decompress_struct> jpeg;
     jpeg_create_decompress(&jpeg);
@@ -131,7 +132,8 @@ Bytes Picture::EncodePng(bool withAlpha) const {
     }
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     Bytes file(size);
-    image.Check(png_image_write_to_memory(&image, file.data(), &size, 0, withAlpha ? bytes().data() : opaque.data(), image.stride(), nullptr));
+    image.Check(png_image_write_to_memory(&image, file.data(), &size, 0, withAlpha ? bytes().data() : opaque.data(),
+                                          image.stride(), nullptr));
     file.resize(size);
     return file;
 }

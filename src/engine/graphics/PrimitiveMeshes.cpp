@@ -56,7 +56,8 @@ private:
                 const int corner = static_cast<int>(_vertices.size()), above = corner + columns + 1;
                 _uvs.push_back(Vector2(column, row) / Vector2(columns, rows));
                 addVertex(row, _uvs.back());
-                if (row < rows && column < columns) _indices.insert(_indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+                if (row < rows && column < columns)
+                    _indices.insert(_indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
             }
         }
     }
@@ -82,12 +83,8 @@ std::vector<OutlinePoint> RoundedOutline(float gap) {
 Ref<Mesh> Build(PrimitiveType type) {
     ShapeBuilder shape;
     switch (type) {
-        case PrimitiveType::Sphere:
-            shape.AddLathe(RoundedOutline(0));
-            return shape.Finish("Sphere");
-        case PrimitiveType::Capsule:
-            shape.AddLathe(RoundedOutline(1));
-            return shape.Finish("Capsule");
+        case PrimitiveType::Sphere: shape.AddLathe(RoundedOutline(0)); return shape.Finish("Sphere");
+        case PrimitiveType::Capsule: shape.AddLathe(RoundedOutline(1)); return shape.Finish("Capsule");
         case PrimitiveType::Cylinder:
             shape.AddLathe({{{0, -1}, {0, -1}}, {{0.5f, -1}, {0, -1}}});
             shape.AddLathe({{{0.5f, -1}, {1, 0}}, {{0.5f, 1}, {1, 0}}});
@@ -98,18 +95,16 @@ Ref<Mesh> Build(PrimitiveType type) {
                 shape.AddFace(normal * 0.5f, normal, normal.y == 0 ? kUp : kForward, 1);
             }
             return shape.Finish("Cube");
-        case PrimitiveType::Plane:
-            shape.AddFace({}, kUp, kForward, 10, 10);
-            return shape.Finish("Plane");
-        case PrimitiveType::Quad:
-            shape.AddFace({}, -kForward, kUp, 1);
-            return shape.Finish("Quad");
+        case PrimitiveType::Plane: shape.AddFace({}, kUp, kForward, 10, 10); return shape.Finish("Plane");
+        case PrimitiveType::Quad: shape.AddFace({}, -kForward, kUp, 1); return shape.Finish("Quad");
     }
     throw Error("{} is not a primitive type", static_cast<int>(type));
 }
 
 }  // namespace
 
-Ref<Mesh> Mesh::Primitive(PrimitiveType type) { return SharedAsset<Mesh>(type, [type] { return Build(type); }); }
+Ref<Mesh> Mesh::Primitive(PrimitiveType type) {
+    return SharedAsset<Mesh>(type, [type] { return Build(type); });
+}
 
 }  // namespace Morvex

@@ -45,8 +45,12 @@ void PropertySheet::SetFloatArray(PropertyId id, std::span<const float> values) 
     std::ranges::copy(values, _numbers.begin() + entry.offset);
 }
 
-void PropertySheet::SetVectorArray(PropertyId id, std::span<const Vector4> values) { SetFloatArray(id, AsFloats(values)); }
-void PropertySheet::SetMatrixArray(PropertyId id, std::span<const Matrix4x4> values) { SetFloatArray(id, AsFloats(values)); }
+void PropertySheet::SetVectorArray(PropertyId id, std::span<const Vector4> values) {
+    SetFloatArray(id, AsFloats(values));
+}
+void PropertySheet::SetMatrixArray(PropertyId id, std::span<const Matrix4x4> values) {
+    SetFloatArray(id, AsFloats(values));
+}
 
 Vector4 PropertySheet::GetVector(PropertyId id) const { return FromFloats<Vector4>(GetFloatArray(id)); }
 Matrix4x4 PropertySheet::GetMatrix(PropertyId id) const { return FromFloats<Matrix4x4>(GetFloatArray(id)); }

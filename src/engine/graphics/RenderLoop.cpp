@@ -25,7 +25,7 @@ RenderLoop::RenderLoop()
 void RenderLoop::Add(Renderer& renderer) {
     if (_gaps > _renderers.size() / 2) {
         std::erase(_renderers, nullptr);
-        for (size_t index = 0; Renderer* listed : _renderers) listed->_listIndex = index++;
+        for (size_t index = 0; Renderer * listed : _renderers) listed->_listIndex = index++;
         _gaps = 0;
     }
     renderer._listIndex = _renderers.size();
@@ -38,7 +38,8 @@ void RenderLoop::Remove(Renderer& renderer) {
     ++_gaps;
 }
 
-void RenderLoop::Queue(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, bool instanced, const DrawOptions& options) {
+void RenderLoop::Queue(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, bool instanced,
+                       const DrawOptions& options) {
     mesh.GetTriangles(subMesh);  // throws for one that it does not have
     if (_queuedCount == _queued.size()) _queued.emplace_back();
     QueuedDraw& draw = _queued[_queuedCount++];
@@ -65,7 +66,8 @@ void RenderLoop::FindVisible(const Camera& camera, std::vector<Renderer*>& visib
     const Frustum frustum = camera.frustum();
     visible.clear();
     for (Renderer* renderer : _renderers) {
-        if (renderer && Takes(camera, renderer->gameObject()->layer(), renderer->castShadows) && frustum.Intersects(renderer->bounds())) {
+        if (renderer && Takes(camera, renderer->gameObject()->layer(), renderer->castShadows) &&
+            frustum.Intersects(renderer->bounds())) {
             visible.push_back(renderer);
         }
     }
@@ -82,10 +84,16 @@ void RenderLoop::Collect(std::span<Renderer* const> visible, DrawList& list) con
     const Frustum frustum = camera.frustum();
     for (const QueuedDraw& draw : std::span(_queued).first(_queuedCount)) {
         Mesh* mesh = static_cast<Mesh*>(draw.mesh.get());
-        if (!mesh || !Takes(camera, draw.layer, draw.castShadows) || (draw.camera.identity() && draw.camera != &camera)) continue;
+        if (!mesh || !Takes(camera, draw.layer, draw.castShadows) || (draw.camera.identity() && draw.camera != &camera))
+            continue;
         const Bounds bounds = mesh->bounds().Transformed(draw.matrices[0]);
         if (!draw.instanced && !frustum.Intersects(bounds)) continue;
-        DrawCall call{.mesh = mesh, .material = draw.material.get(), .subMesh = draw.subMesh, .properties = &draw.properties, .layer = draw.layer, .receiveShadows = draw.receiveShadows};
+        DrawCall call{.mesh = mesh,
+                      .material = draw.material.get(),
+                      .subMesh = draw.subMesh,
+                      .properties = &draw.properties,
+                      .layer = draw.layer,
+                      .receiveShadows = draw.receiveShadows};
         if (draw.instanced) {
             call.instances = draw.matrices;
         } else {
@@ -99,7 +107,9 @@ void RenderLoop::SortedCameras(std::vector<Ref<Camera>>& sorted) const {
     sorted.clear();
     // An insertion keeps equal depths in the order of enabling.
     for (Camera* camera : cameras) {
-        sorted.insert(std::ranges::find_if(sorted, [camera](const Ref<Camera>& other) { return other->depth > camera->depth; }), camera);
+        sorted.insert(
+            std::ranges::find_if(sorted, [camera](const Ref<Camera>& other) { return other->depth > camera->depth; }),
+            camera);
     }
 }
 
@@ -108,7 +118,8 @@ void RenderLoop::RenderCameras() {
     // Textures first, so that the screen shows what they hold in this frame.
     for (const bool toTexture : {true, false}) {
         for (Ref<Camera>& camera : _thisFrame) {
-            if (!camera || !camera->isActiveAndEnabled() || static_cast<bool>(camera->targetTexture) != toTexture) continue;
+            if (!camera || !camera->isActiveAndEnabled() || static_cast<bool>(camera->targetTexture) != toTexture)
+                continue;
             Guarded([&] { std::exchange(camera, nullptr)->Render(); });
         }
     }

@@ -22,7 +22,8 @@ public:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
-    void Queue(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, bool instanced, const DrawOptions& options);
+    void Queue(Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, bool instanced,
+               const DrawOptions& options);
 
     void FindVisible(const Camera& camera, std::vector<Renderer*>& visible) const;
     /// Adds the draws of those renderers that are still enabled, and the queued ones.

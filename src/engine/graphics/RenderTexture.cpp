@@ -55,7 +55,8 @@ public:
             return texture && !entry.lent && texture->width() == width && texture->height() == height &&
                    texture->depth() == depth && texture->format() == format && texture->mipmapCount() == 1;
         });
-        if (entry == _entries.end()) entry = _entries.insert(entry, {Create<RenderTexture>(width, height, depth, format)});
+        if (entry == _entries.end())
+            entry = _entries.insert(entry, {Create<RenderTexture>(width, height, depth, format)});
         entry->lent = true;
         entry->texture->SetFilterMode(FilterMode::Bilinear);
         entry->texture->SetWrapMode(TextureWrapMode::Clamp);
@@ -144,7 +145,8 @@ void RenderTexture::Upload() {
 
     _framebuffer = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpuTexture.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           _gpuTexture.name(), 0);
     if (_depth > 0 && !isDepth) {
         _depthBuffer = GpuObject(GpuObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer.name());

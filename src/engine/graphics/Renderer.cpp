@@ -6,10 +6,10 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderLoop.h"
+#include "engine/graphics/SharedAssets.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/graphics/SharedAssets.h"
 
 namespace Morvex {
 
@@ -66,7 +66,8 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int material
         _block = block;
         return;
     }
-    if (materialIndex >= std::max<int>(1, _materials.size())) throw Error("The renderer has no material {}", materialIndex);
+    if (materialIndex >= std::max<int>(1, _materials.size()))
+        throw Error("The renderer has no material {}", materialIndex);
     if (materialIndex >= std::ssize(_materialBlocks)) _materialBlocks.resize(materialIndex + 1);
     _materialBlocks[materialIndex] = block;
 }
@@ -76,7 +77,9 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex)
     block = materialIndex < 0 ? _block : _materialBlocks[materialIndex];
 }
 
-bool Renderer::HasPropertyBlock() const { return !_block.isEmpty() || !std::ranges::all_of(_materialBlocks, &PropertySheet::isEmpty); }
+bool Renderer::HasPropertyBlock() const {
+    return !_block.isEmpty() || !std::ranges::all_of(_materialBlocks, &PropertySheet::isEmpty);
+}
 
 std::string_view Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
 void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }

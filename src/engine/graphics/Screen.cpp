@@ -65,7 +65,8 @@ Rect safeArea() {
 float dpi() {
     if (Application::isMobilePlatform()) return kPhoneDpi;
     float dots = kDesktopDpi;
-    if (SDL_Window* window = Window::handle()) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dots, nullptr, nullptr);
+    if (SDL_Window* window = Window::handle())
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dots, nullptr, nullptr);
     return dots > 0 ? dots : kDesktopDpi;
 }
 
@@ -89,7 +90,8 @@ bool fullScreen() { return state().fullScreen; }
 void SetResolution(int width, int height, bool fullScreen) {
     Picture::CheckSize(width, height);
     state().fullScreen = fullScreen;
-    if (SDL_Window* window = Window::handle()) SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_Window* window = Window::handle())
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     ResizeWindow(width, height);
     ReportSize(width, height);
 }

@@ -60,11 +60,14 @@ void Shader::OnDestroy() {
     _variants.clear();
 }
 
-Ref<Shader> Shader::FromText(std::string_view text, std::string_view origin) { return Create<Shader>(ShaderSource::Parse(text, origin)); }
+Ref<Shader> Shader::FromText(std::string_view text, std::string_view origin) {
+    return Create<Shader>(ShaderSource::Parse(text, origin));
+}
 
 Ref<Shader> Shader::Find(std::string_view name) {
     const auto& loaded = Service<LoadedShaders>().shaders;
-    const auto newest = std::find_if(loaded.rbegin(), loaded.rend(), [name](const Shader* shader) { return shader->name() == name; });
+    const auto newest =
+        std::find_if(loaded.rbegin(), loaded.rend(), [name](const Shader* shader) { return shader->name() == name; });
     if (newest != loaded.rend()) return *newest;
 
     BuiltInShaders& builtIn = Service<BuiltInShaders>();
@@ -85,7 +88,8 @@ Shader::Variant& Shader::Build(size_t pass, uint64_t keywords) {
     Device::Get();  // a missing driver is not the shader's failure
     Variant& variant = _variants.emplace_back(Variant{pass, keywords});
     try {
-        variant.program = std::make_unique<ShaderProgram>(_source->StageText(pass, keywords, true), _source->StageText(pass, keywords, false));
+        variant.program = std::make_unique<ShaderProgram>(_source->StageText(pass, keywords, true),
+                                                          _source->StageText(pass, keywords, false));
     } catch (const Error& error) {
         variant.failure = fmt::format("Pass {} of the shader \"{}\" does not compile: {}", pass, name(), error.what());
     }

@@ -23,7 +23,8 @@ struct UniformType {
 constexpr UniformType kUniformTypes[] = {
     {GL_FLOAT_VEC4, 4, glUniform4fv},
     {GL_FLOAT, 1, glUniform1fv},
-    {GL_FLOAT_MAT4, 16, [](GLint at, GLsizei count, const GLfloat* values) { glUniformMatrix4fv(at, count, false, values); }},
+    {GL_FLOAT_MAT4, 16,
+     [](GLint at, GLsizei count, const GLfloat* values) { glUniformMatrix4fv(at, count, false, values); }},
     {GL_FLOAT_VEC3, 3, glUniform3fv},
     {GL_FLOAT_VEC2, 2, glUniform2fv},
     {GL_BOOL, 1, glUniform1fv},
@@ -49,7 +50,9 @@ void AttachStage(GLuint program, GLenum kind, const std::string& text) {
     glDeleteShader(stage);  // takes effect with the program
     GLint compiled = 0;
     glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw Error("{} stage: {}", kind == GL_VERTEX_SHADER ? "vertex" : "fragment", InfoLog(glGetShaderInfoLog, stage));
+    if (!compiled)
+        throw Error("{} stage: {}", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                    InfoLog(glGetShaderInfoLog, stage));
 }
 
 Texture& Fallback(const ShaderSource& source, PropertyId id, bool cube) {
@@ -59,7 +62,9 @@ Texture& Fallback(const ShaderSource& source, PropertyId id, bool cube) {
             return Create<Cubemap>(std::array{face, face, face, face, face, face});
         });
     }
-    constexpr Ref<Texture2D> (*kTextures[])() = {Texture2D::whiteTexture, Texture2D::blackTexture, Texture2D::grayTexture, Texture2D::clearTexture, Texture2D::normalTexture};
+    constexpr Ref<Texture2D> (*kTextures[])() = {Texture2D::whiteTexture, Texture2D::blackTexture,
+                                                 Texture2D::grayTexture, Texture2D::clearTexture,
+                                                 Texture2D::normalTexture};
     const auto declared = source.textures.find(id);
     return *kTextures[declared == source.textures.end() ? 0 : static_cast<int>(declared->second)]();
 }
@@ -131,7 +136,8 @@ void ShaderProgram::Use(const PropertyChain& values, const Texture& target) {
         }
         const bool cube = uniform.type == GL_SAMPLER_CUBE;
         Texture* texture = values.FindTexture(uniform.id);
-        if (!texture || texture == &target || texture->isCube() != cube) texture = &Fallback(values.source, uniform.id, cube);
+        if (!texture || texture == &target || texture->isCube() != cube)
+            texture = &Fallback(values.source, uniform.id, cube);
         glActiveTexture(GL_TEXTURE0 + unit);
         texture->Bind();
         glUniform1i(uniform.location, unit++);

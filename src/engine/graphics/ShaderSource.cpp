@@ -13,17 +13,31 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 // Each in the order of its enumeration.
-constexpr std::string_view kBlendFactors[] = {"Zero", "One", "DstColor", "SrcColor", "OneMinusDstColor", "SrcAlpha", "OneMinusSrcColor", "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
+constexpr std::string_view kBlendFactors[] = {"Zero",
+                                              "One",
+                                              "DstColor",
+                                              "SrcColor",
+                                              "OneMinusDstColor",
+                                              "SrcAlpha",
+                                              "OneMinusSrcColor",
+                                              "DstAlpha",
+                                              "OneMinusDstAlpha",
+                                              "SrcAlphaSaturate",
+                                              "OneMinusSrcAlpha"};
 constexpr std::string_view kBlendOps[] = {"Add", "Subtract", "ReverseSubtract", "Min", "Max"};
-constexpr std::string_view kComparisons[] = {"Disabled", "Never", "Less", "Equal", "LessEqual", "Greater", "NotEqual", "GreaterEqual", "Always"};
-constexpr std::string_view kStencilOps[] = {"Keep", "Zero", "Replace", "IncrementSaturate", "DecrementSaturate", "Invert", "IncrementWrap", "DecrementWrap"};
+constexpr std::string_view kComparisons[] = {"Disabled", "Never",    "Less",         "Equal", "LessEqual",
+                                             "Greater",  "NotEqual", "GreaterEqual", "Always"};
+constexpr std::string_view kStencilOps[] = {
+    "Keep", "Zero", "Replace", "IncrementSaturate", "DecrementSaturate", "Invert", "IncrementWrap", "DecrementWrap"};
 constexpr std::string_view kCullModes[] = {"Off", "Front", "Back"};
 constexpr std::string_view kSwitches[] = {"Off", "On"};
 constexpr std::string_view kFallbacks[] = {"white", "black", "gray", "clear", "normal"};
 
-constexpr std::pair<std::string_view, int> kQueues[] = {
-    {"Background", RenderQueue::kBackground}, {"Geometry", RenderQueue::kGeometry}, {"AlphaTest", RenderQueue::kAlphaTest},
-    {"Transparent", RenderQueue::kTransparent}, {"Overlay", RenderQueue::kOverlay}};
+constexpr std::pair<std::string_view, int> kQueues[] = {{"Background", RenderQueue::kBackground},
+                                                        {"Geometry", RenderQueue::kGeometry},
+                                                        {"AlphaTest", RenderQueue::kAlphaTest},
+                                                        {"Transparent", RenderQueue::kTransparent},
+                                                        {"Overlay", RenderQueue::kOverlay}};
 
 float Number(std::string_view word) {
     if (const auto number = Strings::ParseFloat(word)) return *number;
@@ -198,7 +212,9 @@ private:
 
 }  // namespace
 
-ShaderSource ShaderSource::Parse(std::string_view text, std::string_view origin) { return Parser().Parse(text, origin); }
+ShaderSource ShaderSource::Parse(std::string_view text, std::string_view origin) {
+    return Parser().Parse(text, origin);
+}
 
 std::string_view ShaderSource::NameIn(std::string_view text) {
     constexpr std::string_view kStart = "@shader ";
@@ -208,7 +224,8 @@ std::string_view ShaderSource::NameIn(std::string_view text) {
 }
 
 ShaderSource::Level ShaderSource::activeLevel() const {
-    const auto level = std::ranges::find_if(levels, [](const Level& level) { return level.lod <= Shader::globalMaximumLOD(); });
+    const auto level =
+        std::ranges::find_if(levels, [](const Level& level) { return level.lod <= Shader::globalMaximumLOD(); });
     return level == levels.end() ? Level() : *level;
 }
 

@@ -5,13 +5,21 @@
 namespace Morvex {
 
 Sprite::Sprite(Ref<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border)
-    : _texture(std::move(texture)), _textureSize(_texture->size()), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _border(border) {
-    const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 && rect.xMax() <= _textureSize.x && rect.yMax() <= _textureSize.y;
+    : _texture(std::move(texture)),
+      _textureSize(_texture->size()),
+      _rect(rect),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit),
+      _border(border) {
+    const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 &&
+                        rect.xMax() <= _textureSize.x && rect.yMax() <= _textureSize.y;
     if (!inside) throw Error("The sprite reaches outside its texture of {}x{}", _textureSize.x, _textureSize.y);
     if (!(pixelsPerUnit > 0)) throw Error("A sprite needs more than 0 pixels per unit");
 }
 
-Sprite::Sprite(const Ref<Texture2D>& texture) : Sprite(texture, Rect::FromMinMax({}, texture->size())) { SetName(texture->name()); }
+Sprite::Sprite(const Ref<Texture2D>& texture) : Sprite(texture, Rect::FromMinMax({}, texture->size())) {
+    SetName(texture->name());
+}
 
 Ref<Sprite> Sprite::Clone() const {
     const Ref<Sprite> copy = Create<Sprite>(_texture, _rect, _pivot, _pixelsPerUnit, _border);
@@ -27,7 +35,8 @@ Bounds Sprite::bounds() const {
 Rect Sprite::outerUV() const { return Rect::FromMinMax(_rect.min() / _textureSize, _rect.max() / _textureSize); }
 
 Rect Sprite::innerUV() const {
-    return Rect::FromMinMax((_rect.min() + Vector2(_border)) / _textureSize, (_rect.max() - Vector2(_border.z, _border.w)) / _textureSize);
+    return Rect::FromMinMax((_rect.min() + Vector2(_border)) / _textureSize,
+                            (_rect.max() - Vector2(_border.z, _border.w)) / _textureSize);
 }
 
 void SpriteAtlas::Add(const Ref<Sprite>& sprite) { _sprites[sprite->name()] = sprite; }

@@ -17,7 +17,8 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 Matrix4x4 SpriteRenderer::QuadToWorld() const {
     const Bounds local = sprite ? sprite->bounds() : Bounds();
     const Vector3 flip(flipX ? -1 : 1, flipY ? -1 : 1, 1);
-    return transform()->localToWorldMatrix() * Math::TRS(local.center * flip, {}, Vector3(Vector2(local.size()), 1) * flip);
+    return transform()->localToWorldMatrix() *
+           Math::TRS(local.center * flip, {}, Vector3(Vector2(local.size()), 1) * flip);
 }
 
 Bounds SpriteRenderer::bounds() const { return Bounds::FromSize({}, {1, 1, 0}).Transformed(QuadToWorld()); }

@@ -40,8 +40,12 @@ void Texture::Bind() {
     if (std::exchange(_samplingStale, false)) {
         const bool point = _filterMode == FilterMode::Point;
         const GLint filter = point ? GL_NEAREST : GL_LINEAR;
-        const GLint mipFilter = point ? GL_NEAREST_MIPMAP_NEAREST : _filterMode == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-        const GLint wrap = _wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : _wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+        const GLint mipFilter = point                                 ? GL_NEAREST_MIPMAP_NEAREST
+                                : _filterMode == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                                      : GL_LINEAR_MIPMAP_LINEAR;
+        const GLint wrap = _wrapMode == TextureWrapMode::Repeat   ? GL_REPEAT
+                           : _wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                                  : GL_CLAMP_TO_EDGE;
         glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(target, GL_TEXTURE_MIN_FILTER, mipmapCount() > 1 ? mipFilter : filter);
         glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);

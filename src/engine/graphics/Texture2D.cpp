@@ -108,7 +108,8 @@ void Texture2D::UpdateBlock(const Picture& block, int x, int y) {
     _picture.Paste(fitted, x, y);
     if (_contentStale) return;
     glBindTexture(GL_TEXTURE_2D, _gpuTexture.name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, fitted.width, fitted.height, GL_RGBA, GL_UNSIGNED_BYTE, fitted.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, fitted.width, fitted.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    fitted.pixels.data());
     _mipsStale = true;
 }
 
