@@ -17,7 +17,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 ///
 /// A canvas below another takes the root's mode, camera and scale, and is drawn as part of its parent unless it
 /// overrides the sorting. A root in screen space sizes and places its own rectangle; over the screen, world
-/// coordinates are pixels. A camera canvas without a camera is drawn over the screen.
+/// coordinates are pixels. A camera canvas without a camera is drawn over the screen. A disabled canvas hides all below it.
 class Canvas final : public UIBehaviour {
 public:
     static void Describe(Fields<Canvas>& fields);
@@ -39,6 +39,7 @@ public:
     /// None while the canvas is drawn over the screen.
     Ref<Camera> worldCamera() const;
     void SetWorldCamera(const Ref<Camera>& camera);
+    bool isOverlay() const { return renderMode() != RenderMode::WorldSpace && !worldCamera(); }
     float planeDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);
     /// The part of the screen that the canvas covers or is seen in.
@@ -67,8 +68,10 @@ public:
 private:
     friend class CanvasSystem;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnTransformParentChanged() override;
 
     Ref<Canvas> parentCanvas() const;

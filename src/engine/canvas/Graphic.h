@@ -14,11 +14,11 @@ class Material;
 class Texture;
 
 /// What a canvas draws: a mesh, made again late in a frame in which it was marked dirty, with a material and a texture.
-/// An object shows one graphic. Material and texture are read each frame, so changing them needs no dirty mark.
+/// Material and texture are read each frame, so changing them needs no dirty mark.
 class Graphic : public UIBehaviour {
 public:
     static void Describe(Fields<Graphic>& fields);
-    /// Of the shader "UI/Default"; shared by all graphics that have no material of their own.
+    /// Of the shader "Morvex/UI"; shared by all graphics that have no material of their own.
     static Ref<Material> defaultGraphicMaterial();
 
     Color color() const { return _color; }
@@ -35,6 +35,8 @@ public:
     Ref<Canvas> canvas() const;
     /// The place in the last frame's drawing order; -1 before it has had one.
     int depth() const { return _depth; }
+    /// The enabled graphics of an object form a list, from its rectangle's parts.
+    Graphic* nextOnObject() const { return _next; }
     /// The rectangle that the mesh should fill.
     Rect GetPixelAdjustedRect() const { return rectTransform()->rect(); }
     /// As last built.
@@ -79,19 +81,22 @@ private:
 
     /// Told each frame what the masks above leave visible; gives what the graphic is to be clipped to.
     virtual std::optional<Rect> TakeClip(const std::optional<Rect>& /*clip*/) { return std::nullopt; }
-    Routine CoFade(Color to, float duration);
+    Routine CoFade(Color from, float duration);
 
     Color _color = Colors::kWhite;
     Color _tint = Colors::kWhite;
+    Color _tintTarget = Colors::kWhite;
     Ref<Material> _material;
     bool _raycastTarget = true;
 
     VertexList _mesh;
     Rect _meshBounds;
     uint32_t _meshVersion = 0;
+    bool _meshIsClear = true;
     bool _verticesDirty = false;
     int _depth = -1;
     RoutineHandle _fade;
+    Graphic* _next = nullptr;
 };
 
 /// A graphic that rectangular masks clip.

@@ -21,7 +21,8 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    /// The enabled components of this object that drawing looks for, kept by themselves so that it need not search.
+    /// The components of this object that drawing looks for, entered by themselves so that it need not search: the
+    /// canvas once it is created, the others while they are enabled.
     struct Parts {
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
@@ -32,6 +33,11 @@ public:
     static void Describe(Fields<RectTransform>& fields);
     /// The rectangle of the component's object; none when that has a plain transform.
     static Ref<RectTransform> Of(const Component& component) { return component.transform().As<RectTransform>(); }
+    /// Empty for a plain transform.
+    static Parts PartsOf(const Transform& transform) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+        return rect ? rect->parts : Parts();
+    }
 
     /// In its own space, whose origin is the pivot.
     const Rect& rect() const { return _rect; }

@@ -46,7 +46,7 @@ private:
     void Set(int value, bool notify);
     void RefreshShownValue();
     void AddItems(RectTransform& list);
-    void AddBlocker(Canvas& root);
+    void AddBlocker(Canvas& owner);
 
     std::vector<std::string> _options;
     int _value = 0;

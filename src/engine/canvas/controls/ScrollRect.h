@@ -58,6 +58,7 @@ protected:
 private:
     void OnLateUpdate() override;
 
+    std::optional<Vector2> PointerInView(const PointerEventData& event) const;
     /// In the viewport's space, and grown to be at least as large as it.
     Rect ContentArea() const;
     /// The move that would bring the content back to cover the viewport, were it first moved by `shift`.

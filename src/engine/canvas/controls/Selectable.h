@@ -76,9 +76,9 @@ protected:
     bool Accepts(const PointerEventData& event) const;
 
 private:
-    enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
-
-    State CurrentState() const;
+    void Note(bool& flag, bool value);
+    std::pair<Color, Ref<Sprite>> CurrentLook() const;
+    void ShowLook(Color tint, const Ref<Sprite>& sprite, float duration);
     void ShowState(float duration);
     void ClearLook();
 

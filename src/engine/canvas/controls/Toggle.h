@@ -31,7 +31,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ToggleGroup;
+
     void Set(bool on, bool notify);
+    void Announce(bool notify);
     void JoinGroup();
     void LeaveGroup();
     void ShowMark(float duration);

@@ -82,12 +82,14 @@ private:
 
     bool Controls(int axis) const { return axis == 0 ? _childControlWidth : _childControlHeight; }
     Wish WishOf(const RectTransform& child, int axis) const;
-    Wish TotalWish(int axis) const;
     void Measure(int axis);
     void Arrange(int axis);
-    void Place(RectTransform& child, int axis, float position, float room) const;
+    void ArrangeAlong(int axis);
+    void ArrangeAcross(int axis);
+    void Place(size_t index, int axis, float position, float room) const;
 
     int _mainAxis;
+    std::vector<Wish> _wishes;  // of the children, along the axis that was measured last
     float _spacing = 0;
     bool _reverseArrangement = false;
     bool _childControlWidth = true, _childControlHeight = true;
