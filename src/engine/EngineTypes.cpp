@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
     RegisterGraphicsTypes(types);
+    RegisterCanvasTypes(types);
     RegisterAudioTypes(types);
 }
 

@@ -85,7 +85,11 @@ void Graphic::Rebuild() {
 
     ComponentSnapshot components;
     components.Add(gameObject()->components());
-    components.ForEach<MeshEffect>([this](MeshEffect& effect) { Guarded([&] { effect.ModifyMesh(_mesh); }); });
+    for (const bool first : {true, false}) {
+        components.ForEach<MeshEffect>([&](MeshEffect& effect) {
+            if (effect.comesFirst() == first) Guarded([&] { effect.ModifyMesh(_mesh); });
+        });
+    }
 
     const auto namesNone = [this](uint32_t index) { return index >= _mesh.vertices.size(); };
     if (_mesh.indices.size() % 3 != 0 || std::ranges::any_of(_mesh.indices, namesNone)) {

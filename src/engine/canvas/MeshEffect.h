@@ -9,6 +9,8 @@ class MeshEffect : public UIBehaviour {
 public:
     /// Called for a disabled effect too: one that can be switched off tests IsActive().
     virtual void ModifyMesh(VertexList& mesh) = 0;
+    /// True for one that the other effects must build on, wherever it stands among the components.
+    virtual bool comesFirst() const { return false; }
 
     /// None when the object has no graphic.
     Ref<Graphic> graphic() const;
