@@ -42,20 +42,31 @@ void BindEngineCanvas(const Modules& modules) {
         .Method("SetInsetAndSizeFromParentEdge", &RectTransform::SetInsetAndSizeFromParentEdge)
         .Method("GetLocalCorners", [](RectTransform& rect) { return ToList(rect.GetLocalCorners()); })
         .Method("GetWorldCorners", [](RectTransform& rect) { return ToList(rect.GetWorldCorners()); });
-    modules.engine.Sub("RectTransform").Enum<RectTransform::Axis>("Axis", {{"Horizontal", RectTransform::Axis::Horizontal}, {"Vertical", RectTransform::Axis::Vertical}});
-    modules.engine.Sub("RectTransform").Enum<RectTransform::Edge>("Edge", {{"Left", RectTransform::Edge::Left}, {"Right", RectTransform::Edge::Right}, {"Top", RectTransform::Edge::Top}, {"Bottom", RectTransform::Edge::Bottom}});
+    modules.engine.Sub("RectTransform")
+        .Enum<RectTransform::Axis>(
+            "Axis", {{"Horizontal", RectTransform::Axis::Horizontal}, {"Vertical", RectTransform::Axis::Vertical}});
+    modules.engine.Sub("RectTransform")
+        .Enum<RectTransform::Edge>("Edge", {{"Left", RectTransform::Edge::Left},
+                                            {"Right", RectTransform::Edge::Right},
+                                            {"Top", RectTransform::Edge::Top},
+                                            {"Bottom", RectTransform::Edge::Bottom}});
 
     modules.engine.Table("RectTransformUtility")
         .Static("WorldToScreenPoint", &RectTransformUtility::WorldToScreenPoint)
         .Static("RectangleContainsScreenPoint", &Contains)
-        .Static("ScreenPointToLocalPointInRectangle", &Convert<RectTransformUtility::ScreenPointToLocalPointInRectangle>)
-        .Static("ScreenPointToWorldPointInRectangle", &Convert<RectTransformUtility::ScreenPointToWorldPointInRectangle>);
+        .Static("ScreenPointToLocalPointInRectangle",
+                &Convert<RectTransformUtility::ScreenPointToLocalPointInRectangle>)
+        .Static("ScreenPointToWorldPointInRectangle",
+                &Convert<RectTransformUtility::ScreenPointToWorldPointInRectangle>);
 
-    modules.engine.Sub("EventSystems").Class<UIBehaviour, Behaviour>("UIBehaviour")
+    modules.engine.Sub("EventSystems")
+        .Class<UIBehaviour, Behaviour>("UIBehaviour")
         .Method("IsActive", &UIBehaviour::IsActive)
         .Property("rectTransform", &UIBehaviour::rectTransform);
 
-    modules.engine.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}, {"WorldSpace", RenderMode::WorldSpace}});
+    modules.engine.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                   {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                   {"WorldSpace", RenderMode::WorldSpace}});
     modules.engine.Class<Canvas, UIBehaviour>("Canvas")
         .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
         .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
@@ -85,15 +96,21 @@ void BindEngineCanvas(const Modules& modules) {
         .Property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::SetReferenceResolution)
         .Property("screenMatchMode", &CanvasScaler::screenMatchMode, &CanvasScaler::SetScreenMatchMode)
         .Property("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
-        .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit, &CanvasScaler::SetReferencePixelsPerUnit);
-    ui.Sub("CanvasScaler").Enum<CanvasScaler::ScaleMode>("ScaleMode", {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
-    ui.Sub("CanvasScaler").Enum<CanvasScaler::ScreenMatchMode>("ScreenMatchMode", {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight}, {"Expand", CanvasScaler::ScreenMatchMode::Expand}, {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+        .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit,
+                  &CanvasScaler::SetReferencePixelsPerUnit);
+    ui.Sub("CanvasScaler")
+        .Enum<CanvasScaler::ScaleMode>("ScaleMode",
+                                       {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                                        {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    ui.Sub("CanvasScaler")
+        .Enum<CanvasScaler::ScreenMatchMode>("ScreenMatchMode",
+                                             {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                                              {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+                                              {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
 
-    ui.Class<GraphicRaycaster, Behaviour>("GraphicRaycaster")
-        .Property("eventCamera", &GraphicRaycaster::eventCamera);
+    ui.Class<GraphicRaycaster, Behaviour>("GraphicRaycaster").Property("eventCamera", &GraphicRaycaster::eventCamera);
 
-    ui.Class<RectMask2D, UIBehaviour>("RectMask2D")
-        .Property("padding", &RectMask2D::padding, &RectMask2D::SetPadding);
+    ui.Class<RectMask2D, UIBehaviour>("RectMask2D").Property("padding", &RectMask2D::padding, &RectMask2D::SetPadding);
 }
 
 }  // namespace Tavlo

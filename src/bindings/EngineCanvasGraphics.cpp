@@ -43,15 +43,21 @@ void BindEngineCanvasGraphics(const Modules& modules) {
         .Property("pixelsPerUnit", &Image::pixelsPerUnit)
         .Property("preferredWidth", &Image::preferredWidth)
         .Property("preferredHeight", &Image::preferredHeight);
-    ui.Sub("Image").Enum<Image::Type>("Type", {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}});
-    ui.Sub("Image").Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}, {"Radial90", Image::FillMethod::Radial90}, {"Radial180", Image::FillMethod::Radial180}, {"Radial360", Image::FillMethod::Radial360}});
+    ui.Sub("Image").Enum<Image::Type>("Type", {{"Simple", Image::Type::Simple},
+                                               {"Sliced", Image::Type::Sliced},
+                                               {"Tiled", Image::Type::Tiled},
+                                               {"Filled", Image::Type::Filled}});
+    ui.Sub("Image").Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal},
+                                                           {"Vertical", Image::FillMethod::Vertical},
+                                                           {"Radial90", Image::FillMethod::Radial90},
+                                                           {"Radial180", Image::FillMethod::Radial180},
+                                                           {"Radial360", Image::FillMethod::Radial360}});
 
     ui.Class<RawImage, MaskableGraphic>("RawImage")
         .Property("texture", &RawImage::texture, &RawImage::SetTexture)
         .Property("uvRect", &RawImage::uvRect, &RawImage::SetUvRect);
 
-    ui.Class<MeshEffect, UIBehaviour>("MeshEffect")
-        .Property("graphic", &MeshEffect::graphic);
+    ui.Class<MeshEffect, UIBehaviour>("MeshEffect").Property("graphic", &MeshEffect::graphic);
 
     ui.Class<Shadow, MeshEffect>("Shadow")
         .Property("effectColor", &Shadow::effectColor, &Shadow::SetEffectColor)

@@ -11,14 +11,16 @@ namespace Tavlo {
 void BindEngineControls(const Modules& modules) {
     const Lua::Module ui = modules.engine.Sub("UI");
 
-    ui.Value<ColorBlock>("ColorBlock").Constructor<>()
+    ui.Value<ColorBlock>("ColorBlock")
+        .Constructor<>()
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
         .Field("pressedColor", &ColorBlock::pressedColor)
         .Field("selectedColor", &ColorBlock::selectedColor)
         .Field("disabledColor", &ColorBlock::disabledColor)
         .Field("fadeDuration", &ColorBlock::fadeDuration);
-    ui.Value<SpriteState>("SpriteState").Constructor<>()
+    ui.Value<SpriteState>("SpriteState")
+        .Constructor<>()
         .Field("highlightedSprite", &SpriteState::highlightedSprite)
         .Field("pressedSprite", &SpriteState::pressedSprite)
         .Field("selectedSprite", &SpriteState::selectedSprite)
@@ -32,10 +34,12 @@ void BindEngineControls(const Modules& modules) {
         .Property("spriteState", &Selectable::spriteState, &Selectable::SetSpriteState)
         .Method("IsInteractable", &Selectable::IsInteractable)
         .Method("Select", &Selectable::Select);
-    ui.Sub("Selectable").Enum<Selectable::Transition>("Transition", {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}, {"SpriteSwap", Selectable::Transition::SpriteSwap}});
+    ui.Sub("Selectable")
+        .Enum<Selectable::Transition>("Transition", {{"None", Selectable::Transition::None},
+                                                     {"ColorTint", Selectable::Transition::ColorTint},
+                                                     {"SpriteSwap", Selectable::Transition::SpriteSwap}});
 
-    ui.Class<Button, Selectable>("Button")
-        .Property("onClick", &Button::onClick);
+    ui.Class<Button, Selectable>("Button").Property("onClick", &Button::onClick);
 
     ui.Class<Toggle, Selectable>("Toggle")
         .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
@@ -69,7 +73,8 @@ void BindEngineControls(const Modules& modules) {
         .Property("numberOfSteps", &Scrollbar::numberOfSteps, &Scrollbar::SetNumberOfSteps);
 
     for (const char* control : {"Slider", "Scrollbar"}) {
-        ui.Sub(control).Table("Direction")
+        ui.Sub(control)
+            .Table("Direction")
             .Constant("LeftToRight", static_cast<int>(Slider::Direction::LeftToRight))
             .Constant("RightToLeft", static_cast<int>(Slider::Direction::RightToLeft))
             .Constant("BottomToTop", static_cast<int>(Slider::Direction::BottomToTop))
@@ -90,11 +95,16 @@ void BindEngineControls(const Modules& modules) {
         .Property("horizontalScrollbar", &ScrollRect::horizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
         .Property("verticalScrollbar", &ScrollRect::verticalScrollbar, &ScrollRect::SetVerticalScrollbar)
         .Property("normalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition)
-        .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition)
-        .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition)
         .Property("onValueChanged", &ScrollRect::onValueChanged)
         .Method("StopMovement", &ScrollRect::StopMovement);
-    ui.Sub("ScrollRect").Enum<ScrollRect::MovementType>("MovementType", {{"Unrestricted", ScrollRect::MovementType::Unrestricted}, {"Elastic", ScrollRect::MovementType::Elastic}, {"Clamped", ScrollRect::MovementType::Clamped}});
+    ui.Sub("ScrollRect")
+        .Enum<ScrollRect::MovementType>("MovementType", {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                                         {"Elastic", ScrollRect::MovementType::Elastic},
+                                                         {"Clamped", ScrollRect::MovementType::Clamped}});
 
     ui.Class<Dropdown, Selectable>("Dropdown")
         .Property("options", &Dropdown::options, &Dropdown::SetOptions)

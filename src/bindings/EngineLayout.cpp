@@ -6,7 +6,15 @@ namespace Tavlo {
 void BindEngineLayout(const Modules& modules) {
     const Lua::Module ui = modules.engine.Sub("UI");
 
-    modules.engine.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+    modules.engine.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                   {"UpperCenter", TextAnchor::UpperCenter},
+                                                   {"UpperRight", TextAnchor::UpperRight},
+                                                   {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                   {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                   {"MiddleRight", TextAnchor::MiddleRight},
+                                                   {"LowerLeft", TextAnchor::LowerLeft},
+                                                   {"LowerCenter", TextAnchor::LowerCenter},
+                                                   {"LowerRight", TextAnchor::LowerRight}});
 
     ui.Table("LayoutRebuilder")
         .Static("MarkLayoutForRebuild", &LayoutRebuilder::MarkLayoutForRebuild)
@@ -33,7 +41,10 @@ void BindEngineLayout(const Modules& modules) {
     ui.Class<ContentSizeFitter, UIBehaviour>("ContentSizeFitter")
         .Property("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit)
         .Property("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
-    ui.Sub("ContentSizeFitter").Enum<ContentSizeFitter::FitMode>("FitMode", {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained}, {"MinSize", ContentSizeFitter::FitMode::MinSize}, {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    ui.Sub("ContentSizeFitter")
+        .Enum<ContentSizeFitter::FitMode>("FitMode", {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                      {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                                      {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 
     ui.Class<LayoutGroup, UIBehaviour>("LayoutGroup")
         .Property("padding", &LayoutGroup::padding, &LayoutGroup::SetPadding)
@@ -59,9 +70,19 @@ void BindEngineLayout(const Modules& modules) {
         .Property("startAxis", &GridLayoutGroup::startAxis, &GridLayoutGroup::SetStartAxis)
         .Property("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint)
         .Property("constraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
-    ui.Sub("GridLayoutGroup").Enum<GridLayoutGroup::Corner>("Corner", {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft}, {"UpperRight", GridLayoutGroup::Corner::UpperRight}, {"LowerLeft", GridLayoutGroup::Corner::LowerLeft}, {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
-    ui.Sub("GridLayoutGroup").Enum<GridLayoutGroup::Axis>("Axis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}});
-    ui.Sub("GridLayoutGroup").Enum<GridLayoutGroup::Constraint>("Constraint", {{"Flexible", GridLayoutGroup::Constraint::Flexible}, {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount}, {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    ui.Sub("GridLayoutGroup")
+        .Enum<GridLayoutGroup::Corner>("Corner", {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                                  {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                                  {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                                  {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+    ui.Sub("GridLayoutGroup")
+        .Enum<GridLayoutGroup::Axis>(
+            "Axis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}});
+    ui.Sub("GridLayoutGroup")
+        .Enum<GridLayoutGroup::Constraint>("Constraint",
+                                           {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                            {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                            {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 }
 
 }  // namespace Tavlo

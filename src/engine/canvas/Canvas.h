@@ -17,7 +17,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 ///
 /// A canvas below another takes the root's mode, camera and scale, and is drawn as part of its parent unless it
 /// overrides the sorting. A root in screen space sizes and places its own rectangle; over the screen, world
-/// coordinates are pixels. A camera canvas without a camera is drawn over the screen. A disabled canvas hides all below it.
+/// coordinates are pixels. A camera canvas without a camera is drawn over the screen. A disabled canvas hides all below
+/// it.
 class Canvas final : public UIBehaviour {
 public:
     static void Describe(Fields<Canvas>& fields);

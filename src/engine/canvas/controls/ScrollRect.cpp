@@ -8,7 +8,7 @@
 namespace Morvex {
 namespace {
 
-constexpr float kRestSpeed = 1;        // units per second
+constexpr float kRestSpeed = 1;         // units per second
 constexpr float kRestDistance = 0.01f;  // units
 constexpr float kDragResistance = 0.5f;
 constexpr float kVelocitySmoothingSeconds = 0.05f;
@@ -140,7 +140,8 @@ Vector2 ScrollRect::Overshoot(Vector2 shift) const {
 }
 
 void ScrollRect::MoveContent(Vector2 shift) {
-    content->SetAnchoredPosition(content->anchoredPosition() + Vector2(horizontal ? shift.x : 0, vertical ? shift.y : 0));
+    content->SetAnchoredPosition(content->anchoredPosition() +
+                                 Vector2(horizontal ? shift.x : 0, vertical ? shift.y : 0));
 }
 
 void ScrollRect::ScrollTo(int axis, float position) {
@@ -182,8 +183,8 @@ void ScrollRect::Coast(float seconds) {
 void ScrollRect::ListenToBars() {
     for (int axis = 0; axis < 2; ++axis) {
         const Ref<Scrollbar>& bar = axis == 0 ? _horizontalScrollbar : _verticalScrollbar;
-        _barListeners[axis] = bar ? bar->onValueChanged.Subscribe([this, axis](float value) { ScrollTo(axis, value); })
-                                  : Subscription();
+        _barListeners[axis] =
+            bar ? bar->onValueChanged.Subscribe([this, axis](float value) { ScrollTo(axis, value); }) : Subscription();
     }
 }
 

@@ -8,7 +8,9 @@
 namespace Morvex {
 namespace {
 
-Ref<RectTransform> ParentOf(const Ref<RectTransform>& rect) { return rect ? rect->parent().As<RectTransform>() : nullptr; }
+Ref<RectTransform> ParentOf(const Ref<RectTransform>& rect) {
+    return rect ? rect->parent().As<RectTransform>() : nullptr;
+}
 
 }  // namespace
 

@@ -62,7 +62,8 @@ void GridLayoutGroup::Arrange(int axis) {
             int cell = side == along ? i % counts[along] : i / counts[along];
             if (mirrored[side]) cell = counts[side] - 1 - cell;
             const float offset = static_cast<float>(cell) * (_cellSize[side] + _spacing[side]);
-            SetChildAlongAxis(*child, side, GetStartOffset(side, LengthOf(counts[side], side)) + offset, _cellSize[side]);
+            SetChildAlongAxis(*child, side, GetStartOffset(side, LengthOf(counts[side], side)) + offset,
+                              _cellSize[side]);
         }
     }
 }

@@ -61,7 +61,9 @@ LineGroup::Wish LineGroup::WishOf(const RectTransform& child, int axis) const {
 }
 
 void LineGroup::Measure(int axis) {
-    const auto join = [&](float& total, float part) { total = axis == _mainAxis ? total + part : std::max(total, part); };
+    const auto join = [&](float& total, float part) {
+        total = axis == _mainAxis ? total + part : std::max(total, part);
+    };
     Wish total;
     _wishes.clear();
     for (const Ref<RectTransform>& child : rectChildren()) {
@@ -75,9 +77,7 @@ void LineGroup::Measure(int axis) {
     SetLayoutInputForAxis(total.min + fixed, total.preferred + fixed, total.flexible, axis);
 }
 
-void LineGroup::Arrange(int axis) {
-    axis == _mainAxis ? ArrangeAlong(axis) : ArrangeAcross(axis);
-}
+void LineGroup::Arrange(int axis) { axis == _mainAxis ? ArrangeAlong(axis) : ArrangeAcross(axis); }
 
 void LineGroup::ArrangeAlong(int axis) {
     const Wish total = axis == 0 ? Wish{minWidth(), preferredWidth(), flexibleWidth()}
