@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/input/InputEvent.h"
 
 namespace Tavlo {
 
@@ -120,6 +121,8 @@ std::optional<EngineOptions> ParseCommandLine(int argc, char** argv) {
         throw Error("{}", error.what());
     }
     if (std::isnan(options.fixedFrameTime.value_or(0))) throw Error("--step takes a number");
+
+    if (!options.inputPath.empty()) ParseInputReplay(File::ReadAllText(options.inputPath));  // to refuse a bad one now
 
     ApplyScreen(options, screen, safeArea);
     options.platform = platform == "android" ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;

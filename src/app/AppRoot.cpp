@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/LogListeners.h"
 #include "engine/base/Time.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tavlo {
@@ -31,6 +32,7 @@ void AppRoot::OnCreate() {
         });
     _lowMemoryReports = Application::lowMemory().Subscribe([this] { onLowMemory(); });
     AddManagers(*gameObject());
+    TouchScreenKeyboard::SetConsumesOutsideTouches(false);
 }
 
 void AppRoot::OnStart() {

@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Window.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/ObjectStore.h"
@@ -44,6 +45,7 @@ Engine::Engine(EngineOptions options) {
     Service<ObjectStore>();        // made early so that it outlasts the services that hold objects
     Service<FrameLoop>();
     RegisterEngineTypes(Service<ComponentTypes>());
+    StartInput();
 }
 
 Engine::~Engine() {

@@ -1,8 +1,9 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
-#include "engine/graphics/GraphicsTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -11,6 +12,7 @@ namespace Morvex {
 void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
+    RegisterInputTypes(types);
     RegisterGraphicsTypes(types);
     RegisterCanvasTypes(types);
     RegisterAudioTypes(types);

@@ -148,6 +148,10 @@ std::string Gpu::deviceName() { return DriverString(GL_RENDERER); }
 std::string Gpu::vendor() { return DriverString(GL_VENDOR); }
 std::string Gpu::version() { return DriverString(GL_VERSION); }
 
+bool Gpu::SupportsExtension(const std::string& name) {
+    return (" " + DriverString(GL_EXTENSIONS) + " ").find(" " + name + " ") != std::string::npos;
+}
+
 int Gpu::maxTextureSize() {
     Device::Get();
     GLint size = 0;

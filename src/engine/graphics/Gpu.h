@@ -16,6 +16,7 @@ std::string deviceName();
 std::string vendor();
 std::string version();
 int maxTextureSize();
+bool SupportsExtension(const std::string& name);
 bool SupportsRenderTextureFormat(RenderTextureFormat format);
 /// Part of OpenGL ES 3, without which the engine does not start.
 constexpr bool supportsInstancing() { return true; }

@@ -93,9 +93,7 @@ private:
 std::string_view FormatName(Format format) { return InfoOf(format).name; }
 
 bool Gpu::SupportsRenderTextureFormat(Format format) {
-    Device::Get();
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return !InfoOf(format).isFloat || extensions.find("GL_EXT_color_buffer_float") != extensions.npos;
+    return !InfoOf(format).isFloat || SupportsExtension("GL_EXT_color_buffer_float");
 }
 
 RenderTexture::RenderTexture(int width, int height, int depth, Format format)

@@ -61,7 +61,7 @@ float GetAxis(std::string_view name);
 /// Without the easing.
 float GetAxisRaw(std::string_view name);
 
-/// In the order in which they came. Text arrives only while the TouchScreenKeyboard is open, or from a replay.
+/// In the order in which they came.
 std::span<const KeyStroke> keyStrokes();
 /// The text of this frame's strokes.
 std::string inputString();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <type_traits>
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Object.h"
@@ -64,6 +64,8 @@ private:
     /// Delay and loops included.
     double totalTime() const;
     void Seek(double time);
+    void Show(double time);
+    double loopsAt(double time) const;
     void End(TweenState state);
 
     float _duration;
@@ -74,6 +76,7 @@ private:
     TweenClock _clock = TweenClock::Scaled;
     TweenState _state = TweenState::Playing;
     double _time = 0;
+    bool _begun = false;
     bool _seeking = false;
     bool _nested = false;  // a sequence drives it
     Ref<Object> _target;
@@ -100,13 +103,34 @@ private:
 namespace Tweens {
 
 /// Hands a new tween to the engine.
-void Start(const TweenPtr& tween);
+TweenPtr Start(TweenPtr tween);
 
 /// From what `getter` gives when the tween starts, to `endValue`. T is float, double, int, int64_t, uint32_t,
 /// uint64_t, std::string (typed letter by letter), Vector2, Vector3, Vector4, Quaternion, Color, Rect or RectOffset.
 template <class T>
 TweenPtr To(std::type_identity_t<Callback<T()>> getter, std::type_identity_t<Callback<void(T)>> setter, T endValue,
             float duration);
+
+/// The same for a property of an object, which becomes the target: `Of(light, &Light::range, &Light::SetRange, 9.f,
+/// 1)`.
+template <class Target, class Getter, class Setter, class T>
+TweenPtr Of(Target& target, Getter get, Setter set, T endValue, float duration) {
+    const Ref<Target> object = &target;
+    return To<T>([=] { return std::invoke(get, *object); }, [=](T value) { std::invoke(set, *object, value); },
+                 endValue, duration)
+        ->SetTarget(object);
+}
+
+/// The same for one element of a property that is a vector. The others may change meanwhile.
+template <class Target, class Getter, class Setter>
+TweenPtr OfAxis(Target& target, Getter get, Setter set, int axis, float endValue, float duration) {
+    const auto write = [=](Target& object, float value) {
+        auto vector = std::invoke(get, object);
+        vector[axis] = value;
+        std::invoke(set, object, vector);
+    };
+    return Of(target, [=](Target& object) { return std::invoke(get, object)[axis]; }, write, endValue, duration);
+}
 
 /// Both give the number of tweens that they found.
 int Kill(const Ref<Object>& target, bool complete = false);

@@ -51,6 +51,8 @@ protected:
 
     void OnDisable() override;
 
+    /// 1 when the event moves more up or down than sideways, else 0.
+    static int AxisOf(const Morvex::PointerEventData& eventData);
     /// One frame of `value` easing to `goal`, on which it lands once it is near.
     static double Approach(double value, double goal, float factor);
 
