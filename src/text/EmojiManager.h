@@ -9,6 +9,7 @@
 
 namespace Morvex {
 class Material;
+class SpriteAtlas;
 }
 
 namespace Tavlo {
@@ -31,6 +32,8 @@ public:
     static void Describe(Morvex::Fields<EmojiManager>& fields);
 
     void LoadEmojiInfos(std::string assetId);
+    /// Of two sprites with one key the first wins. All are expected on one texture.
+    void AddEmojiInfos(const Morvex::SpriteAtlas& atlas);
     /// A default record for an unknown key.
     EmojiInfo FindEmojiInfo(std::string_view name) const;
     std::vector<std::string> GetAllEmojiNames() const;
@@ -39,9 +42,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    Morvex::Routine CoLoadEmojiInfos();
+    Morvex::Routine CoLoadEmojiInfos(std::string assetId);
 
-    std::string _emojiAtlasAssetId;
+    std::vector<std::string> _heldAtlases;  // the asset id of each reference taken
     std::map<std::string, EmojiInfo, std::less<>> _emojiDic;
     Morvex::Ref<Morvex::Material> _material;
     float _emojiFrameTime = 0.25f;  // seconds

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/input/EventHandlers.h"
@@ -77,20 +76,22 @@ public:
     void OnPointerUp(Morvex::PointerEventData& event) override;
 
 private:
+    struct QuadPlace {
+        size_t line;
+        float baseline, left, right;  // of its character, whatever the glyph's own extent
+    };
+
+    void AddRequiredComponents(Morvex::GameObject& object) override;
     void OnCreate() override;
 
+    /// Gives the text to draw, and fills the lists of emoji and links.
     std::u16string ProcessRawText(std::u16string_view text);
-    void PreProcessEmojis(std::u16string_view drawable);
-    std::u16string PreProcessHrefs(std::u16string_view drawable);
-    std::u16string MakeDrawText(std::u16string_view text) const;
 
-    void BuildDrawableQuadIndexToLineInfo();
     void ModifyMeshOfEmojis(Morvex::VertexList& mesh) const;
     void ModifyMeshOfHlinks(Morvex::VertexList& mesh);
-    void AddUnderLineAndClickRectForLTR(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
-    void AddUnderLineAndClickRectForRTL(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
-    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, Morvex::UIVertex like,
-                                  Morvex::Rect rect) const;
+    void BuildDrawableQuadIndexToLineInfo();
+    /// For the quads from `begin` up to `end`, which lie on one line.
+    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end, bool rightToLeft) const;
     Morvex::Ref<Morvex::GameObject> parentObject() const;
 
     EmojiSizeMode _emojiSizeMode = EmojiSizeMode::SpriteSize;
@@ -104,11 +105,10 @@ private:
     float _withEllipsisMaxWidth = -1;
     float _withEllipsisMaxHeight = -1;
 
-    std::u16string _charsOfDrawableQuads;
     std::vector<EmojiEntity> _emojiList;
     std::vector<HlinkEntity> _hlinkList;
     std::vector<int> _drawableQuads;                // the first vertex of each
-    std::vector<int> _drawableQuadIndexToLineInfo;  // the number of its line
+    std::vector<QuadPlace> _drawableQuadIndexToLineInfo;
 };
 
 }  // namespace Tavlo

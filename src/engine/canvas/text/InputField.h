@@ -94,6 +94,7 @@ private:
 
     void UpdateLabel();
     void UpdateView();
+    void PlaceKeyboardBeside(const Rect& caret);
 
     std::string _text;
     Ref<Text> _textComponent;

@@ -61,6 +61,7 @@ public:
     /// Brings those records up to date before the mesh is due.
     const TextGenerator& Generate();
 
+    const std::optional<TextEditView>& editView() const { return _editView; }
     void SetEditView(std::optional<TextEditView> view);
 
     /// In units: the width without wrapping, and the height at the present width.
@@ -92,6 +93,7 @@ private:
     std::u16string _units;
     std::optional<TextEditView> _editView;
     TextGenerator _generator;
+    std::optional<TextSettings> _generatedWith;  // none when the records are out of date
     Subscription _fontRebuilt;
     bool _generating = false;
 };

@@ -15,6 +15,8 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 struct TextSettings {
+    bool operator==(const TextSettings&) const = default;
+
     Ref<Font> font;  // none is the default font
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
@@ -73,7 +75,7 @@ class TextGenerator {
 public:
     void Populate(std::u16string_view text, const TextSettings& settings);
 
-    /// At least one after Populate. Truncated lines, and the records of their characters, are left out.
+    /// At least one. Truncated lines, and the records of their characters, are left out.
     const std::vector<TextLine>& lines() const { return _lines; }
     const std::vector<TextCharacter>& characters() const { return _characters; }
     const std::vector<TextQuad>& quads() const { return _quads; }
@@ -89,7 +91,7 @@ public:
     static float GetPreferredHeight(std::u16string_view text, const TextSettings& settings);
 
 private:
-    std::vector<TextLine> _lines;
+    std::vector<TextLine> _lines{TextLine()};
     std::vector<TextCharacter> _characters;
     std::vector<TextQuad> _quads;
     float _emptyLineX = 0;

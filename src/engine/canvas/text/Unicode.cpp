@@ -2,6 +2,7 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 
@@ -58,6 +59,12 @@ bool ContinuesCharacter(std::u16string_view text, size_t index) {
 char32_t CharacterAt(std::u16string_view text, size_t index) {
     const bool paired = IsHighSurrogate(text[index]) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]);
     return paired ? Combine(text[index], text[index + 1]) : text[index];
+}
+
+std::u16string ToUnits(char32_t character) {
+    if (character > UCHAR_MAX_VALUE || U_IS_SURROGATE(character)) return {};
+    if (character <= 0xFFFF) return {static_cast<char16_t>(character)};
+    return {U16_LEAD(character), U16_TRAIL(character)};
 }
 
 bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(character); }

@@ -12,6 +12,8 @@ constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 
 constexpr char32_t Combine(char16_t high, char16_t low) { return 0x10000 + (high - 0xD800) * 0x400 + (low - 0xDC00); }
 /// The character that begins at `index`. A lone surrogate is itself.
 char32_t CharacterAt(std::u16string_view text, size_t index);
+/// Empty for a number that is no character.
+std::u16string ToUnits(char32_t character);
 
 bool IsWhiteSpace(char32_t character);
 /// Controls, joiners, direction marks and the like: they take no room and draw nothing.

@@ -1,0 +1,26 @@
+#include "engine/canvas/text/TextTypes.h"
+
+#include "engine/assets/AssetImporters.h"
+#include "engine/base/Service.h"
+#include "engine/canvas/text/InputField.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace Morvex {
+namespace {
+
+ImportStep ImportFont(ImportSource& source) {
+    return [bytes = std::move(source.bytes)](ImportContext&) mutable { return Create<Font>(std::move(bytes)); };
+}
+
+}  // namespace
+
+void RegisterTextTypes(ComponentTypes& types) {
+    types.Add<Text>("Text");
+    types.Add<InputField>("InputField");
+
+    AssetImporters& importers = Service<AssetImporters>();
+    for (const char* suffix : {".ttf", ".ttc", ".otf"}) importers.Add(suffix, ImportFont);
+    importers.AddBuiltIn("Font", &Font::Default);
+}
+
+}  // namespace Morvex
