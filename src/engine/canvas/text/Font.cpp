@@ -92,7 +92,7 @@ Ref<Texture2D> Font::texture() { return _state->atlas.texture(); }
 Vector2 Font::solidUv() const { return _state->atlas.solidUv(); }
 
 Ref<Material> Font::material() {
-    if (!_state->material) _state->material = Material::New("Morvex/Font");
+    if (!_state->material) _state->material = Material::New("Morvex/Sprite");
     _state->material->SetMainTexture(texture());
     return _state->material;
 }
