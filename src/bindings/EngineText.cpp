@@ -7,16 +7,25 @@
 namespace Tavlo {
 
 void BindEngineText(const Modules& modules) {
-    modules.engine.Enum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic}});
-    modules.engine.Enum<HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-    modules.engine.Enum<VerticalWrapMode>("VerticalWrapMode", {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    modules.engine.Enum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                                 {"Bold", FontStyle::Bold},
+                                                 {"Italic", FontStyle::Italic},
+                                                 {"BoldAndItalic", FontStyle::BoldAndItalic}});
+    modules.engine.Enum<HorizontalWrapMode>(
+        "HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    modules.engine.Enum<VerticalWrapMode>(
+        "VerticalWrapMode", {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 
     modules.engine.Class<Font, Object>("Font")
         .StaticProperty("default", &Font::Default)
         .StaticProperty("textureRebuilt", &Font::textureRebuilt)
         .Method("HasCharacter", [](Font& font, int codePoint) { return font.HasCharacter(codePoint); })
-        .Method("RequestCharactersInTexture", [](Font& font, std::string_view text, int size, FontStyle style) {
-            font.RequestCharactersInTexture(Strings::ToUtf16(text), size, style); }, Defaults(0, FontStyle::Normal))
+        .Method(
+            "RequestCharactersInTexture",
+            [](Font& font, std::string_view text, int size, FontStyle style) {
+                font.RequestCharactersInTexture(Strings::ToUtf16(text), size, style);
+            },
+            Defaults(0, FontStyle::Normal))
         .Property("texture", &Font::texture)
         .Property("material", &Font::material);
 
@@ -63,8 +72,16 @@ void BindEngineText(const Modules& modules) {
     const Lua::Module inputField = ui.Sub("InputField");
     using ContentType = InputField::ContentType;
     using LineType = InputField::LineType;
-    inputField.Enum<ContentType>("ContentType", {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber}, {"DecimalNumber", ContentType::DecimalNumber}, {"Alphanumeric", ContentType::Alphanumeric}, {"EmailAddress", ContentType::EmailAddress}, {"Password", ContentType::Password}, {"Pin", ContentType::Pin}});
-    inputField.Enum<LineType>("LineType", {{"SingleLine", LineType::SingleLine}, {"MultiLineSubmit", LineType::MultiLineSubmit}, {"MultiLineNewline", LineType::MultiLineNewline}});
+    inputField.Enum<ContentType>("ContentType", {{"Standard", ContentType::Standard},
+                                                 {"IntegerNumber", ContentType::IntegerNumber},
+                                                 {"DecimalNumber", ContentType::DecimalNumber},
+                                                 {"Alphanumeric", ContentType::Alphanumeric},
+                                                 {"EmailAddress", ContentType::EmailAddress},
+                                                 {"Password", ContentType::Password},
+                                                 {"Pin", ContentType::Pin}});
+    inputField.Enum<LineType>("LineType", {{"SingleLine", LineType::SingleLine},
+                                           {"MultiLineSubmit", LineType::MultiLineSubmit},
+                                           {"MultiLineNewline", LineType::MultiLineNewline}});
     inputField.Delegate("OnValidateInput");
 }
 

@@ -23,7 +23,14 @@ void BindHud(const Modules& modules) {
         .Property("renderCamera", &HudAdjust::renderCamera, &HudAdjust::SetRenderCamera);
 
     using Order = HudMeshRenderOrder;
-    modules.tavlo.Enum<Order>("HudMeshRenderOrder", {{"PreBackImage", Order::PreBackImage}, {"BackImage", Order::BackImage}, {"NormalImage", Order::NormalImage}, {"Text", Order::Text}, {"FrontText", Order::FrontText}, {"FrontImage", Order::FrontImage}, {"CoverImage", Order::CoverImage}, {"OverlayImage", Order::OverlayImage}});
+    modules.tavlo.Enum<Order>("HudMeshRenderOrder", {{"PreBackImage", Order::PreBackImage},
+                                                     {"BackImage", Order::BackImage},
+                                                     {"NormalImage", Order::NormalImage},
+                                                     {"Text", Order::Text},
+                                                     {"FrontText", Order::FrontText},
+                                                     {"FrontImage", Order::FrontImage},
+                                                     {"CoverImage", Order::CoverImage},
+                                                     {"OverlayImage", Order::OverlayImage}});
     modules.tavlo.Class<HudMeshBase, HudLayoutElement>("HudMeshBase")
         .Property("color", &HudMeshBase::color, &HudMeshBase::SetColor)
         .Property("renderOrder", &HudMeshBase::renderOrder, &HudMeshBase::SetRenderOrder)
@@ -44,7 +51,8 @@ void BindHud(const Modules& modules) {
         .Property("imageId", &HudImageMesh::imageId, &HudImageMesh::SetImageId)
         .Property("height", &HudImageMesh::height, &HudImageMesh::SetHeight)
         .Property("percent", &HudImageMesh::percent, &HudImageMesh::SetPercent)
-        .Property("bindWidthToHudLayout", &HudImageMesh::bindWidthToHudLayout, &HudImageMesh::SetBindWidthToHudLayout).Property("_bindWidthToHudLayout", &HudImageMesh::bindWidthToHudLayout, &HudImageMesh::SetBindWidthToHudLayout)
+        .Property("bindWidthToHudLayout", &HudImageMesh::bindWidthToHudLayout, &HudImageMesh::SetBindWidthToHudLayout)
+        .Property("_bindWidthToHudLayout", &HudImageMesh::bindWidthToHudLayout, &HudImageMesh::SetBindWidthToHudLayout)
         .Property("image", &HudImageMesh::image)
         .Method("Unload", &HudImageMesh::Unload);
     modules.tavlo.Class<HudEffectMesh, HudLayoutElement>("HudEffectMesh")

@@ -12,7 +12,12 @@ namespace Tavlo {
 void BindText(const Modules& modules) {
     modules.tavlo.Table("UIUtil")
         .Static("SetText", [](Text& text, std::string_view txt) { UIUtil::SetText(text, txt); })
-        .Static("SetArabicText", [](Text& text, std::string_view arabicText, bool /*showTashkeel*/, bool /*useHinduNumbers*/) { UIUtil::SetArabicText(text, arabicText); }, Defaults(false, false))
+        .Static(
+            "SetArabicText",
+            [](Text& text, std::string_view arabicText, bool /*showTashkeel*/, bool /*useHinduNumbers*/) {
+                UIUtil::SetArabicText(text, arabicText);
+            },
+            Defaults(false, false))
         .Static("SetRichTextWithEllipsisMaxWidth", &UIUtil::SetRichTextWithEllipsisMaxWidth)
         .Static("GetTextWithAccurateEllipsis", &UIUtil::GetTextWithAccurateEllipsis)
         .Static("EmojiToRichText", &UIUtil::EmojiToRichText, Defaults(0));
@@ -32,7 +37,9 @@ void BindText(const Modules& modules) {
         .Method("GetAllEmojiNames", &EmojiManager::GetAllEmojiNames)
         .Method("GetEmojiMaterial", &EmojiManager::GetEmojiMaterial);
 
-    modules.tavlo.Enum<EmojiSizeMode>("EmojiSizeMode", {{"FontSize", EmojiSizeMode::FontSize}, {"SpriteSize", EmojiSizeMode::SpriteSize}, {"CustomSize", EmojiSizeMode::CustomSize}});
+    modules.tavlo.Enum<EmojiSizeMode>("EmojiSizeMode", {{"FontSize", EmojiSizeMode::FontSize},
+                                                        {"SpriteSize", EmojiSizeMode::SpriteSize},
+                                                        {"CustomSize", EmojiSizeMode::CustomSize}});
     modules.tavlo.Class<RichText, MeshEffect>("RichText")
         .Property("uiText", &RichText::uiText)
         .Property("text", &RichText::text, &RichText::SetText)
@@ -50,7 +57,8 @@ void BindText(const Modules& modules) {
         .Method("OnPointerClick", &RichText::OnPointerClick);
     modules.tavlo.Class<UIArabicText, MeshEffect>("UIArabicText").Property("textComponent", &UIArabicText::uiText);
 
-    modules.tavlo.Class<TextStyleInfo>("TextStyleInfo").Constructor<>()
+    modules.tavlo.Class<TextStyleInfo>("TextStyleInfo")
+        .Constructor<>()
         .Field("id", &TextStyleInfo::id)
         .Field("desc", &TextStyleInfo::desc)
         .Field("fontSize", &TextStyleInfo::fontSize)
@@ -64,7 +72,9 @@ void BindText(const Modules& modules) {
         .Field("hasGradient", &TextStyleInfo::hasGradient)
         .Field("topColor", &TextStyleInfo::topColor)
         .Field("bottomColor", &TextStyleInfo::bottomColor);
-    modules.tavlo.Class<TextStyleManager, Behaviour>("TextStyleManager").Static("Instance", &TextStyleManager::Instance).Static("GetTextStyleInfo", &TextStyleManager::GetTextStyleInfo)
+    modules.tavlo.Class<TextStyleManager, Behaviour>("TextStyleManager")
+        .Static("Instance", &TextStyleManager::Instance)
+        .Static("GetTextStyleInfo", &TextStyleManager::GetTextStyleInfo)
         .Method("LoadTextStyleInfos", &TextStyleManager::LoadTextStyleInfos);
     modules.tavlo.Class<TextStyle, Behaviour>("TextStyle")
         .Property("id", &TextStyle::id, &TextStyle::SetId)
@@ -75,7 +85,9 @@ void BindText(const Modules& modules) {
         .Property("text", &TyperText::text, &TyperText::SetText)
         .Property("renderLen", &TyperText::renderLen, &TyperText::SetRenderLen)
         .Method("IsTyperTextFinish", &TyperText::IsTyperTextFinish);
-    modules.tavlo.Class<I18N, Behaviour>("I18N").StaticProperty("i18nCallback", &I18N::i18nCallback, [](I18N::I18nCallback callback) { I18N::i18nCallback() = std::move(callback); })
+    modules.tavlo.Class<I18N, Behaviour>("I18N")
+        .StaticProperty("i18nCallback", &I18N::i18nCallback,
+                        [](I18N::I18nCallback callback) { I18N::i18nCallback() = std::move(callback); })
         .Property("key", &I18N::key, &I18N::SetKey)
         .Property("text", &I18N::text)
         .Method("UpdateText", &I18N::UpdateText);

@@ -19,7 +19,9 @@ EmojiInfo InfoOf(const Sprite& sprite) {
 
 }  // namespace
 
-void EmojiManager::Describe(Fields<EmojiManager>& fields) { fields.Add("_emojiFrameTime", &EmojiManager::_emojiFrameTime); }
+void EmojiManager::Describe(Fields<EmojiManager>& fields) {
+    fields.Add("_emojiFrameTime", &EmojiManager::_emojiFrameTime);
+}
 
 void EmojiManager::OnCreate() {
     if (!Instance()) s_Instance = this;

@@ -10,7 +10,7 @@
 namespace Morvex {
 class Material;
 class SpriteAtlas;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 

@@ -24,7 +24,8 @@ void InputFieldRichTextPartner::Refresh(bool first) {
         if (field->textComponent()) field->textComponent()->gameObject()->SetActive(_focused);
         _richText->gameObject()->SetActive(!_focused);
     }
-    if ((mobile || _richText->gameObject()->activeSelf()) && _richText->text() != field->text()) _richText->SetText(field->text());
+    if ((mobile || _richText->gameObject()->activeSelf()) && _richText->text() != field->text())
+        _richText->SetText(field->text());
 }
 
 }  // namespace Tavlo

@@ -35,7 +35,8 @@ std::u16string Remove(std::u16string_view text, const std::vector<Match>& matche
 
 std::u16string Remove(std::u16string_view text, std::u16string_view literal) {
     std::vector<Match> matches;
-    for (size_t at = 0; (at = text.find(literal, at)) != text.npos; at += literal.size()) matches.push_back({at, at + literal.size()});
+    for (size_t at = 0; (at = text.find(literal, at)) != text.npos; at += literal.size())
+        matches.push_back({at, at + literal.size()});
     return Remove(text, matches);
 }
 

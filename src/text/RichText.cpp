@@ -48,8 +48,10 @@ std::vector<int> CountQuads(std::u16string_view text) {
 /// A part of a link as its callback gets it: without white space or colour tags, and with "&" for each emoji.
 std::string RemoveColorAndEmojis(std::u16string_view part) {
     std::u16string text = Patterns::RemoveWhiteSpace(std::u16string(part));
-    text = Patterns::Replace(text, Patterns::Colors(text), [](std::u16string& out, const Match& color) { out += color.second; });
-    return Strings::ToUtf8(Patterns::Replace(text, Patterns::Emojis(text), [](std::u16string& out, const Match&) { out += u'&'; }));
+    text = Patterns::Replace(text, Patterns::Colors(text),
+                             [](std::u16string& out, const Match& color) { out += color.second; });
+    return Strings::ToUtf8(
+        Patterns::Replace(text, Patterns::Emojis(text), [](std::u16string& out, const Match&) { out += u'&'; }));
 }
 
 EmojiInfo FindEmojiInfo(std::u16string_view key) {
@@ -141,7 +143,8 @@ void RichText::OnDirty() {
     std::string shown = Strings::ToUtf8(ProcessRawText(tagged));
     if (_withEllipsis) {
         int removed = 0;
-        shown = UIUtil::GetTextWithAccurateEllipsis(text, shown, "..", _withEllipsisMaxWidth, _withEllipsisMaxHeight, &removed);
+        shown = UIUtil::GetTextWithAccurateEllipsis(text, shown, "..", _withEllipsisMaxWidth, _withEllipsisMaxHeight,
+                                                    &removed);
         if (removed <= std::ssize(_emojiList)) _emojiList.resize(_emojiList.size() - removed);
     }
     UIUtil::SetArabicText(text, shown);
@@ -151,11 +154,13 @@ void RichText::OnDirty() {
 std::u16string RichText::ProcessRawText(std::u16string_view text) {
     // Until the text is complete, the quad indices hold places in it.
     std::vector<HlinkEntity> links;
-    const std::u16string linkless = Patterns::Replace(text, Patterns::Hrefs(text), [&](std::u16string& out, const Match& link) {
-        const int begin = static_cast<int>(out.size());
-        out += link.second;
-        links.push_back({begin, static_cast<int>(out.size()), RemoveColorAndEmojis(link.first), RemoveColorAndEmojis(link.second)});
-    });
+    const std::u16string linkless =
+        Patterns::Replace(text, Patterns::Hrefs(text), [&](std::u16string& out, const Match& link) {
+            const int begin = static_cast<int>(out.size());
+            out += link.second;
+            links.push_back({begin, static_cast<int>(out.size()), RemoveColorAndEmojis(link.first),
+                             RemoveColorAndEmojis(link.second)});
+        });
 
     std::vector<EmojiEntity> emojis;
     std::vector<int> growth{0};  // of the text, up to each emoji tag and after the last
@@ -206,7 +211,8 @@ void RichText::ModifyMeshOfEmojis(VertexList& mesh) const {
             UIVertex& vertex = mesh.vertices[_drawableQuads[quadIndex] + corner];
             vertex.color = Colors::kWhite;
             vertex.uv0 = {-info.uvFrameWidth, info.frames, 0, 0};
-            vertex.uv1 = {Vector2(info.uvX, info.uvY) + kEmojiUVs[corner] * Vector2(info.uvFrameWidth, info.uvFrameHeight), 0, 0};
+            vertex.uv1 = {
+                Vector2(info.uvX, info.uvY) + kEmojiUVs[corner] * Vector2(info.uvFrameWidth, info.uvFrameHeight), 0, 0};
             vertex.position += _emojiOffset;
         }
     }
@@ -219,7 +225,8 @@ void RichText::BuildDrawableQuadIndexToLineInfo() {
         for (int i = generator.lines()[line].start; i < generator.LineEnd(line); ++i) {
             const TextCharacter& character = generator.characters()[i];
             if (character.quad == TextCharacter::kNoQuad) continue;
-            _drawableQuadIndexToLineInfo.push_back({line, generator.lines()[line].baseline, character.x, character.x + character.width});
+            _drawableQuadIndexToLineInfo.push_back(
+                {line, generator.lines()[line].baseline, character.x, character.x + character.width});
         }
     }
 }
@@ -241,11 +248,13 @@ void RichText::ModifyMeshOfHlinks(VertexList& mesh) {
     }
 }
 
-void RichText::AddUnderLineAndClickRect(HlinkEntity& link, VertexList& mesh, int begin, int end, bool rightToLeft) const {
+void RichText::AddUnderLineAndClickRect(HlinkEntity& link, VertexList& mesh, int begin, int end,
+                                        bool rightToLeft) const {
     const std::span<const int> quads = std::span(_drawableQuads).subspan(begin, end - begin);
     const QuadPlace &first = _drawableQuadIndexToLineInfo[begin], &last = _drawableQuadIndexToLineInfo[end - 1];
-    const Rect rect = rightToLeft ? BoundsOf(mesh, quads)
-                                  : Rect{first.left, first.baseline, last.right - first.left, BoundsOf(mesh, quads.first(1)).height};
+    const Rect rect =
+        rightToLeft ? BoundsOf(mesh, quads)
+                    : Rect{first.left, first.baseline, last.right - first.left, BoundsOf(mesh, quads.first(1)).height};
     link.rectList.push_back(rect);
 
     UIVertex like = mesh.vertices[rightToLeft ? quads.back() + VERTEX_COUNT_PER_QUAD - 1 : quads.front()];
@@ -254,14 +263,18 @@ void RichText::AddUnderLineAndClickRect(HlinkEntity& link, VertexList& mesh, int
 }
 
 const HlinkEntity* RichText::PickHlink(const PointerEventData& event) const {
-    const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), event.position, event.pressEventCamera());
+    const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), event.position,
+                                                                                event.pressEventCamera());
     for (const HlinkEntity& link : _hlinkList) {
-        if (point && std::ranges::any_of(link.rectList, [&](const Rect& rect) { return rect.Contains(*point); })) return &link;
+        if (point && std::ranges::any_of(link.rectList, [&](const Rect& rect) { return rect.Contains(*point); }))
+            return &link;
     }
     return nullptr;
 }
 
-Ref<GameObject> RichText::parentObject() const { return transform()->parent() ? transform()->parent()->gameObject() : nullptr; }
+Ref<GameObject> RichText::parentObject() const {
+    return transform()->parent() ? transform()->parent()->gameObject() : nullptr;
+}
 
 void RichText::OnPointerClick(PointerEventData& event) {
     if (const HlinkEntity* link = PickHlink(event)) {

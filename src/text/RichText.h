@@ -91,7 +91,8 @@ private:
     void ModifyMeshOfHlinks(Morvex::VertexList& mesh);
     void BuildDrawableQuadIndexToLineInfo();
     /// For the quads from `begin` up to `end`, which lie on one line.
-    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end, bool rightToLeft) const;
+    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end,
+                                  bool rightToLeft) const;
     Morvex::Ref<Morvex::GameObject> parentObject() const;
 
     EmojiSizeMode _emojiSizeMode = EmojiSizeMode::SpriteSize;
@@ -107,7 +108,7 @@ private:
 
     std::vector<EmojiEntity> _emojiList;
     std::vector<HlinkEntity> _hlinkList;
-    std::vector<int> _drawableQuads;                // the first vertex of each
+    std::vector<int> _drawableQuads;  // the first vertex of each
     std::vector<QuadPlace> _drawableQuadIndexToLineInfo;
 };
 

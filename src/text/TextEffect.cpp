@@ -33,7 +33,8 @@ Rect TextEffect::BoundsOf(const VertexList& mesh, std::span<const int> quads) {
 
 void TextEffect::AddBar(VertexList& mesh, UIVertex like, const Rect& area) {
     const auto at = [&](float x, float y) { return UIVertex{{x, y, like.position.z}, like.color, like.uv0, like.uv1}; };
-    const UIVertex corners[] = {at(area.x, area.yMax()), at(area.xMax(), area.yMax()), at(area.xMax(), area.y), at(area.x, area.y)};
+    const UIVertex corners[] = {at(area.x, area.yMax()), at(area.xMax(), area.yMax()), at(area.xMax(), area.y),
+                                at(area.x, area.y)};
     mesh.AddQuad(corners);
 }
 

@@ -27,14 +27,21 @@ void OutlineEx::SetUseGraphicAlpha(bool use) {
 
 void OutlineEx::ModifyMesh(VertexList& mesh) {
     constexpr float kDiagonal = 0.707f;
-    constexpr Vector2 kDirections[] = {{kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, kDiagonal}, {-kDiagonal, -kDiagonal},
-                                       {0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    constexpr Vector2 kDirections[] = {{kDiagonal, kDiagonal},
+                                       {kDiagonal, -kDiagonal},
+                                       {-kDiagonal, kDiagonal},
+                                       {-kDiagonal, -kDiagonal},
+                                       {0, 1},
+                                       {0, -1},
+                                       {-1, 0},
+                                       {1, 0}};
     if (!IsActive()) return;
     const auto verts = ListPool<UIVertex>::Get();
     mesh.GetTriangleStream(*verts);
     const size_t count = verts->size();
     verts->reserve(count * (std::size(kDirections) + 1));
-    for (const Vector2 direction : kDirections) ApplyShadowZeroAlloc(*verts, verts->size() - count, direction * m_EffectDistance);
+    for (const Vector2 direction : kDirections)
+        ApplyShadowZeroAlloc(*verts, verts->size() - count, direction * m_EffectDistance);
     mesh.SetTriangleStream(*verts);
     ListPool<UIVertex>::Release(verts);
 }
@@ -44,7 +51,8 @@ void OutlineEx::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, size_t start,
     for (size_t i = start, end = verts.size(); i < end; ++i) {
         verts.push_back(verts[i]);
         verts[i].position += Vector3(offset, 0);
-        verts[i].color = {color.r, color.g, color.b, static_cast<uint8_t>(m_UseGraphicAlpha ? color.a * verts[i].color.a / 255 : color.a)};
+        verts[i].color = {color.r, color.g, color.b,
+                          static_cast<uint8_t>(m_UseGraphicAlpha ? color.a * verts[i].color.a / 255 : color.a)};
     }
 }
 
@@ -61,7 +69,8 @@ void TextGradient::SetColors(Color top, Color bottom) {
 
 void TextGradient::ModifyMesh(VertexList& mesh) {
     if (!enabled()) return;
-    for (int i = 0; i < mesh.count(); ++i) mesh.vertices[i].color = i % VERTEX_COUNT_PER_QUAD < 2 ? topColor : bottomColor;
+    for (int i = 0; i < mesh.count(); ++i)
+        mesh.vertices[i].color = i % VERTEX_COUNT_PER_QUAD < 2 ? topColor : bottomColor;
 }
 
 void TextUnderline::Describe(Fields<TextUnderline>& fields) {

@@ -41,7 +41,9 @@ void TextStyleInfo::Describe(Fields<TextStyleInfo>& fields) {
     fields.Add("bottomColor", &TextStyleInfo::bottomColor);
 }
 
-void TextStyleList::Describe(Fields<TextStyleList>& fields) { fields.Add("_textStyleList", &TextStyleList::_textStyleList); }
+void TextStyleList::Describe(Fields<TextStyleList>& fields) {
+    fields.Add("_textStyleList", &TextStyleList::_textStyleList);
+}
 
 TextStyleInfo TextStyleList::FindTextStyle(int id) const {
     const auto found = std::ranges::find(_textStyleList, id, &TextStyleInfo::id);
@@ -59,17 +61,21 @@ std::shared_ptr<TextStyleInfo> TextStyleManager::GetTextStyleInfo(int id) {
     return found == manager->_textStyleDic.end() ? std::make_shared<TextStyleInfo>() : found->second;
 }
 
-void TextStyleManager::LoadTextStyleInfos(std::string assetId) { StartRoutine(CoLoadTextStyleInfos(std::move(assetId))); }
+void TextStyleManager::LoadTextStyleInfos(std::string assetId) {
+    StartRoutine(CoLoadTextStyleInfos(std::move(assetId)));
+}
 
 Routine TextStyleManager::CoLoadTextStyleInfos(std::string assetId) {
     const auto task = AssetLoadManager::Instance()->LoadAsset(assetId, ObjectType::Of<GameObject>());
     co_await CoWaitFor(task);
     const Ref<GameObject> styles = task->GetAsset().As<GameObject>();
-    if (const Ref<TextStyleList> list = styles ? styles->GetComponent<TextStyleList>() : nullptr) AddTextStyleInfos(*list);
+    if (const Ref<TextStyleList> list = styles ? styles->GetComponent<TextStyleList>() : nullptr)
+        AddTextStyleInfos(*list);
 }
 
 void TextStyleManager::AddTextStyleInfos(TextStyleList& list) {
-    for (const TextStyleInfo& style : list.GetAllTextStyleInfos()) _textStyleDic.emplace(style.id, std::make_shared<TextStyleInfo>(style));
+    for (const TextStyleInfo& style : list.GetAllTextStyleInfos())
+        _textStyleDic.emplace(style.id, std::make_shared<TextStyleInfo>(style));
 }
 
 void TextStyle::Describe(Fields<TextStyle>& fields) {

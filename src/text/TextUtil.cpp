@@ -96,7 +96,8 @@ void SetArabicText(Text& text, std::string_view arabicText) {
 
 void SetRichTextWithEllipsisMaxWidth(Transform& trans, std::string_view subPath, float maxWidth) {
     const Ref<Transform> child = trans.Find(subPath);
-    if (const Ref<RichText> richText = child ? child->GetComponent<RichText>() : nullptr) richText->SetWithEllipsisMaxWidth(maxWidth);
+    if (const Ref<RichText> richText = child ? child->GetComponent<RichText>() : nullptr)
+        richText->SetWithEllipsisMaxWidth(maxWidth);
 }
 
 std::string EmojiToRichText(std::string_view rawStr, int maxLength) {

@@ -48,7 +48,8 @@ void TyperText::ModifyMesh(VertexList& mesh) {
     // Earlier effects may have added whole copies of the glyphs, as quads or as triangles.
     const size_t verticesPerQuad = mesh.vertices.size() / quads;
     for (size_t copy = 0; copy < quads / glyphs; ++copy) {
-        for (size_t i = (copy * glyphs + _renderLen) * verticesPerQuad; i < (copy + 1) * glyphs * verticesPerQuad; ++i) {
+        for (size_t i = (copy * glyphs + _renderLen) * verticesPerQuad; i < (copy + 1) * glyphs * verticesPerQuad;
+             ++i) {
             mesh.vertices[i].color = {};
         }
     }

@@ -57,7 +57,8 @@ size_t UIArabicText::ModifyLine(VertexList& mesh, std::u16string_view line, size
         const float gap = previousRight ? bounds.x - *previousRight : 0;
         const float shift = cursor - gap - bounds.xMax();
         for (const int first : quads) {
-            for (int corner = 0; corner < VERTEX_COUNT_PER_QUAD; ++corner) mesh.vertices[first + corner].position.x += shift;
+            for (int corner = 0; corner < VERTEX_COUNT_PER_QUAD; ++corner)
+                mesh.vertices[first + corner].position.x += shift;
         }
         cursor = bounds.x + shift;
         previousRight = bounds.xMax();

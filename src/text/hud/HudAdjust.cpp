@@ -26,7 +26,8 @@ void HudAdjust::OnLateUpdate() {
     if (camera->fieldOfView != _lastFieldOfView && camera->rect.height > 0) {
         _lastFieldOfView = camera->fieldOfView;
         const AppConst& constants = Service<AppConst>();
-        const float reference = Screen::width() > Screen::height() ? constants.ReferenceScreenWidth : constants.ReferenceScreenHeight;
+        const float reference =
+            Screen::width() > Screen::height() ? constants.ReferenceScreenWidth : constants.ReferenceScreenHeight;
         _baseScale = Vector3(2 * std::tan(_lastFieldOfView / 2 * Math::kDeg2Rad) / reference / camera->rect.height);
     }
 

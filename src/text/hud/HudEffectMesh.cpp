@@ -43,7 +43,8 @@ void HudEffectMesh::OnStart() {
 void HudEffectMesh::BeginLoad() {
     if (!std::exchange(_wantsLoad, false) || _assetId.empty()) return;
     _loadSerial = GameObjectLoadManager::Instance()->Load(
-        _assetId, [self = Ref(this)](const Ref<GameObject>& effect, const std::string&, int) { self->OnLoaded(effect); });
+        _assetId,
+        [self = Ref(this)](const Ref<GameObject>& effect, const std::string&, int) { self->OnLoaded(effect); });
 }
 
 void HudEffectMesh::OnLoaded(const Ref<GameObject>& effect) {

@@ -42,7 +42,8 @@ void HudImageMesh::Unload() {
 }
 
 void HudImageMesh::OnUpdate() {
-    if (_image && _bindWidthToHudLayout && _bindWidthToHudLayout->bounds().size().x != _bounds.size().x) graphicsDirty = true;
+    if (_image && _bindWidthToHudLayout && _bindWidthToHudLayout->bounds().size().x != _bounds.size().x)
+        graphicsDirty = true;
 }
 
 void HudImageMesh::OnDestroy() {
@@ -53,7 +54,9 @@ void HudImageMesh::OnDestroy() {
 void HudImageMesh::DoGenerateMesh() {
     if (!_image) return;
     const Rect& pixels = _image->rect();
-    const Vector2 size(_bindWidthToHudLayout ? _bindWidthToHudLayout->bounds().size().x : pixels.width * _height / pixels.height, _height);
+    const Vector2 size(
+        _bindWidthToHudLayout ? _bindWidthToHudLayout->bounds().size().x : pixels.width * _height / pixels.height,
+        _height);
     Rect uv = _image->outerUV();
     uv.width *= percent();
 

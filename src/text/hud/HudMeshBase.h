@@ -12,7 +12,16 @@ class MeshRenderer;
 namespace Tavlo {
 
 /// Each value is a renderer's sorting order.
-enum class HudMeshRenderOrder { PreBackImage = -1, BackImage, NormalImage, Text, FrontText, FrontImage, CoverImage, OverlayImage };
+enum class HudMeshRenderOrder {
+    PreBackImage = -1,
+    BackImage,
+    NormalImage,
+    Text,
+    FrontText,
+    FrontImage,
+    CoverImage,
+    OverlayImage
+};
 
 /// The base of the elements that draw a mesh of their own, on the sorting layer "Cover".
 class HudMeshBase : public HudLayoutElement {

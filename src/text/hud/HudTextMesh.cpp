@@ -40,7 +40,8 @@ void HudTextMesh::OnDestroy() {
 void HudTextMesh::DoGenerateMesh() {
     if (!_font) return;
     const std::u16string units = Strings::ToUtf16(text());
-    const int realFontSize = Math::Clamp(Math::TruncateToInt(Utility::GetUIFontScale() * _fontSize * _precision), 1, Font::kMaxSize);
+    const int realFontSize =
+        Math::Clamp(Math::TruncateToInt(Utility::GetUIFontScale() * _fontSize * _precision), 1, Font::kMaxSize);
     const float scale = static_cast<float>(_fontSize) / realFontSize;
     _font->RequestCharactersInTexture(units, realFontSize);
     BindGlyphTexture();
@@ -50,7 +51,8 @@ void HudTextMesh::DoGenerateMesh() {
     for (const char16_t unit : units) {
         const GlyphInfo glyph = _font->GetGlyphInfo({unit, realFontSize}).value_or(GlyphInfo());
         const auto quadAt = [&](Vector2 offset) {
-            return Rect{glyph.minX * scale + pen + offset.x, (glyph.minY + offset.y) * scale, glyph.glyphWidth() * scale, glyph.glyphHeight() * scale};
+            return Rect{glyph.minX * scale + pen + offset.x, (glyph.minY + offset.y) * scale,
+                        glyph.glyphWidth() * scale, glyph.glyphHeight() * scale};
         };
         for (const Vector2 direction : {Vector2(1, 0), Vector2(0, 1), Vector2(-1, 0), Vector2(0, -1)}) {
             if (_showOutline) AddQuad(quadAt(direction * _outlineDistance), glyph.uv, _outlineColor);

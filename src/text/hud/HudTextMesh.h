@@ -18,7 +18,9 @@ public:
     void SetFont(const Morvex::Ref<Morvex::Font>& font) { SetProperty(_font, font); }
     /// Taken in place of the font's material only if it is set before the first frame.
     const Morvex::Ref<Morvex::Material>& overrideMaterial() const { return _overrideMaterial; }
-    void SetOverrideMaterial(const Morvex::Ref<Morvex::Material>& material) { SetProperty(_overrideMaterial, material); }
+    void SetOverrideMaterial(const Morvex::Ref<Morvex::Material>& material) {
+        SetProperty(_overrideMaterial, material);
+    }
     int fontSize() const { return _fontSize; }
     void SetFontSize(int size) { SetProperty(_fontSize, size); }
     int characterSpace() const { return _characterSpace; }

@@ -97,8 +97,11 @@ void Read(UICustomText& sticker, const Json& record, FontPool fonts) {
     const Reader in(record);
     sticker.alias = in.Has("alias") ? in.TextForm("alias") : "";
     sticker.SetText(in.Text("text"));
-    if (const int font = in.Has("font") ? in.Int("font") : -1; font >= 0 && font < std::ssize(fonts)) sticker.SetTextFont(fonts[font]);
-    if (in.Has("align")) sticker.SetTextAlign(static_cast<TextAnchor>(Math::Clamp(in.Int("align"), 0, static_cast<int>(TextAnchor::LowerRight))));
+    if (const int font = in.Has("font") ? in.Int("font") : -1; font >= 0 && font < std::ssize(fonts))
+        sticker.SetTextFont(fonts[font]);
+    if (in.Has("align"))
+        sticker.SetTextAlign(
+            static_cast<TextAnchor>(Math::Clamp(in.Int("align"), 0, static_cast<int>(TextAnchor::LowerRight))));
     // A sticker whose width was never set is saved with 0, and must come back as wide as it was made.
     if (in.Has("width") && in.Float("width") != 0) sticker.SetWidth(in.Float("width"));
     if (in.Has("scale")) sticker.SetScale(in.Float("scale"));
@@ -116,7 +119,8 @@ void Read(UICustomText& sticker, const Json& record, FontPool fonts) {
 std::string Encode(const Json& records) {
     std::string ascii;
     for (const char16_t unit : Strings::ToUtf16(records.Dump())) {
-        ascii += unit <= u'~' ? std::string(1, static_cast<char>(unit)) : fmt::format("\\u{:04x}", static_cast<int>(unit));
+        ascii +=
+            unit <= u'~' ? std::string(1, static_cast<char>(unit)) : fmt::format("\\u{:04x}", static_cast<int>(unit));
     }
     return ascii;
 }

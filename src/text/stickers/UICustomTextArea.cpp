@@ -28,7 +28,9 @@ void UICustomTextArea::Describe(Fields<UICustomTextArea>& fields) {
     fields.Add("canvas", &UICustomTextArea::canvas);
 }
 
-Ref<UICustomText> UICustomTextArea::GetTextNode(int index) const { return index >= 0 && index < textCount() ? textList[index] : nullptr; }
+Ref<UICustomText> UICustomTextArea::GetTextNode(int index) const {
+    return index >= 0 && index < textCount() ? textList[index] : nullptr;
+}
 
 Ref<UICustomText> UICustomTextArea::HitTest(float x, float y) const {
     for (int i = transform()->childCount(); i-- > 0;) {

@@ -4,8 +4,8 @@
 
 namespace Tavlo {
 
-/// Makes, lists, saves and loads the text stickers that are its children. One of them is current: it lies on top, may be
-/// scaled and turned, and gets what the style setters are given. The public fields are the style of new stickers.
+/// Makes, lists, saves and loads the text stickers that are its children. One of them is current: it lies on top, may
+/// be scaled and turned, and gets what the style setters are given. The public fields are the style of new stickers.
 class UICustomTextArea final : public Morvex::Behaviour {
 public:
     static void Describe(Morvex::Fields<UICustomTextArea>& fields);

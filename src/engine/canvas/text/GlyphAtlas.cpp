@@ -28,7 +28,9 @@ Ref<Texture2D> GlyphAtlas::texture() {
 
 void GlyphAtlas::Release() { DestroyImmediate(_texture); }
 
-Vector2 GlyphAtlas::solidUv() const { return Vector2(1.5f, 0.5f) * static_cast<float>(kPatch) / static_cast<float>(_edge); }
+Vector2 GlyphAtlas::solidUv() const {
+    return Vector2(1.5f, 0.5f) * static_cast<float>(kPatch) / static_cast<float>(_edge);
+}
 
 std::optional<GlyphInfo> GlyphAtlas::Find(GlyphKey key) const {
     const auto found = _glyphs.find(Pack(key));
@@ -48,7 +50,8 @@ void GlyphAtlas::Add(GlyphKey key, int advance, const GlyphPicture& picture) {
             if (!MakeRoom()) return;
         }
         for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) block.at(x + kPadding, y + kPadding).a = picture.coverage[y * picture.width + x];
+            for (int x = 0; x < picture.width; ++x)
+                block.at(x + kPadding, y + kPadding).a = picture.coverage[y * picture.width + x];
         }
         _texture->UpdateBlock(block, place->x, place->y);
         glyph.minX = picture.left - kPadding;

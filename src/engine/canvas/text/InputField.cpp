@@ -32,7 +32,9 @@ void InputField::SetText(std::string_view text) {
     if (Store(Replaced(0, static_cast<int>(_units.size()), text).first)) onValueChanged.Invoke(std::string(_text));
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Store(Replaced(0, static_cast<int>(_units.size()), text).first); }
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Store(Replaced(0, static_cast<int>(_units.size()), text).first);
+}
 
 bool InputField::Store(std::u16string units) {
     if (units == _units) return false;
@@ -120,8 +122,8 @@ void InputField::OnDrag(PointerEventData& event) {
 
 std::optional<int> InputField::PositionAt(const PointerEventData& event) {
     if (!_focused || !_textComponent || !_composition.empty()) return std::nullopt;
-    const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*_textComponent->rectTransform(), event.position,
-                                                                                event.pressEventCamera());
+    const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *_textComponent->rectTransform(), event.position, event.pressEventCamera());
     if (!point) return std::nullopt;
     return Caret::PositionAt(_textComponent->Generate(), _units, *point - _scroll);
 }
@@ -203,9 +205,11 @@ void InputField::PlaceKeyboardBeside(const Rect& caret) {
     const Ref<Canvas> canvas = _textComponent->canvas();
     if (!canvas || !TouchScreenKeyboard::visible()) return;
     const auto onScreen = [&](Vector2 point) {
-        return RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), _textComponent->transform()->TransformPoint({point, 0}));
+        return RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(),
+                                                        _textComponent->transform()->TransformPoint({point, 0}));
     };
-    if (Change(_keyboardCaret, Rect::FromMinMax(onScreen(caret.min()), onScreen(caret.max())))) TouchScreenKeyboard::Open(_keyboardCaret);
+    if (Change(_keyboardCaret, Rect::FromMinMax(onScreen(caret.min()), onScreen(caret.max()))))
+        TouchScreenKeyboard::Open(_keyboardCaret);
 }
 
 }  // namespace Morvex

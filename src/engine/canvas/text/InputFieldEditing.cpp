@@ -23,10 +23,12 @@ bool Allows(ContentType type, std::u16string_view before, char32_t character, st
         case ContentType::IntegerNumber:
         case ContentType::DecimalNumber:
             if (before.empty() && after.starts_with(u'-')) return false;
-            return digit || (character == '-' && before.empty()) || (type == ContentType::DecimalNumber && isFirst(u'.'));
+            return digit || (character == '-' && before.empty()) ||
+                   (type == ContentType::DecimalNumber && isFirst(u'.'));
         case ContentType::Alphanumeric: return alphanumeric;
         case ContentType::EmailAddress:
-            return alphanumeric || isFirst(u'@') || std::u32string_view(U".!#$%&'*+-/=?^_`{|}~").find(character) != std::u32string_view::npos;
+            return alphanumeric || isFirst(u'@') ||
+                   std::u32string_view(U".!#$%&'*+-/=?^_`{|}~").find(character) != std::u32string_view::npos;
         case ContentType::Pin: return digit;
         default: return true;
     }
@@ -57,7 +59,9 @@ std::pair<std::u16string, int> InputField::Replaced(int start, int end, std::str
             continue;
         }
         const std::u16string accepted = character == 0 ? u"" : Unicode::ToUnits(character);
-        if (_characterLimit > 0 && before.size() + accepted.size() + after.size() > static_cast<size_t>(_characterLimit)) break;
+        if (_characterLimit > 0 &&
+            before.size() + accepted.size() + after.size() > static_cast<size_t>(_characterLimit))
+            break;
         before += accepted;
     }
     return {before + after, static_cast<int>(before.size())};
@@ -80,9 +84,11 @@ void InputField::Handle(const KeyStroke& stroke) {
     const bool selecting = _anchor != _caret;
     switch (stroke.key) {
         case KeyCode::Backspace:
-            return Edit(selecting ? selectionStart() : static_cast<int>(Unicode::PreviousBoundary(_units, _caret)), selectionEnd(), "");
+            return Edit(selecting ? selectionStart() : static_cast<int>(Unicode::PreviousBoundary(_units, _caret)),
+                        selectionEnd(), "");
         case KeyCode::Delete:
-            return Edit(selectionStart(), selecting ? selectionEnd() : static_cast<int>(Unicode::NextBoundary(_units, _caret)), "");
+            return Edit(selectionStart(),
+                        selecting ? selectionEnd() : static_cast<int>(Unicode::NextBoundary(_units, _caret)), "");
         case KeyCode::Return:
         case KeyCode::KeypadEnter:
             if (_lineType == LineType::MultiLineNewline) return Edit(selectionStart(), selectionEnd(), "\n");
@@ -99,7 +105,8 @@ void InputField::Handle(const KeyStroke& stroke) {
 
 void InputField::HandleShortcut(const KeyStroke& stroke) {
     if (stroke.key == KeyCode::A) SelectAll();
-    if (stroke.key == KeyCode::V && !Clipboard::text().empty()) Edit(selectionStart(), selectionEnd(), Clipboard::text());
+    if (stroke.key == KeyCode::V && !Clipboard::text().empty())
+        Edit(selectionStart(), selectionEnd(), Clipboard::text());
     if ((stroke.key == KeyCode::C || stroke.key == KeyCode::X) && _anchor != _caret && !hidesText()) {
         Clipboard::SetText(Strings::ToUtf8(_units.substr(selectionStart(), selectionEnd() - selectionStart())));
         if (stroke.key == KeyCode::X) Edit(selectionStart(), selectionEnd(), "");
@@ -107,12 +114,14 @@ void InputField::HandleShortcut(const KeyStroke& stroke) {
 }
 
 std::optional<int> InputField::CaretAfter(const KeyStroke& stroke) {
-    const TextGenerator* generator = multiLine() && _textComponent && !stroke.control ? &_textComponent->Generate() : nullptr;
+    const TextGenerator* generator =
+        multiLine() && _textComponent && !stroke.control ? &_textComponent->Generate() : nullptr;
     const int end = static_cast<int>(_units.size());
     switch (stroke.key) {
         case KeyCode::LeftArrow:
         case KeyCode::RightArrow: {
-            const bool forward = (stroke.key == KeyCode::RightArrow) != (!hidesText() && Unicode::IsRightToLeft(_units));
+            const bool forward =
+                (stroke.key == KeyCode::RightArrow) != (!hidesText() && Unicode::IsRightToLeft(_units));
             if (_anchor != _caret && !stroke.shift) return forward ? selectionEnd() : selectionStart();
             if (stroke.control) return hidesText() ? (forward ? end : 0) : WordBoundary(_units, _caret, forward);
             return forward ? Unicode::NextBoundary(_units, _caret) : Unicode::PreviousBoundary(_units, _caret);
@@ -122,7 +131,8 @@ std::optional<int> InputField::CaretAfter(const KeyStroke& stroke) {
             const bool down = stroke.key == KeyCode::DownArrow;
             const size_t target = generator ? generator->LineOf(_caret) + (down ? 1 : -1) : 0;
             if (!generator || target >= generator->lines().size()) return down ? end : 0;
-            return Caret::PositionAt(*generator, _units, {Caret::RectAt(*generator, _caret).x, generator->lines()[target].baseline});
+            return Caret::PositionAt(*generator, _units,
+                                     {Caret::RectAt(*generator, _caret).x, generator->lines()[target].baseline});
         }
         case KeyCode::Home: return generator ? generator->lines()[generator->LineOf(_caret)].start : 0;
         case KeyCode::End: return generator ? Caret::EndOfLine(*generator, _caret) : end;

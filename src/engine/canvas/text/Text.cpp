@@ -22,7 +22,9 @@ void AddQuad(VertexList& mesh, const TextQuad& quad, Vector2 scroll, const Rect&
     const Vector2 origin = quad.position.min() + scroll;
     const Vector2 min = glm::max(origin, window.min()), max = glm::min(origin + quad.position.size(), window.max());
     if (!(min.x < max.x && min.y < max.y)) return;
-    const auto uvAt = [&](Vector2 point) { return quad.uv.min() + quad.uv.size() * (point - origin) / quad.position.size(); };
+    const auto uvAt = [&](Vector2 point) {
+        return quad.uv.min() + quad.uv.size() * (point - origin) / quad.position.size();
+    };
     AddQuad(mesh, {Rect::FromMinMax(min, max), Rect::FromMinMax(uvAt(min), uvAt(max)), quad.color});
 }
 
@@ -143,7 +145,8 @@ void Text::OnPopulateMesh(VertexList& mesh) {
     }
     // Only the direction in which it scrolls is cut, so that tails and accents stay whole.
     const Rect area = GetPixelAdjustedRect();
-    const Vector2 margin = static_cast<float>(Font::UsableSize(_fontSize)) * (_editView->multiLine ? Vector2(1, 0) : Vector2(0, 1));
+    const Vector2 margin =
+        static_cast<float>(Font::UsableSize(_fontSize)) * (_editView->multiLine ? Vector2(1, 0) : Vector2(0, 1));
     const Rect window = Rect::FromMinMax(area.min() - margin, area.max() + margin);
     const Rect solid = Rect::FromMinMax(font()->solidUv(), font()->solidUv());
     for (const auto& mark : _editView->marks) AddQuad(mesh, {mark.area, solid, mark.color}, _editView->scroll, window);
