@@ -13,6 +13,7 @@ void BindCore(const Modules& modules);
 void BindEngineApplication(const Modules& modules);
 void BindEngineMath(const Modules& modules);
 void BindEngineScene(const Modules& modules);
+void BindEngineText(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindUtility(const Modules& modules);
@@ -32,6 +33,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindEngineMath(modules);
     BindEngineScene(modules);
     BindEngineApplication(modules);
+    BindEngineText(modules);
 
     Log::Info("Register lua type cost time: {0}", static_cast<float>(Time::realtimeSinceStartup() - start));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/text/TextTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/scene/ComponentTypes.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(ComponentTypes& types) {
     RegisterInputTypes(types);
     RegisterGraphicsTypes(types);
     RegisterCanvasTypes(types);
+    RegisterTextTypes(types);
     RegisterAudioTypes(types);
 }
 
