@@ -4,12 +4,14 @@
 #include "app/BackConfigDownLoad.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
+#include "platform/PlatformTypes.h"
 #include "net/NetTypes.h"
 
 namespace Tavlo {
 
 void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
+    RegisterPlatformTypes(types);
     RegisterNetTypes(types);
 
     types.Add<AppRoot>("AppRoot");

@@ -16,6 +16,9 @@ void BindEngineScene(const Modules& modules);
 void BindEngineText(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
+void BindEngineDevice(const Modules& modules);
+void BindPlatform(const Modules& modules);
+void BindSystem(const Modules& modules);
 void BindUtility(const Modules& modules);
 
 void LuaBinder::Bind(LuaState& state) {
@@ -28,12 +31,15 @@ void LuaBinder::Bind(LuaState& state) {
     BindUtility(modules);
     BindUpdates(modules);
     BindNet(modules);
+    BindPlatform(modules);
 
     // The engine.
     BindEngineMath(modules);
     BindEngineScene(modules);
     BindEngineApplication(modules);
     BindEngineText(modules);
+    BindEngineDevice(modules);
+    BindSystem(modules);
 
     Log::Info("Register lua type cost time: {0}", static_cast<float>(Time::realtimeSinceStartup() - start));
 }
