@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+/// The process's memory, in bytes, as its allocator and the graphics device tell it.
+namespace Morvex::Profiler {
+
+/// What the allocator has taken from the system, and how much of that is in use.
+int64_t GetTotalReservedMemory();
+int64_t GetTotalAllocatedMemory();
+inline int64_t GetTotalUnusedReservedMemory() { return GetTotalReservedMemory() - GetTotalAllocatedMemory(); }
+/// The same without the large blocks, which the system maps one by one.
+int64_t GetHeapSize();
+int64_t GetUsedHeapSize();
+int64_t GetAllocatedMemoryForGraphicsDriver();
+
+}  // namespace Morvex::Profiler

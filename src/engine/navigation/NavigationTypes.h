@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Morvex {
+
+class ComponentTypes;
+
+void RegisterNavigationTypes(ComponentTypes& types);
+
+}  // namespace Morvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Morvex {
+
+class ComponentTypes;
+
+void RegisterTimelineTypes(ComponentTypes& types);
+
+}  // namespace Morvex
