@@ -4,8 +4,8 @@
 #include "app/BackConfigDownLoad.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
-#include "platform/PlatformTypes.h"
 #include "net/NetTypes.h"
+#include "platform/PlatformTypes.h"
 
 namespace Tavlo {
 

@@ -9,10 +9,10 @@ void BindEngineDevice(const Modules& modules) {
     const Lua::Module& engine = modules.engine;
 
     engine.Enum<DeviceType>("DeviceType", {{"Handheld", DeviceType::Handheld}, {"Desktop", DeviceType::Desktop}});
-    engine.Enum<NetworkReachability>("NetworkReachability",
-        {{"NotReachable", NetworkReachability::NotReachable},
-         {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
-         {"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork}});
+    engine.Enum<NetworkReachability>(
+        "NetworkReachability", {{"NotReachable", NetworkReachability::NotReachable},
+                                {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
+                                {"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork}});
 
     engine.Table("Application")
         .StaticProperty("internetReachability", &SystemInfo::internetReachability)

@@ -38,7 +38,8 @@ void BindNavigation(const Lua::Module& navigation) {
 void BindEngineWorld(const Modules& modules) {
     BindNavigation(modules.engine.Sub("Navigation"));
 
-    modules.engine.Sub("Profiling").Table("Profiler")
+    modules.engine.Sub("Profiling")
+        .Table("Profiler")
         .Static("GetTotalReservedMemory", &Profiler::GetTotalReservedMemory)
         .Static("GetTotalAllocatedMemory", &Profiler::GetTotalAllocatedMemory)
         .Static("GetTotalUnusedReservedMemory", &Profiler::GetTotalUnusedReservedMemory)
@@ -46,7 +47,8 @@ void BindEngineWorld(const Modules& modules) {
         .Static("GetUsedHeapSize", &Profiler::GetUsedHeapSize)
         .Static("GetAllocatedMemoryForGraphicsDriver", &Profiler::GetAllocatedMemoryForGraphicsDriver);
 
-    modules.engine.Sub("Playables").Class<PlayableDirector, Behaviour>("PlayableDirector")
+    modules.engine.Sub("Playables")
+        .Class<PlayableDirector, Behaviour>("PlayableDirector")
         .Field("playableAsset", &PlayableDirector::playableAsset)
         .Field("time", &PlayableDirector::time)
         .Field("loop", &PlayableDirector::loop)

@@ -17,6 +17,7 @@ void BindEngineText(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
+void BindEngineWorld(const Modules& modules);
 void BindPlatform(const Modules& modules);
 void BindSystem(const Modules& modules);
 void BindUtility(const Modules& modules);
@@ -39,6 +40,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindEngineApplication(modules);
     BindEngineText(modules);
     BindEngineDevice(modules);
+    BindEngineWorld(modules);
     BindSystem(modules);
 
     Log::Info("Register lua type cost time: {0}", static_cast<float>(Time::realtimeSinceStartup() - start));

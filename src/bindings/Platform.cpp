@@ -66,8 +66,14 @@ void BindAnalytics(const Lua::Module& tavlo) {
         .Static("EnableTrack", &TAUtils::EnableTrack)
         .Static("CalibrateTime", &TAUtils::CalibrateTime)
         .Static("CalibrateTimeWithNTP", &TAUtils::CalibrateTimeWithNTP, Defaults(""))
-        .Static("EnableAutoTrackEvents", [](const std::vector<int>& events, Setter setter) { TAUtils::EnableAutoTrackEvents(events, setter); }, Defaults(nullptr))
-        .Static("EnableAutoTrackEvents", [](AutoTrackEvents flag, Setter setter) { TAUtils::EnableAutoTrackEvents(flag, setter); }, Defaults(nullptr))
+        .Static(
+            "EnableAutoTrackEvents",
+            [](const std::vector<int>& events, Setter setter) { TAUtils::EnableAutoTrackEvents(events, setter); },
+            Defaults(nullptr))
+        .Static(
+            "EnableAutoTrackEvents",
+            [](AutoTrackEvents flag, Setter setter) { TAUtils::EnableAutoTrackEvents(flag, setter); },
+            Defaults(nullptr))
         .Static("GetPresetProperties", [] { return TAUtils::GetPresetProperties().ToJson(); })
         .Static("GetPresetProperties", [](TAPropertySetter& setter) { TAUtils::GetPresetProperties(setter); });
 }
@@ -88,7 +94,8 @@ void BindAttribution(const Lua::Module& tavlo) {
         .Method("GetLatestUniversalObject", &BranchManager::GetLatestUniversalObject)
         .Method("GetLatestLinkProperties", &BranchManager::GetLatestLinkProperties)
         .Method("CallbackWithBranchParams", &BranchManager::CallbackWithBranchParams, Defaults(nullptr))
-        .Method("CallbackWithBranchUniversalObject", &BranchManager::CallbackWithBranchUniversalObject, Defaults(nullptr));
+        .Method("CallbackWithBranchUniversalObject", &BranchManager::CallbackWithBranchUniversalObject,
+                Defaults(nullptr));
 
     tavlo.Table("ZLAttrReporter")
         .Static("SetLDY", &ZLAttrReporter::SetLDY)

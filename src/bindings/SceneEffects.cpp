@@ -10,9 +10,9 @@ namespace Tavlo {
 void BindSceneEffects(const Modules& modules) {
     modules.globals.Class<DidadScenePosEffect>("DidadScenePosEffect")
         .Constructor<>()
-        .Method("Init", [](DidadScenePosEffect& self, Transform& tra, CameraGroup& group, const Ref<Transform>& mainCamera, int defaultIndex) {
-            self.Init(tra, &group, mainCamera, defaultIndex);
-        })
+        .Method("Init",
+                [](DidadScenePosEffect& self, Transform& tra, CameraGroup& group, const Ref<Transform>& mainCamera,
+                   int defaultIndex) { self.Init(tra, &group, mainCamera, defaultIndex); })
         .Method("ChangeStates", &DidadScenePosEffect::ChangeStates)
         .Method("Release", &DidadScenePosEffect::Release)
         .Field("m_people", &DidadScenePosEffect::m_people);
@@ -22,7 +22,8 @@ void BindSceneEffects(const Modules& modules) {
         .Static("GetNode", &SceneObjectLocator::GetNode)
         .Static("GetNodeByName", &SceneObjectLocator::GetNodeByName);
 
-    modules.tavlo.Class<SceneObjectControlGroup, Behaviour>("SceneObjectControlGroup").Method("SetState", &SceneObjectControlGroup::SetState);
+    modules.tavlo.Class<SceneObjectControlGroup, Behaviour>("SceneObjectControlGroup")
+        .Method("SetState", &SceneObjectControlGroup::SetState);
     modules.tavlo.Class<FPS, Behaviour>("FPS");
 }
 

@@ -7,14 +7,15 @@ namespace Tavlo {
 
 void BindSystem(const Modules& modules) {
     const Lua::Module system = modules.globals.Sub("System");
-    for (const char* name : {"Action", "Action_bool", "Action_int", "Action_float", "Action_string", "Action_bool_string",
-                             "Action_int_int", "Action_int_string", "Action_float_float", "Action_string_string",
-                             "Action_float_float_float_float", "Action_TAPropertySetter", "Action_UICustomText", "Func_bool",
-                             "Func_int_float", "Predicate_int", "Comparison_int"}) {
+    for (const char* name : {"Action", "Action_bool", "Action_int", "Action_float", "Action_string",
+                             "Action_bool_string", "Action_int_int", "Action_int_string", "Action_float_float",
+                             "Action_string_string", "Action_float_float_float_float", "Action_TAPropertySetter",
+                             "Action_UICustomText", "Func_bool", "Func_int_float", "Predicate_int", "Comparison_int"}) {
         system.Delegate(name);
     }
 
-    system.Sub("IO").Table("Path")
+    system.Sub("IO")
+        .Table("Path")
         .Static("Combine", &Path::Combine)
         .Static("IsPathRooted", &Path::IsAbsolute)
         .Static("GetDirectoryName", &Path::GetDirectoryName)

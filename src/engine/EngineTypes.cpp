@@ -5,6 +5,8 @@
 #include "engine/canvas/text/TextTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +20,7 @@ void RegisterEngineTypes(ComponentTypes& types) {
     RegisterCanvasTypes(types);
     RegisterTextTypes(types);
     RegisterAudioTypes(types);
+    RegisterNavigationTypes(types);
 }
 
 }  // namespace Morvex

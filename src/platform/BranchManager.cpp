@@ -33,7 +33,8 @@ std::string TextOf(const Json& value) {
 std::optional<Json> StandardField(std::string_view key, const std::string& text) {
     if (key == "currency") return Strings::ParseInt(text).value_or(0);
     if (key == "tax" || key == "revenue" || key == "shipping") return Strings::ParseFloat(text).value_or(0);
-    for (const char* name : {"customer_event_alias", "transaction_id", "affiliation", "coupon", "description", "search_query"}) {
+    for (const char* name :
+         {"customer_event_alias", "transaction_id", "affiliation", "coupon", "description", "search_query"}) {
         if (key == name) return text;
     }
     return std::nullopt;
@@ -130,7 +131,8 @@ void BranchManager::ReportCloud(const Json& parameters) const {
                                         {"os_version", SystemInfo::operatingSystem()},
                                         {"os_version_android", SystemInfoExtra::GetSdkInt()}});
     const std::string data =
-        Json::Object({{"custom_data", customData}, {"last_attributed_touch_data", parameters}, {"user_data", userData}}).Dump();
+        Json::Object({{"custom_data", customData}, {"last_attributed_touch_data", parameters}, {"user_data", userData}})
+            .Dump();
 
     Log::Info("branch 补充数据 {0}", data);
     MorvexHttpRequestManager::Post(*url, {{"data", data}}, [](bool success, const std::string& text) {

@@ -22,10 +22,11 @@ void Bugly::ReportException(std::string_view name, std::string_view message, std
 void Bugly::OnCreate() {
     const SimpleConfig config(Utility::GetAppConfigPath());
     const AppConfigKey& keys = AppConfigKey::Get();
-    CrashService::Get().Start({.appId = Application::Setting("CrashAppId"),
-                               .channel = config.GetString(keys.Channel, ""),
-                               .version = config.GetString(keys.ResourceVersion, "") + "@" + config.GetString(keys.AppVersion, ""),
-                               .extras = &MyLogCallbackExtrasHandler});
+    CrashService::Get().Start(
+        {.appId = Application::Setting("CrashAppId"),
+         .channel = config.GetString(keys.Channel, ""),
+         .version = config.GetString(keys.ResourceVersion, "") + "@" + config.GetString(keys.AppVersion, ""),
+         .extras = &MyLogCallbackExtrasHandler});
 }
 
 Json Bugly::MyLogCallbackExtrasHandler() {

@@ -20,7 +20,8 @@ void SDKAdapter::OnCreate() {
 }
 
 void SDKAdapter::OnUpdate() {
-    for (std::string& msg : PhonePlugin::Get().TakeMessages(_msgList.Capacity() - _msgList.Size())) OnSdkMessage(std::move(msg));
+    for (std::string& msg : PhonePlugin::Get().TakeMessages(_msgList.Capacity() - _msgList.Size()))
+        OnSdkMessage(std::move(msg));
     while (!_msgList.Empty()) Guarded([this] { onMessage(_msgList.PopFront()); });
 }
 

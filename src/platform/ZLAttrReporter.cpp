@@ -95,7 +95,8 @@ std::string ToJson(const Json& value) {
     // Outside its strings JSON is ASCII already, and the plain writer escapes what lies below a blank.
     std::string json;
     for (const char16_t unit : Strings::ToUtf16(value.Dump())) {
-        json += unit < 127 ? std::string(1, static_cast<char>(unit)) : fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+        json += unit < 127 ? std::string(1, static_cast<char>(unit))
+                           : fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
     }
     return json;
 }

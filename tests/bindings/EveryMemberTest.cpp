@@ -76,14 +76,16 @@ protected:
 
 private:
     static std::string PathOf(const Lua::ClassInfo& info) {
-        return fmt::format("(function(t) for name in ([[{}]]):gmatch('[^.]+') do t = t and rawget(t, name) end return t end)(_G)",
-                           info.qualifiedName);
+        return fmt::format(
+            "(function(t) for name in ([[{}]]):gmatch('[^.]+') do t = t and rawget(t, name) end return t end)(_G)",
+            info.qualifiedName);
     }
 
     static std::vector<int> FittingArguments(lua_State* L, int candidates, const Lua::Overload& overload) {
         std::vector<int> arguments(overload.parameters, kNil);
         for (int place = 0; place < overload.parameters; ++place) {
-            for (int candidate = kSubject; arguments[place] == kNil && candidate <= static_cast<int>(lua_objlen(L, candidates)); ++candidate) {
+            for (int candidate = kSubject;
+                 arguments[place] == kNil && candidate <= static_cast<int>(lua_objlen(L, candidates)); ++candidate) {
                 lua_rawgeti(L, candidates, candidate);
                 if (overload.matchers[place](L, lua_gettop(L))) arguments[place] = candidate;
                 lua_pop(L, 1);
@@ -95,7 +97,9 @@ private:
     static void Call(lua_State* L, int candidates, const Lua::Member& member, const std::vector<int>& arguments) {
         const Lua::StackGuard guard(L);
         lua_pushlightuserdata(L, const_cast<Lua::Member*>(&member));
-        lua_pushcclosure(L, [](lua_State* L) { return static_cast<Lua::Member*>(lua_touserdata(L, lua_upvalueindex(1)))->Call(L); }, 1);
+        lua_pushcclosure(
+            L, [](lua_State* L) { return static_cast<Lua::Member*>(lua_touserdata(L, lua_upvalueindex(1)))->Call(L); },
+            1);
         for (const int argument : arguments) lua_rawgeti(L, candidates, argument);
         if (lua_pcall(L, static_cast<int>(arguments.size()), 0, 0) == 0) return;
         const std::string message = Lua::Describe(L, -1) == "a string" ? lua_tostring(L, -1) : "";

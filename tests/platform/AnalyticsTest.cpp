@@ -38,7 +38,9 @@ TEST_F(Analytics, AnEventKeepsItsOwnPropertiesAndGainsTheOthers) {
     const auto records = RestartAndRead("analytics.jsonl");
     ASSERT_THAT(NamesOf(records), ElementsAre("won", "user_append"));
     const Json& properties = records[0]["properties"];
-    EXPECT_EQ(Json::Array({properties["level"], properties["channel"], properties["coins"], properties["when"], properties["#bundle_id"]}).Dump(),
+    EXPECT_EQ(Json::Array({properties["level"], properties["channel"], properties["coins"], properties["when"],
+                           properties["#bundle_id"]})
+                  .Dump(),
               R"(["own","store",7.0,"2024-05-31 17:45:00.000","org.example.test"])");
     EXPECT_TRUE(properties["#duration"].IsNumber());
     EXPECT_EQ(records[0]["event_id"], "once");
@@ -76,7 +78,10 @@ TEST_F(Analytics, SendsTheAutomaticEventsThatAreSwitchedOn) {
 
 TEST_F(Analytics, BuildersGiveDefaultsAndRefuseOtherTypes) {
     RunLua("setter = Tavlo.BranchPropertySetter.New() setter:SetNumber('n', 2) setter:SetStringList('l', {'a'})");
-    EXPECT_EQ(RunLua("return setter:GetString('none', 'd') .. setter:GetStringList('l')[1] .. table.concat(setter:GetKeys())"), "danl");
+    EXPECT_EQ(
+        RunLua(
+            "return setter:GetString('none', 'd') .. setter:GetStringList('l')[1] .. table.concat(setter:GetKeys())"),
+        "danl");
     EXPECT_THAT(LuaError("setter:GetString('n')"), HasSubstr("expected text"));
     EXPECT_THAT(LuaError("setter:SetDateTime('d', '2023-02-29')"), HasSubstr("no date"));
     EXPECT_THAT(LuaError("setter:SetDateTimeFromNow('d', 1e30, 0)"), HasSubstr("no date"));

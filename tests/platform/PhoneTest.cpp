@@ -48,8 +48,9 @@ TEST_F(Phone, CrashReportsCarryTheVersionsAndTheDevice) {
 
     const auto reports = RestartAndRead("crashes.jsonl");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(Json::Array({reports[0]["name"], reports[0]["userId"], reports[0]["version"], reports[1]["stackTrace"]}).Dump(),
-              R"(["Login","42","1.2.3@1.0.0","trace"])");
+    EXPECT_EQ(
+        Json::Array({reports[0]["name"], reports[0]["userId"], reports[0]["version"], reports[1]["stackTrace"]}).Dump(),
+        R"(["Login","42","1.2.3@1.0.0","trace"])");
     EXPECT_EQ(reports[1]["extras"].members().size(), 13u);
     EXPECT_EQ(reports[1]["extras"]["ScreenSolution"], "108x240");
 }
@@ -65,7 +66,8 @@ TEST_F(Phone, ThePluginGetsCommandsAndItsMessagesArriveInOrder) {
     EXPECT_EQ(messages[99] + messages[100], "99from the plug-in");
 
     RunLua("Tavlo.SDKAdapter.Instance:SendGoogle()");
-    EXPECT_EQ(RestartAndRead("sdk-commands.jsonl").at(0).Dump(), R"({"cmd":103,"params":"{\"loginType\":\"google\",\"islocal\":0}"})");
+    EXPECT_EQ(RestartAndRead("sdk-commands.jsonl").at(0).Dump(),
+              R"({"cmd":103,"params":"{\"loginType\":\"google\",\"islocal\":0}"})");
 }
 
 }  // namespace

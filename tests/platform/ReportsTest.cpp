@@ -33,10 +33,13 @@ TEST_F(Reports, AnAttributionReportIsSignedAsTheServerExpects) {
     std::string keys;
     const Json body = Json::Parse(request.body);
     for (const auto& [key, value] : body.members()) keys += key + " ";
-    EXPECT_EQ(keys, "aaid action channel ct idfa imei jversion ldy mac mt net oaid package platform root simulator syv uagent uid version ");
+    EXPECT_EQ(keys,
+              "aaid action channel ct idfa imei jversion ldy mac mt net oaid package platform root simulator syv "
+              "uagent uid version ");
 
     const std::string inner = OutputOf({"md5sum"}, {.input = request.body}).substr(0, 32);
-    EXPECT_EQ(request.target, "/sdk/app?sign=" + OutputOf({"md5sum"}, {.input = inner + "0123456789abcdeF"}).substr(0, 10));
+    EXPECT_EQ(request.target,
+              "/sdk/app?sign=" + OutputOf({"md5sum"}, {.input = inner + "0123456789abcdeF"}).substr(0, 10));
     EXPECT_FALSE(WasLogged("0123456789abcdeF"));
 }
 
@@ -89,7 +92,8 @@ TEST_F(Reports, TypedPropertiesReachALinkEventWithTheirValues) {
         setter:SetNumber("revenue", 9.5) setter:SetNumber("currency", 3) setter:SetString("tax", "free") setter:SetBool("gift", true)
         links:TrackEvent("buy", setter))");
     const Json event = RestartAndRead("link-events.jsonl").at(0);
-    EXPECT_EQ(event["fields"].Dump() + event["custom_data"].Dump(), R"({"revenue":9.5,"currency":3,"tax":0.0}{"gift":"true"})");
+    EXPECT_EQ(event["fields"].Dump() + event["custom_data"].Dump(),
+              R"({"revenue":9.5,"currency":3,"tax":0.0}{"gift":"true"})");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ NavMeshTriangulation CollectGeometry(const GameObject& root) {
         if (!filter->sharedMesh()) continue;
         const Mesh& mesh = *filter->sharedMesh();
         const int first = static_cast<int>(geometry.vertices.size());
-        for (const Vector3& vertex : mesh.vertices()) geometry.vertices.push_back(filter->transform()->TransformPoint(vertex));
+        for (const Vector3& vertex : mesh.vertices())
+            geometry.vertices.push_back(filter->transform()->TransformPoint(vertex));
         for (const int index : mesh.triangles()) {
             if (index >= mesh.vertexCount()) throw Error("The mesh \"{}\" has triangles without vertices", mesh.name());
             geometry.indices.push_back(first + index);
@@ -82,11 +83,13 @@ NavMeshTriangulation NavMesh::CalculateTriangulation() {
         // A polygon's triangles count its own corners first, and then the further points that follow the ground.
         const int first = static_cast<int>(result.vertices.size());
         for (int k = 0; k < polygon.vertCount + detail.vertCount; ++k) {
-            const float* point = k < polygon.vertCount ? &tile.verts[3 * polygon.verts[k]]
-                                                       : &tile.detailVerts[3 * (detail.vertBase + k - polygon.vertCount)];
+            const float* point = k < polygon.vertCount
+                                     ? &tile.verts[3 * polygon.verts[k]]
+                                     : &tile.detailVerts[3 * (detail.vertBase + k - polygon.vertCount)];
             result.vertices.emplace_back(point[0], point[1], point[2]);
         }
-        for (int k = 0; k < 3 * detail.triCount; ++k) result.indices.push_back(first + tile.detailTris[4 * (detail.triBase + k / 3) + k % 3]);
+        for (int k = 0; k < 3 * detail.triCount; ++k)
+            result.indices.push_back(first + tile.detailTris[4 * (detail.triBase + k / 3) + k % 3]);
     }
     return result;
 }
@@ -103,10 +106,12 @@ std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to) {
 
     dtPolyRef polygons[kMostPolygons];
     int polygonCount = 0, cornerCount = 0;
-    navigation.query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &navigation.filter, polygons, &polygonCount, kMostPolygons);
+    navigation.query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &navigation.filter,
+                              polygons, &polygonCount, kMostPolygons);
     if (polygonCount == 0) return {};
     std::vector<Vector3> corners(kMostPolygons);
-    navigation.query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount, &corners[0].x, nullptr, nullptr, &cornerCount, kMostPolygons);
+    navigation.query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount, &corners[0].x, nullptr,
+                                      nullptr, &cornerCount, kMostPolygons);
     corners.resize(cornerCount);
     return corners;
 }
@@ -120,9 +125,12 @@ std::optional<Vector3> NavMesh::Move(Vector3 from, Vector3 to) {
     int visitedCount = 0;
     Vector3 end = start->point;
     if (std::isfinite(glm::length(to))) {
-        navigation.query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &navigation.filter, &end.x, visited, &visitedCount, std::size(visited));
+        navigation.query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &navigation.filter, &end.x, visited,
+                                          &visitedCount, std::size(visited));
     }
-    if (float height; visitedCount > 0 && dtStatusSucceed(navigation.query.getPolyHeight(visited[visitedCount - 1], &end.x, &height))) end.y = height;
+    if (float height;
+        visitedCount > 0 && dtStatusSucceed(navigation.query.getPolyHeight(visited[visitedCount - 1], &end.x, &height)))
+        end.y = height;
     return end;
 }
 

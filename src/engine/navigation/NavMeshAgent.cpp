@@ -24,7 +24,9 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     return hasPath();
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return NavMesh::Move(transform()->position(), transform()->position()).has_value(); }
+bool NavMeshAgent::isOnNavMesh() const {
+    return NavMesh::Move(transform()->position(), transform()->position()).has_value();
+}
 
 void NavMeshAgent::OnPhase() {
     if (hasPath() && Time::deltaTime() > 0) SteerAlongPath();
@@ -40,7 +42,8 @@ void NavMeshAgent::SteerAlongPath() {
 
     _velocity = Math::MoveTowards(Vector3(0), toCorner() / Time::deltaTime(), speed);
     const Quaternion facing = transform()->rotation(), wanted = Math::LookRotation(toCorner());
-    transform()->SetRotation(Math::Slerp(facing, wanted, angularSpeed * Time::deltaTime() / std::max(Math::Angle(facing, wanted), 1e-3f)));
+    transform()->SetRotation(
+        Math::Slerp(facing, wanted, angularSpeed * Time::deltaTime() / std::max(Math::Angle(facing, wanted), 1e-3f)));
 }
 
 }  // namespace Morvex

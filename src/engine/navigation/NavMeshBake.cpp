@@ -23,7 +23,8 @@ void Require(bool succeeded) {
 
 rcConfig ConfigFor(const NavMeshTriangulation& geometry, const NavMeshAgentShape& agent) {
     const auto within = [](float value, float min, float max) { return value >= min && value <= max; };
-    if (!within(agent.agentRadius, 0.05f, 50) || !within(agent.agentHeight, 0.1f, 100) || !within(agent.agentClimb, 0, 100)) {
+    if (!within(agent.agentRadius, 0.05f, 50) || !within(agent.agentHeight, 0.1f, 100) ||
+        !within(agent.agentClimb, 0, 100)) {
         throw Error("The navigation mesh's agent has an impossible size");
     }
     rcConfig config{};
@@ -42,15 +43,20 @@ rcConfig ConfigFor(const NavMeshTriangulation& geometry, const NavMeshAgentShape
     return config;
 }
 
-Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig& config, const NavMeshTriangulation& geometry, float slope) {
+Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig& config,
+                                              const NavMeshTriangulation& geometry, float slope) {
     const float* vertices = &geometry.vertices[0].x;
-    const int vertexCount = static_cast<int>(geometry.vertices.size()), triangleCount = static_cast<int>(geometry.indices.size() / 3);
+    const int vertexCount = static_cast<int>(geometry.vertices.size()),
+              triangleCount = static_cast<int>(geometry.indices.size() / 3);
     std::vector<unsigned char> areas(triangleCount);
-    rcMarkWalkableTriangles(&context, slope, vertices, vertexCount, geometry.indices.data(), triangleCount, areas.data());
+    rcMarkWalkableTriangles(&context, slope, vertices, vertexCount, geometry.indices.data(), triangleCount,
+                            areas.data());
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-    Require(rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch));
-    Require(rcRasterizeTriangles(&context, vertices, vertexCount, geometry.indices.data(), areas.data(), triangleCount, *solid, config.walkableClimb));
+    Require(rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                                config.ch));
+    Require(rcRasterizeTriangles(&context, vertices, vertexCount, geometry.indices.data(), areas.data(), triangleCount,
+                                 *solid, config.walkableClimb));
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
@@ -63,14 +69,27 @@ Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig
     return cells;
 }
 
-std::shared_ptr<dtNavMesh> Assemble(rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const NavMeshAgentShape& agent) {
+std::shared_ptr<dtNavMesh> Assemble(rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
+                                    const NavMeshAgentShape& agent) {
     std::fill_n(polygons.flags, polygons.npolys, 1);  // queries pass over polygons without flags
-    dtNavMeshCreateParams parameters{.verts = polygons.verts, .vertCount = polygons.nverts, .polys = polygons.polys,
-                                     .polyFlags = polygons.flags, .polyAreas = polygons.areas, .polyCount = polygons.npolys,
-                                     .nvp = polygons.nvp, .detailMeshes = detail.meshes, .detailVerts = detail.verts,
-                                     .detailVertsCount = detail.nverts, .detailTris = detail.tris, .detailTriCount = detail.ntris,
-                                     .walkableHeight = agent.agentHeight, .walkableRadius = agent.agentRadius,
-                                     .walkableClimb = agent.agentClimb, .cs = polygons.cs, .ch = polygons.ch, .buildBvTree = true};
+    dtNavMeshCreateParams parameters{.verts = polygons.verts,
+                                     .vertCount = polygons.nverts,
+                                     .polys = polygons.polys,
+                                     .polyFlags = polygons.flags,
+                                     .polyAreas = polygons.areas,
+                                     .polyCount = polygons.npolys,
+                                     .nvp = polygons.nvp,
+                                     .detailMeshes = detail.meshes,
+                                     .detailVerts = detail.verts,
+                                     .detailVertsCount = detail.nverts,
+                                     .detailTris = detail.tris,
+                                     .detailTriCount = detail.ntris,
+                                     .walkableHeight = agent.agentHeight,
+                                     .walkableRadius = agent.agentRadius,
+                                     .walkableClimb = agent.agentClimb,
+                                     .cs = polygons.cs,
+                                     .ch = polygons.ch,
+                                     .buildBvTree = true};
     rcVcopy(parameters.bmin, polygons.bmin);
     rcVcopy(parameters.bmax, polygons.bmax);
 
@@ -98,7 +117,8 @@ std::shared_ptr<dtNavMesh> BakeNavMesh(const NavMeshTriangulation& geometry, con
     Require(rcBuildContours(&context, *cells, /*maxError=*/1.3f, /*maxEdgeLen=*/72, *contours));
     if (contours->nconts == 0) throw Error("There is no place where the navigation mesh's agent fits");
     Require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
-    Require(rcBuildPolyMeshDetail(&context, *polygons, *cells, /*sampleDist=*/6 * config.cs, /*sampleMaxError=*/config.ch, *detail));
+    Require(rcBuildPolyMeshDetail(&context, *polygons, *cells, /*sampleDist=*/6 * config.cs,
+                                  /*sampleMaxError=*/config.ch, *detail));
     return Assemble(*polygons, *detail, agent);
 }
 

@@ -34,7 +34,9 @@ public:
         widget.caption->SetText(text);
     }
 
-    bool WasClicked(Rect area) const { return Input::GetMouseButtonUp(0) && area.Contains(_pressed) && area.Contains(Pointer()); }
+    bool WasClicked(Rect area) const {
+        return Input::GetMouseButtonUp(0) && area.Contains(_pressed) && area.Contains(Pointer());
+    }
 
     Event<> passes;
 
@@ -85,7 +87,9 @@ void GUIBehaviour::OnEnable() {
     _passes = Service<Overlay>().passes.Subscribe([this] { OnGUI(); });
 }
 
-void GUI::Label(Rect area, const std::string& text, const GUIStyle& style) { Service<Overlay>().Show(area, text, style, false); }
+void GUI::Label(Rect area, const std::string& text, const GUIStyle& style) {
+    Service<Overlay>().Show(area, text, style, false);
+}
 
 bool GUI::Button(Rect area, const std::string& text, const GUIStyle& style) {
     Service<Overlay>().Show(area, text, style, true);

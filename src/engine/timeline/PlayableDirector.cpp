@@ -59,7 +59,8 @@ void PlayableDirector::Evaluate() {
         if (!running) continue;
         if (target && clip.animation) {
             _players[i].BeginPose();
-            _players[i].Mix(*target, clip.animation, clip.animation->isLooping() ? Math::Repeat(local, clip.animation->length()) : local, 1);
+            _players[i].Mix(*target, clip.animation,
+                            clip.animation->isLooping() ? Math::Repeat(local, clip.animation->length()) : local, 1);
             _players[i].ApplyPose();
         }
         _playables[i](local);

@@ -23,10 +23,13 @@ using namespace Morvex;
 
 namespace {
 
-constexpr const char* kActionNames[] = {"track",        "track_first", "track_update", "track_overwrite", "user_set",
-                                        "user_set_once", "user_add",    "user_unset",   "user_append",     "user_delete"};
+constexpr const char* kActionNames[] = {"track",       "track_first",   "track_update", "track_overwrite",
+                                        "user_set",    "user_set_once", "user_add",     "user_unset",
+                                        "user_append", "user_delete"};
 
-std::string StoredKey(std::string_view what, std::string_view appId = "") { return fmt::format("analytics.{}.{}", appId, what); }
+std::string StoredKey(std::string_view what, std::string_view appId = "") {
+    return fmt::format("analytics.{}.{}", appId, what);
+}
 
 void Merge(Json& properties, const Json& more) {
     for (const auto& [key, value] : more.members()) properties.Set(key, value);
@@ -60,9 +63,10 @@ public:
         _watcher = GameObject::New("Analytics")->AddComponent<ForegroundWatcher>();
         _watcher->onChange = [this](bool inFront) { OnForegroundChanged(inFront); };
         DontDestroyOnLoad(_watcher->gameObject());
-        _exceptions = Log::messageReceived().Subscribe([this](std::string_view message, std::string_view, LogType type) {
-            if (type == LogType::Exception) OnException(message);
-        });
+        _exceptions =
+            Log::messageReceived().Subscribe([this](std::string_view message, std::string_view, LogType type) {
+                if (type == LogType::Exception) OnException(message);
+            });
 
         if (!Preferences::HasKey(StoredKey("installed"))) SendAutomatic(AutoTrackEvents::AppInstall, "app_install");
         Preferences::SetInt(StoredKey("installed"), 1);
@@ -93,7 +97,9 @@ public:
     void SetDistinctId(const std::string& id, const std::string& appId) override {
         Preferences::SetString(StoredKey("distinctId", appId), id);
     }
-    std::string accountId(const std::string& appId) override { return Preferences::GetString(StoredKey("accountId", appId)); }
+    std::string accountId(const std::string& appId) override {
+        return Preferences::GetString(StoredKey("accountId", appId));
+    }
     void SetAccountId(const std::string& id, const std::string& appId) override {
         Preferences::SetString(StoredKey("accountId", appId), id);
     }
@@ -102,10 +108,13 @@ public:
     void SetDynamicSuperProperties(Callback<Json()> provider) override { _dynamicProperties = std::move(provider); }
     void TimeEvent(const std::string& eventName) override { _timers[eventName] = Time::realtimeSinceStartup(); }
 
-    void Send(Action action, const Json& properties, const std::string& eventName, const std::string& eventId) override {
+    void Send(Action action, const Json& properties, const std::string& eventName,
+              const std::string& eventId) override {
         if (!_started || status() == TrackStatus::Paused || status() == TrackStatus::Stopped) return;
         const bool isEvent = action < Action::UserSet;
-        Json record = Json::Object({{"type", kActionNames[static_cast<int>(action)]}, {"time", _clock.Now()}, {"distinct_id", distinctId("")}});
+        Json record = Json::Object({{"type", kActionNames[static_cast<int>(action)]},
+                                    {"time", _clock.Now()},
+                                    {"distinct_id", distinctId("")}});
         if (const std::string account = accountId(""); !account.empty()) record.Set("account_id", account);
         if (isEvent) record.Set("event", eventName);
         if (!eventId.empty()) record.Set("event_id", eventId);
@@ -117,7 +126,8 @@ public:
 
 private:
     static TrackStatus status() {
-        return static_cast<TrackStatus>(Preferences::GetInt(StoredKey("status"), static_cast<int>(TrackStatus::Normal)));
+        return static_cast<TrackStatus>(
+            Preferences::GetInt(StoredKey("status"), static_cast<int>(TrackStatus::Normal)));
     }
 
     /// Where two name one key, the later wins: preset, super, dynamic, the event's own.
@@ -129,7 +139,8 @@ private:
             _askingProvider = false;
         }
         Merge(properties, own);
-        if (const auto timer = _timers.extract(eventName)) properties.Set("#duration", Time::realtimeSinceStartup() - timer.mapped());
+        if (const auto timer = _timers.extract(eventName))
+            properties.Set("#duration", Time::realtimeSinceStartup() - timer.mapped());
         return properties;
     }
 
@@ -142,7 +153,8 @@ private:
 
     void OnForegroundChanged(bool inFront) {
         if (std::exchange(_inFront, inFront) == inFront) return;
-        inFront ? SendAutomatic(AutoTrackEvents::AppStart, "app_start") : SendAutomatic(AutoTrackEvents::AppEnd, "app_end");
+        inFront ? SendAutomatic(AutoTrackEvents::AppStart, "app_start")
+                : SendAutomatic(AutoTrackEvents::AppEnd, "app_end");
         if (inFront) TimeEvent("app_end");
     }
 

@@ -22,11 +22,14 @@ public:
 
     void Start(Configuration configuration) override {
         _configuration = std::move(configuration);
-        _exceptions = Log::messageReceived().Subscribe([this](std::string_view message, std::string_view trace, LogType type) {
-            // A script that fails in every frame would fill the disk with one report.
-            if (type == LogType::Exception && std::exchange(_lastException, message) != message) ReportException("Exception", message, trace);
-        });
-        if (!_earlierHandler) _earlierHandler = std::set_terminate([] { FindService<LocalCrashReporter>()->ReportTermination(); });
+        _exceptions =
+            Log::messageReceived().Subscribe([this](std::string_view message, std::string_view trace, LogType type) {
+                // A script that fails in every frame would fill the disk with one report.
+                if (type == LogType::Exception && std::exchange(_lastException, message) != message)
+                    ReportException("Exception", message, trace);
+            });
+        if (!_earlierHandler)
+            _earlierHandler = std::set_terminate([] { FindService<LocalCrashReporter>()->ReportTermination(); });
     }
 
     void SetUserId(const std::string& userId) override { _userId = userId; }
@@ -43,8 +46,13 @@ public:
 
 private:
     Json NewReport(std::string_view name, std::string_view message, std::string_view stackTrace) const {
-        return Json::Object({{"time", DateTime::Now().ToString()}, {"name", name}, {"message", message}, {"stackTrace", stackTrace},
-                             {"appId", _configuration.appId}, {"channel", _configuration.channel}, {"version", _configuration.version}});
+        return Json::Object({{"time", DateTime::Now().ToString()},
+                             {"name", name},
+                             {"message", message},
+                             {"stackTrace", stackTrace},
+                             {"appId", _configuration.appId},
+                             {"channel", _configuration.channel},
+                             {"version", _configuration.version}});
     }
 
     /// On whichever thread failed, so without the extra data.

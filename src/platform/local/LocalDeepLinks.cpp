@@ -25,7 +25,8 @@ Json QueryOf(std::string_view url) {
     const auto decode = [](std::string_view text) { return Url::Unescape(Strings::ReplaceAll(text, "+", " ")); };
     for (const std::string_view pair : Strings::Split(url.substr(url.find('?') + 1), '&')) {
         const size_t equals = pair.find('=');
-        if (!pair.empty()) parameters.Set(decode(pair.substr(0, equals)), equals == pair.npos ? "" : decode(pair.substr(equals + 1)));
+        if (!pair.empty())
+            parameters.Set(decode(pair.substr(0, equals)), equals == pair.npos ? "" : decode(pair.substr(equals + 1)));
     }
     return parameters;
 }
@@ -38,7 +39,8 @@ DeepLinkService::Link StoredLink(std::string_view key) {
     Json metadata = Json::Object();
     const Json parameters = QueryOf(url);
     for (const auto& [name, value] : parameters.members()) {
-        const bool isProperty = name == "campaign" || name == "channel" || name == "feature" || name == "stage" || name == "tags";
+        const bool isProperty =
+            name == "campaign" || name == "channel" || name == "feature" || name == "stage" || name == "tags";
         (isProperty ? link.linkProperties : metadata).Set(name, value);
     }
     link.universalObject = Json::Object({{"url", url}, {"metadata", metadata}});
@@ -62,8 +64,11 @@ public:
     void SetIdentity(const std::string& userId) override { _identity = userId; }
 
     void SendEvent(const std::string& name, const Json& fields, const Json& customData) override {
-        _journal.Append(Json::Object({{"time", DateTime::Now().ToString()}, {"name", name}, {"identity", _identity},
-                                      {"fields", fields}, {"custom_data", customData}}));
+        _journal.Append(Json::Object({{"time", DateTime::Now().ToString()},
+                                      {"name", name},
+                                      {"identity", _identity},
+                                      {"fields", fields},
+                                      {"custom_data", customData}}));
     }
 
 private:

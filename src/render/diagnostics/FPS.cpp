@@ -24,7 +24,9 @@ void FPS::OnGUI() {
         GUI::Label(area, text, style);
         area.y += 30;
     };
-    const auto showMemory = [&](const char* label, int64_t bytes) { show(label + Strings::FormatFloat(bytes * 0x1p-20f) + " M Bytes"); };
+    const auto showMemory = [&](const char* label, int64_t bytes) {
+        show(label + Strings::FormatFloat(bytes * 0x1p-20f) + " M Bytes");
+    };
 
     show("- Fps: " + Strings::FormatFloat(1 / Time::unscaledDeltaTime()));
     showMemory("- Total Reserved memory by Morvex: ", Profiler::GetTotalReservedMemory());
@@ -33,7 +35,8 @@ void FPS::OnGUI() {
     showMemory("- Heap size: ", Profiler::GetHeapSize());
     showMemory("- Heap in use: ", Profiler::GetUsedHeapSize());
     showMemory("- Graphics driver: ", Profiler::GetAllocatedMemoryForGraphicsDriver());
-    if (const auto scripts = LuaScriptManager::Instance()) showMemory("- Lua :", scripts->GetMemoryCount() * int64_t{1024});
+    if (const auto scripts = LuaScriptManager::Instance())
+        showMemory("- Lua :", scripts->GetMemoryCount() * int64_t{1024});
 }
 
 void FPSCheck::Describe(Fields<FPSCheck>& fields) {

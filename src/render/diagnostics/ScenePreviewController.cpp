@@ -26,9 +26,11 @@ void ScenePreviewController::Describe(Fields<ScenePreviewController>& fields) {
 
 void ScenePreviewController::OnCreate() {
     if (_mainCameraTemplate) {
-        _mainCameraController = Instantiate(*_mainCameraTemplate, transform())->GetComponentInChildren<MainCameraController>();
+        _mainCameraController =
+            Instantiate(*_mainCameraTemplate, transform())->GetComponentInChildren<MainCameraController>();
     }
-    if (!_mainCameraController || !_avatarRootTemplate) return Log::Error("The scene preview \"{}\" needs a camera rig and an avatar", name());
+    if (!_mainCameraController || !_avatarRootTemplate)
+        return Log::Error("The scene preview \"{}\" needs a camera rig and an avatar", name());
     CreateActor();
 }
 

@@ -10,7 +10,7 @@ namespace Morvex {
 class Animator;
 class Mesh;
 class NavMeshAgent;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 

@@ -11,9 +11,7 @@ namespace Tavlo {
 
 using namespace Morvex;
 
-void SwimTest::Describe(Fields<SwimTest>& fields) {
-    fields.Add("animator", &SwimTest::animator);
-}
+void SwimTest::Describe(Fields<SwimTest>& fields) { fields.Add("animator", &SwimTest::animator); }
 
 void SwimTest::OnTriggerEnter(Collider& other) { Log::Info("SwimTest: entered {}", other.name()); }
 
@@ -70,6 +68,8 @@ void MakeEditorWindowUpdate::OnUpdate() {
     if (!global) DestroyImmediate(gameObject());
 }
 
-PlayableAsset::Playable MyPlayableAsset::CreatePlayable(GameObject&) { throw Error("MyPlayableAsset is not implemented"); }
+PlayableAsset::Playable MyPlayableAsset::CreatePlayable(GameObject&) {
+    throw Error("MyPlayableAsset is not implemented");
+}
 
 }  // namespace Tavlo

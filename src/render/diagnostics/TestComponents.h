@@ -7,7 +7,7 @@
 namespace Morvex {
 class Animator;
 class Texture2D;
-}
+}  // namespace Morvex
 
 /// Components that authors put into test scenes.
 namespace Tavlo {

@@ -21,10 +21,10 @@ using State = PosItem::State;
 
 // Going to `none` leaves the items as they are.
 constexpr Transition kTransitions[] = {
-    {Pos::none, Pos::home, State::none, State::none},    {Pos::none, Pos::room, State::idle, State::none},
-    {Pos::none, Pos::avatar, State::idle, State::idle},  {Pos::home, Pos::room, State::born, State::none},
-    {Pos::home, Pos::avatar, State::idle, State::born},  {Pos::room, Pos::home, State::die, State::none},
-    {Pos::room, Pos::avatar, State::idle, State::born},  {Pos::avatar, Pos::home, State::none, State::die},
+    {Pos::none, Pos::home, State::none, State::none},   {Pos::none, Pos::room, State::idle, State::none},
+    {Pos::none, Pos::avatar, State::idle, State::idle}, {Pos::home, Pos::room, State::born, State::none},
+    {Pos::home, Pos::avatar, State::idle, State::born}, {Pos::room, Pos::home, State::die, State::none},
+    {Pos::room, Pos::avatar, State::idle, State::born}, {Pos::avatar, Pos::home, State::none, State::die},
     {Pos::avatar, Pos::room, State::idle, State::die}};
 
 Ref<GameObject> RequiredChild(Transform& parent, std::string_view path) {
@@ -62,7 +62,8 @@ PosItem::PosItem(Ref<GameObject> go, bool isAniamator) : m_parent(std::move(go))
 
 void PosItem::SetState(State state) const {
     if (m_isAniamtor) {
-        constexpr const char* kAnimatorStates[] = {"", "Fx_cjfj_05_born_beifen", "Fx_cjfj_05_Idle", "Fx_cjfj_05_Die_beifen"};
+        constexpr const char* kAnimatorStates[] = {"", "Fx_cjfj_05_born_beifen", "Fx_cjfj_05_Idle",
+                                                   "Fx_cjfj_05_Die_beifen"};
         Show(m_parent, state != State::none);
         if (m_aniamtion && state != State::none) m_aniamtion->Play(kAnimatorStates[static_cast<int>(state)], 0);
         return;
@@ -95,7 +96,8 @@ void DidadScenePosEffect::ChangeStates(int data) {
     const auto items = m_posItems;  // an effect that starts may make a script release this
     for (const Transition& transition : kTransitions) {
         if (transition.from != from || transition.to != to) continue;
-        for (const auto& [position, item] : items) item.SetState(position == Pos::room ? transition.roomItem : transition.avatarItem);
+        for (const auto& [position, item] : items)
+            item.SetState(position == Pos::room ? transition.roomItem : transition.avatarItem);
     }
 }
 

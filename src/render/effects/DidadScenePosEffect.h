@@ -8,7 +8,7 @@
 namespace Morvex {
 class Animator;
 class CameraGroup;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 

@@ -37,9 +37,7 @@ void EffectDelayToPlay::OnUpdate() {
     }
 }
 
-void ParticleScale::Describe(Fields<ParticleScale>& fields) {
-    fields.Add("_radius", &ParticleScale::_radius);
-}
+void ParticleScale::Describe(Fields<ParticleScale>& fields) { fields.Add("_radius", &ParticleScale::_radius); }
 
 void ParticleScale::SetRadius(float radius) {
     _radius = radius;

@@ -12,7 +12,8 @@ void EffectLodManager::Describe(Fields<EffectLodManager>& fields) {
     fields.Add("_isUseDistort", &EffectLodManager::_isUseDistort);
 }
 
-void EffectLodManager::SetLoadEnableByLevel(const Ref<GameObject>& lod1, const Ref<GameObject>& lod2, const Ref<GameObject>& niuQu) const {
+void EffectLodManager::SetLoadEnableByLevel(const Ref<GameObject>& lod1, const Ref<GameObject>& lod2,
+                                            const Ref<GameObject>& niuQu) const {
     if (_lodLevel < 1 || _lodLevel > 3) return;
     if (lod1) lod1->SetActive(_lodLevel >= 2);
     if (lod2) lod2->SetActive(_lodLevel == 3);

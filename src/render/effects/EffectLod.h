@@ -35,7 +35,8 @@ public:
 
 struct EffectSorter {
     /// The sorting layers of effects, back to front as authors see them.
-    static constexpr std::array<std::string_view, 6> s_layerNames = {"Default", "Back", "Normal", "Front", "Cover", "OverLay"};
+    static constexpr std::array<std::string_view, 6> s_layerNames = {"Default", "Back",  "Normal",
+                                                                     "Front",   "Cover", "OverLay"};
 };
 
 }  // namespace Tavlo

@@ -119,9 +119,7 @@ void SimplePatrol::OnUpdate() {
     if (glm::dot(ahead, ahead) < kArrivedSquared) _curNodeIndex = (_curNodeIndex + 1) % _patrolNodes.size();
 }
 
-void Rotate::Describe(Fields<Rotate>& fields) {
-    fields.Add("angle", &Rotate::angle);
-}
+void Rotate::Describe(Fields<Rotate>& fields) { fields.Add("angle", &Rotate::angle); }
 
 void Rotate::OnStart() { angle = transform()->eulerAngles(); }
 

@@ -15,7 +15,9 @@ namespace Tavlo {
 struct EffectMotionCurve {
     static void Describe(Morvex::Fields<EffectMotionCurve>& fields);
 
-    Morvex::Vector3 Evaluate(float time) const { return {xCurve.Evaluate(time), yCurve.Evaluate(time), zCurve.Evaluate(time)}; }
+    Morvex::Vector3 Evaluate(float time) const {
+        return {xCurve.Evaluate(time), yCurve.Evaluate(time), zCurve.Evaluate(time)};
+    }
 
     bool on = false;
     float timeScale = 1;

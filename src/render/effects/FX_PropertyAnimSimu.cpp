@@ -43,10 +43,23 @@ float AnimationParamas::AnimationValue(float currentTime) const {
 template <class T>
 void MaterialAnimation<T>::Describe(Fields<MaterialAnimation>& fields) {
     fields.Add("paramas", &MaterialAnimation::paramas);
+    fields.Add("material", &MaterialAnimation::material);
     fields.Add("isLerpTo", &MaterialAnimation::isLerpTo);
     fields.Add("shaderPropertyName", &MaterialAnimation::shaderPropertyName);
-    fields.Add(std::is_same_v<T, float> ? "_float" : std::is_same_v<T, Color> ? "color" : "vector", &MaterialAnimation::target);
+    fields.Add(std::is_same_v<T, float>   ? "_float"
+               : std::is_same_v<T, Color> ? "color"
+                                          : "vector",
+               &MaterialAnimation::target);
 }
+
+template <class T>
+void MaterialAnimation<T>::SetMaterialProperty(float currentTime) {
+    if (paramas.IsAnimationStarted(currentTime)) Write(*material, shaderPropertyName, AnimationLerpResult(currentTime));
+}
+
+template struct MaterialAnimation<float>;
+template struct MaterialAnimation<Color>;
+template struct MaterialAnimation<Vector4>;
 
 void FX_PropertyAnimSimu::Describe(Fields<FX_PropertyAnimSimu>& fields) {
     fields.Add("floatAnimationList", &FX_PropertyAnimSimu::floatAnimationList);
@@ -80,7 +93,8 @@ void FX_PropertyAnimSimu::OnUpdate() {
     if (!render || !material) return;
     const float time = Time::time() - beginTime;
     ForEachAnimation([&](auto& animation) {
-        if (animation.paramas.IsAnimationStarted(time)) Write(block, animation.shaderPropertyName, animation.AnimationLerpResult(time));
+        if (animation.paramas.IsAnimationStarted(time))
+            Write(block, animation.shaderPropertyName, animation.AnimationLerpResult(time));
     });
     render->SetPropertyBlock(block, 0);
 }

@@ -9,7 +9,7 @@
 namespace Morvex {
 class Material;
 class Renderer;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 
@@ -38,7 +38,11 @@ struct MaterialAnimation {
         return Morvex::Math::Lerp(materialValue, target, isLerpTo ? value : 1 - value);
     }
 
+    /// Writes into the record's own `material`, for use without a component.
+    void SetMaterialProperty(float currentTime);
+
     AnimationParamas paramas;
+    Morvex::Ref<Morvex::Material> material;
     /// False starts at the target and ends at the material's value.
     bool isLerpTo = false;
     std::string shaderPropertyName;

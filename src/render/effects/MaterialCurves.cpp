@@ -32,7 +32,8 @@ constexpr EffectPropertyInfo EffectPropertyEnum2Info[] = {
 
 const EffectPropertyInfo& InfoOf(EffectPropertyEnum property) {
     const auto index = static_cast<size_t>(property);
-    if (index >= std::size(EffectPropertyEnum2Info)) throw Error("There is no effectProperty {}", static_cast<int>(property));
+    if (index >= std::size(EffectPropertyEnum2Info))
+        throw Error("There is no effectProperty {}", static_cast<int>(property));
     return EffectPropertyEnum2Info[index];
 }
 
@@ -69,7 +70,8 @@ void EffectMatCurveController::Write(Material& material, float time) const {
     for (const EffectPropertyCurveData& data : curveDatas) {
         if (!data.inUse) continue;
         const auto [property, type] = InfoOf(data.effectProperty);
-        const Vector4 value(data.xCurve.Evaluate(time), data.yCurve.Evaluate(time), data.zCurve.Evaluate(time), data.wCurve.Evaluate(time));
+        const Vector4 value(data.xCurve.Evaluate(time), data.yCurve.Evaluate(time), data.zCurve.Evaluate(time),
+                            data.wCurve.Evaluate(time));
         switch (type) {
             case EffectPropertyType::Float: material.SetFloat(property, value.x); break;
             case EffectPropertyType::Color: material.SetColor(property, Color(value / 255.f)); break;

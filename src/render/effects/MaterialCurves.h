@@ -23,8 +23,16 @@ private:
 };
 
 enum class EffectPropertyEnum {
-    TintColor, MainTextureTilingOffset, SecTextureTilingOffset, MaskTexureTilingOffset, DissolveTilingOffset,
-    DissolveFactor, DistortTilingOffset, DistortStrength, VertexNoiseTilingOffset, VertexNoiseStrength,
+    TintColor,
+    MainTextureTilingOffset,
+    SecTextureTilingOffset,
+    MaskTexureTilingOffset,
+    DissolveTilingOffset,
+    DissolveFactor,
+    DistortTilingOffset,
+    DistortStrength,
+    VertexNoiseTilingOffset,
+    VertexNoiseStrength,
 };
 
 /// Curves of seconds. Those of a colour run from 0 to 255.

@@ -7,7 +7,14 @@
 
 namespace Tavlo {
 
-enum class ControlType { None, Active, LightIntensity, QmrVexaSceneSelfGlow, QmrFXCommonColor, PostProcessVolumePostExposure };
+enum class ControlType {
+    None,
+    Active,
+    LightIntensity,
+    QmrVexaSceneSelfGlow,
+    QmrFXCommonColor,
+    PostProcessVolumePostExposure
+};
 
 /// One thing on its object that differs between a scene's "on" and "off" looks. A material is changed for all that
 /// share it.

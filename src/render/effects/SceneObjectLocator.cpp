@@ -26,7 +26,8 @@ std::optional<std::vector<Ref<GameObject>>> SceneObjectLocator::GetNodes() {
 }
 
 Ref<GameObject> SceneObjectLocator::GetNode(int index) {
-    return _instance && index >= 0 && index < std::ssize(_instance->nodes) ? _instance->nodes[index].gameObject : nullptr;
+    return _instance && index >= 0 && index < std::ssize(_instance->nodes) ? _instance->nodes[index].gameObject
+                                                                           : nullptr;
 }
 
 Ref<GameObject> SceneObjectLocator::GetNodeByName(std::string_view name) {
