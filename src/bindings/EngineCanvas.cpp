@@ -10,8 +10,6 @@
 namespace Tavlo {
 namespace {
 
-std::vector<Vector3> ToList(const std::array<Vector3, 4>& corners) { return {corners.begin(), corners.end()}; }
-
 bool Contains(const RectTransform& rect, Vector2 screenPoint, const Ref<Camera>& camera) {
     return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera);
 }
@@ -40,8 +38,8 @@ void BindEngineCanvas(const Modules& modules) {
         .Property("offsetMax", &RectTransform::offsetMax, &RectTransform::SetOffsetMax)
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
         .Method("SetInsetAndSizeFromParentEdge", &RectTransform::SetInsetAndSizeFromParentEdge)
-        .Method("GetLocalCorners", [](RectTransform& rect) { return ToList(rect.GetLocalCorners()); })
-        .Method("GetWorldCorners", [](RectTransform& rect) { return ToList(rect.GetWorldCorners()); });
+        .Method("GetLocalCorners", [](RectTransform& rect) { return rect.GetLocalCorners(); })
+        .Method("GetWorldCorners", [](RectTransform& rect) { return rect.GetWorldCorners(); });
     modules.engine.Sub("RectTransform")
         .Enum<RectTransform::Axis>(
             "Axis", {{"Horizontal", RectTransform::Axis::Horizontal}, {"Vertical", RectTransform::Axis::Vertical}});

@@ -11,6 +11,10 @@ namespace Tavlo {
 // One for each file of this folder.
 void BindCore(const Modules& modules);
 void BindEngineApplication(const Modules& modules);
+void BindEngineCanvas(const Modules& modules);
+void BindEngineCanvasGraphics(const Modules& modules);
+void BindEngineControls(const Modules& modules);
+void BindEngineLayout(const Modules& modules);
 void BindEngineMath(const Modules& modules);
 void BindEngineScene(const Modules& modules);
 void BindEngineText(const Modules& modules);
@@ -38,6 +42,10 @@ void LuaBinder::Bind(LuaState& state) {
     BindEngineMath(modules);
     BindEngineScene(modules);
     BindEngineApplication(modules);
+    BindEngineCanvas(modules);
+    BindEngineCanvasGraphics(modules);
+    BindEngineLayout(modules);
+    BindEngineControls(modules);
     BindEngineText(modules);
     BindEngineDevice(modules);
     BindEngineWorld(modules);
