@@ -21,7 +21,7 @@ class GameObjectLoadTask final : public LoadRequest<GameObjectLoadCallback> {
 public:
     void Load(const Morvex::Ref<Morvex::Transform>& root, const std::string& assetId,
               const Morvex::Ref<Morvex::GameObject>& cachedGameObject, GameObjectLoadCallback loadCallback, int arg);
-    /// True when the instance has gone to a receiver.
+    /// Calls back; false when the request was cancelled.
     bool OnGameObjectLoaded();
 
     const std::string& GetAssetId() const { return _assetId; }

@@ -1,8 +1,10 @@
 #include "engine/scene/Hierarchy.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Service.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Layers.h"
@@ -16,14 +18,10 @@ public:
     ~HierarchyBuilder() { DestroyImmediate(_root); }
 
     GameObject& AddObject(std::string name, GameObject* parent) {
-        const Ref<GameObject> object = GameObject::NewRootOf(*Scene::dormant(), std::move(name));
-        if (parent) {
-            object->transform()->SetParent(parent->transform(), false);
-        } else {
-            _root = object;
-        }
-        return *object;
+        return Place(GameObject::NewRootOf(*Scene::dormant(), std::move(name)), parent);
     }
+
+    GameObject& AddCopy(const GameObject& original, GameObject* parent) { return Place(CopyDormant(original), parent); }
 
     static Component& AddComponent(GameObject& object, const ComponentType& type) {
         return object.Attach(type.create());
@@ -45,6 +43,15 @@ public:
     }
 
 private:
+    GameObject& Place(const Ref<GameObject>& object, GameObject* parent) {
+        if (parent) {
+            object->transform()->SetParent(parent->transform(), false);
+        } else {
+            _root = object;
+        }
+        return *object;
+    }
+
     Ref<GameObject> _root;
 };
 
@@ -125,9 +132,10 @@ private:
     };
 
     void LoadShape(const Json& node, GameObject* parent, std::string path) {
-        GameObject& object = _builder.AddObject(node["name"].IsString() ? node["name"].AsString() : "", parent);
-        path += object.name();
-        _byName.try_emplace(object.name(), &object);
+        const std::string name = node["name"].IsString() ? node["name"].AsString() : "";
+        path += name;
+        GameObject& object = ObjectFor(node, name, parent, path);
+        _byName.try_emplace(name, &object);
 
         Detail::ReadAt(path, [&] {
             if (!node.IsObject()) throw Error("expected an object");
@@ -136,6 +144,36 @@ private:
             }
         });
         for (const Json& child : node["children"].items()) LoadShape(child, &object, path + "/");
+    }
+
+    /// A new object, a copy of the node's template, or the child of such a copy that the node goes on to change.
+    GameObject& ObjectFor(const Json& node, const std::string& name, GameObject* parent, const std::string& path) {
+        if (!node.Contains("template")) {
+            const Ref<Transform> child = _copied.contains(parent) ? parent->transform()->Find(name) : nullptr;
+            const bool changesCopy = child && !name.empty() && _copied.contains(child->gameObject().get());
+            return changesCopy ? *child->gameObject() : _builder.AddObject(name, parent);
+        }
+        Ref<GameObject> original;
+        Detail::ReadAt(path + ": template", [&] { FromJson(original, node["template"], _findAsset); });
+        GameObject& copy = _builder.AddCopy(*original, parent);
+        for (const Ref<Transform>& transform : copy.GetComponentsInChildren<Transform>(true)) {
+            _copied.insert(transform->gameObject().get());
+            _copiedByName.try_emplace(transform->name(), transform->gameObject().get());
+        }
+        return copy;
+    }
+
+    /// On the copy of a template, a key names the component that is there already, if there is one.
+    Component& ComponentFor(GameObject& object, const std::string& key) {
+        const size_t mark = key.find('#');
+        const ComponentType& type = types().Named(key.substr(0, mark));
+        if (_copied.contains(&object)) {
+            int place = mark == std::string::npos ? 1 : Strings::ParseInt(key.substr(mark + 1)).value_or(0);
+            for (Component* component : object.components()) {
+                if (&types().Of(*component) == &type && --place == 0) return *component;
+            }
+        }
+        return _builder.AddComponent(object, type);
     }
 
     void LoadProperty(GameObject& object, std::string_view key, const Json& value, const std::string& path) {
@@ -151,12 +189,11 @@ private:
             object.SetTag(value.AsString());
         } else if (key == "components") {
             for (const auto& [name, record] : value.members()) {
-                Component& component = _builder.AddComponent(object, types().Named(name.substr(0, name.find('#'))));
-                _entries.push_back({&component, &record, name, path + ": " + name});
+                _entries.push_back({&ComponentFor(object, name), &record, name, path + ": " + name});
             }
         } else if (key == "children") {
             value.items();  // read after the object's own properties; here it only has to be a list
-        } else {
+        } else if (key != "template") {
             throw Error("unknown field");
         }
     }
@@ -173,7 +210,7 @@ private:
     Ref<Object> FindInside(const std::string& reference, ObjectType wanted) const {
         const size_t colon = reference.find(':');
         const std::string name = reference.substr(0, colon);
-        const auto& objects = _byId.contains(name) ? _byId : _byName;
+        const auto& objects = _byId.contains(name) ? _byId : _byName.contains(name) ? _byName : _copiedByName;
         if (!objects.contains(name)) throw Error("no object is called \"{}\"", name);
         GameObject* object = objects.at(name);
 
@@ -190,7 +227,8 @@ private:
     ReferenceReader _findAsset;
     HierarchyBuilder _builder;
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, GameObject*> _byId, _byName;
+    std::unordered_map<std::string, GameObject*> _byId, _byName, _copiedByName;
+    std::unordered_set<const GameObject*> _copied;
 };
 
 class Saver {

@@ -86,6 +86,11 @@ void ObjectStore::Bury(Object& object) {
     _objects.pop_back();
 }
 
+bool ObjectStore::IsDoomed(const Object& object) const {
+    return object._beingDestroyed ||
+           std::ranges::any_of(_doomed, [&](const Doomed& doomed) { return doomed.object == &object; });
+}
+
 void ObjectStore::EndFrame() {
     // By index: destroying one object may doom more.
     for (size_t i = 0; i < _doomed.size(); ++i) {

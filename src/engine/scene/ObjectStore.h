@@ -16,6 +16,8 @@ public:
     void DestroyLater(const Ref<Object>& object, float delay);
     void DestroyNow(Object& object);
     void Bury(Object& object);
+    /// True when its destruction has begun or has been asked for.
+    bool IsDoomed(const Object& object) const;
 
     /// Destroys what is due and frees the destroyed. No hook or script may be running.
     void EndFrame();
