@@ -27,14 +27,14 @@ void AsyncSprite::SetImageId(const std::string& imageId) {
 
 void AsyncSprite::SetColor(Color color) {
     _color = color;
-    GetComponent<SpriteRenderer>()->SetColor(color);
+    GetComponent<SpriteRenderer>()->color = color;
 }
 
 void AsyncSprite::Load() {
     Unload();
     if (_imageId.size() < kShortestImageId) return;
     _lease.Load(_imageId, [this](Ref<Sprite> sprite, const std::string&, Ref<Material>) {
-        if (IsAlive()) GetComponent<SpriteRenderer>()->SetSprite(sprite);
+        if (IsAlive()) GetComponent<SpriteRenderer>()->sprite = sprite;
     });
 }
 

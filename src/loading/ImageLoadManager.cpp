@@ -42,7 +42,7 @@ Ref<Sprite> AtlasLoadTask::GetSprite(const std::string& spriteName) const {
 Ref<Material> AtlasLoadTask::GetMaterial(const Sprite& sprite) {
     Ref<Material>& material = _matDic[sprite.texture()];
     if (!material) {
-        material = Create<Material>(Shader::Find("Tavlo/UI/Default"));
+        material = Material::New("Tavlo/UI/Default");
         material->SetMainTexture(sprite.texture());
     }
     return material;

@@ -1,6 +1,6 @@
 #include "loading/RawImageExtension.h"
 
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 

@@ -90,10 +90,10 @@ void SceneDynamicNode::ApplyLightmaps() const {
     if (indexes.empty()) return;
     const auto renderers = _go->GetComponentsInChildren<Renderer>(true);
     for (size_t i = 0; i < std::min(renderers.size(), indexes.size()); ++i) {
-        if (!renderers[i]->receiveShadows() || indexes[i] < 0) continue;
-        renderers[i]->SetLightmapIndex(indexes[i]);
+        if (!renderers[i]->receiveShadows || indexes[i] < 0) continue;
+        renderers[i]->lightmapIndex = indexes[i];
         if (i < _nodeInfo.lightmapScaleOffset.size()) {
-            renderers[i]->SetLightmapScaleOffset(_nodeInfo.lightmapScaleOffset[i]);
+            renderers[i]->lightmapScaleOffset = _nodeInfo.lightmapScaleOffset[i];
         }
     }
 }

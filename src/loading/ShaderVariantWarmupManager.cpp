@@ -1,6 +1,6 @@
 #include "loading/ShaderVariantWarmupManager.h"
 
-#include "engine/graphics/ShaderVariantCollection.h"
+#include "engine/graphics/Shader.h"
 #include "loading/AssetLoadManager.h"
 
 namespace Tavlo {

@@ -1,0 +1,163 @@
+#include "pack/Packer.h"
+
+#include <filesystem>
+#include <set>
+
+#include "core/AppConst.h"
+#include "core/SimpleConfig.h"
+#include "core/VirtualFilePackage.h"
+#include "core/resources/ResourceFileList.h"
+#include "core/utility/Checksums.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/BundleEntry.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Zip.h"
+#include "engine/scene/Fields.h"
+#include "pack/AtlasPacker.h"
+
+namespace Tavlo {
+
+using namespace Morvex;
+
+namespace {
+
+constexpr char kSettingsFile[] = "app.ini";
+constexpr char kScriptFolder[] = "lua64/";
+
+/// Takes the files below folders with one of these extensions out of `files`, and gives them by that folder.
+std::map<std::string, FileSet> TakeFolders(FileSet& files, const std::set<std::string>& extensions) {
+    std::map<std::string, FileSet> folders;
+    for (auto file = files.begin(); file != files.end();) {
+        const std::string& path = file->first;
+        size_t slash = path.find('/');
+        while (slash != std::string::npos && !extensions.contains(Path::GetExtension(path.substr(0, slash)))) {
+            slash = path.find('/', slash + 1);
+        }
+        if (slash == std::string::npos) {
+            ++file;
+            continue;
+        }
+        folders[path.substr(0, slash)][path.substr(slash + 1)] = std::move(file->second);
+        file = files.erase(file);
+    }
+    return folders;
+}
+
+class Packer {
+public:
+    explicit Packer(std::string package) : _package(std::move(package)) {}
+
+    void Pack(FileSet files) {
+        files.erase(_names.FileListFileName);
+        for (const std::string& name : {std::string(kSettingsFile), _names.AppConfigFileName}) {
+            if (auto file = files.extract(name)) File::WriteAllBytes(PathOf(name), file.mapped());
+        }
+        PackScripts(files);
+        PackBundles(TakeFolders(files, {"." + _names.DefaultAssetBundleExt, ".chs", ".eng", ".ar"}));
+        for (const auto& [path, content] : files) Write(Strings::ToLower(path), content);
+        WriteFileList();
+    }
+
+private:
+    std::string PathOf(std::string_view name) const { return Path::Combine(_package, name); }
+
+    void List(const std::string& name) {
+        if (!_listed.insert(name).second) throw Error("two sources would become \"{}\"", name);
+    }
+
+    void Write(const std::string& name, ByteSpan content) {
+        List(name);
+        FileWriter writer(PathOf(name));
+        writer.Write(content);
+        writer.Commit(FileWriter::Flush::Later);
+    }
+
+    void PackScripts(FileSet& files) {
+        std::vector<std::pair<std::string, Bytes>> scripts;
+        for (auto& [path, content] : files) {
+            if (path.starts_with(kScriptFolder)) scripts.emplace_back(path, std::move(content));
+        }
+        for (const auto& script : scripts) files.erase(script.first);
+        if (!scripts.empty()) Write(_names.LuaPackFileName, VirtualFilePackage::Build(scripts));
+    }
+
+    void PackBundles(std::map<std::string, FileSet> bundles) {
+        if (bundles.empty()) return;
+        for (const auto& [folder, files] : bundles) _bundleNames.insert(AssetBundle::WithoutVariant(Strings::ToLower(folder)));
+        for (auto& [folder, files] : bundles) Detail::ReadAt(folder, [&] { PackBundle(Strings::ToLower(folder), files); });
+        List(_names.AssetBundleManifestName);
+        _manifest.Save(PathOf(_names.AssetBundleManifestName));
+    }
+
+    void PackBundle(const std::string& name, FileSet& files) {
+        for (const auto& [folder, pictures] : TakeFolders(files, {".atlas"})) {
+            Detail::ReadAt(folder, [&] { files.merge(PackAtlas(Path::GetFileNameWithoutExtension(folder), pictures)); });
+        }
+
+        std::set<std::string> dependencies;
+        ZipWriter archive(PathOf(name));
+        for (auto& [path, content] : files) {
+            if (path.ends_with(".json")) Detail::ReadAt(path, [&] { dependencies.merge(BundlesNamedIn(content)); });
+            archive.Add(path, std::move(content));
+        }
+        List(name);
+        archive.Commit();
+
+        AssetBundleManifest::Bundle& bundle = _manifest.bundles[name];
+        bundle.hash = Utility::FileMD5(PathOf(name));
+        dependencies.erase(AssetBundle::WithoutVariant(name));
+        for (const std::string& other : dependencies) bundle.dependencies.push_back(other + "." + _names.DefaultAssetBundleExt);
+    }
+
+    std::set<std::string> BundlesNamedIn(ByteSpan record) const {
+        std::set<std::string> named;
+        for (const std::string& mention : CollectMentions(Json::Parse(Strings::Decode(record)))) {
+            const std::string bundle = AssetReference::Parse(mention).bundle;
+            if (_bundleNames.contains(bundle)) named.insert(bundle);
+        }
+        return named;
+    }
+
+    void WriteFileList() const {
+        const std::string path = PathOf(_names.FileListFileName);
+        const ResourceFileList earlier(path);
+        for (const ResourceFileInfo& item : earlier.items()) {
+            if (!_listed.contains(item.fileName)) File::Delete(PathOf(item.fileName));
+        }
+        File::Delete(path);
+
+        const auto version = SimpleConfig(PathOf(_names.AppConfigFileName)).GetString("ResourceVersion", "1.0.0");
+        ResourceFileList list(path);
+        for (const std::string& name : _listed) {
+            const Bytes content = File::ReadAllBytes(PathOf(name));
+            list.AddItem({name, fmt::format("{:08x}", Utility::GetCRC32(content)), version, static_cast<int>(content.size())});
+        }
+        list.Save(FileWriter::Flush::Later);
+    }
+
+    const AppConst _names;
+    std::string _package;
+    std::set<std::string> _bundleNames;  // without their variants
+    std::set<std::string> _listed;
+    AssetBundleManifest _manifest;
+};
+
+}  // namespace
+
+void Pack(const std::vector<std::string>& sources, const std::string& package) {
+    const std::string target = std::filesystem::weakly_canonical(package).string() + "/";
+    FileSet files;
+    for (const std::string& source : sources) {
+        if (!Directory::Exists(source)) throw Error("\"{}\" is no folder", source);
+        if (target.starts_with(std::filesystem::canonical(source).string() + "/")) {
+            throw Error("the package cannot lie inside its source \"{}\"", source);
+        }
+        for (const std::string& path : Directory::ListFiles(source)) {
+            if (!Path::GetFileName(path).starts_with('.')) files[path] = File::ReadAllBytes(Path::Combine(source, path));
+        }
+    }
+    Packer(package).Pack(std::move(files));
+}
+
+}  // namespace Tavlo
