@@ -8,6 +8,11 @@
 #include "engine/base/Time.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/GameObject.h"
+#include "loading/AssetBundleLoadManager.h"
+#include "loading/AssetLoadManager.h"
+#include "loading/GameObjectLoadManager.h"
+#include "loading/ImageLoadManager.h"
+#include "loading/RemoteTextureLoadManager.h"
 
 namespace Tavlo {
 
@@ -19,6 +24,11 @@ namespace {
 void AddManagers(GameObject& object) {
     object.AddComponent<AppConfigManager>();
     object.AddComponent<ResourceFileDownloadManager>();
+    object.AddComponent<AssetBundleLoadManager>();
+    object.AddComponent<AssetLoadManager>();
+    object.AddComponent<GameObjectLoadManager>();
+    object.AddComponent<ImageLoadManager>();
+    object.AddComponent<RemoteTextureLoadManager>();
     object.AddComponent<LuaScriptManager>();
 }
 

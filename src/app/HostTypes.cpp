@@ -4,6 +4,7 @@
 #include "app/BackConfigDownLoad.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
+#include "loading/LoadingTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
     RegisterPlatformTypes(types);
     RegisterNetTypes(types);
+    RegisterLoadingTypes(types);
 
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");

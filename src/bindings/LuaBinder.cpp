@@ -18,6 +18,7 @@ void BindEngineLayout(const Modules& modules);
 void BindEngineMath(const Modules& modules);
 void BindEngineScene(const Modules& modules);
 void BindEngineText(const Modules& modules);
+void BindLoading(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
@@ -37,6 +38,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindUpdates(modules);
     BindNet(modules);
     BindPlatform(modules);
+    BindLoading(modules);
 
     // The engine.
     BindEngineMath(modules);

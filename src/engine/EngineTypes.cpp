@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/text/TextTypes.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
     RegisterInputTypes(types);
+    RegisterAssetTypes();
     RegisterGraphicsTypes(types);
     RegisterCanvasTypes(types);
     RegisterTextTypes(types);

@@ -12,6 +12,7 @@ namespace Morvex {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
+constexpr zip_uint16_t kFirstZipDate = 1 << 5 | 1;  // 1 January 1980
 
 [[noreturn]] void Fail(const std::string& path, std::string_view reason) {
     throw Error("Zip archive \"{}\": {}", path, reason);
@@ -81,6 +82,8 @@ void ZipWriter::AddFile(const std::string& name, const std::string& sourcePath) 
 void ZipWriter::Add(const std::string& name, Bytes content) {
     const Bytes& kept = _contents.emplace_back(std::move(content));
     AddEntry(_archive.get(), _path, name, zip_source_buffer(_archive.get(), kept.data(), kept.size(), 0));
+    // Not the present time, so that equal content gives an equal archive.
+    zip_file_set_dostime(_archive.get(), zip_get_num_entries(_archive.get(), 0) - 1, 0, kFirstZipDate, 0);
 }
 
 void ZipWriter::Commit() {
