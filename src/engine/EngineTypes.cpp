@@ -8,6 +8,7 @@
 #include "engine/input/InputTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 

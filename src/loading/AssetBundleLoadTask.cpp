@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 
-std::string PathOf(const std::string& url) { return url.starts_with(kFileScheme) ? url.substr(kFileScheme.size()) : url; }
+std::string PathOf(const std::string& url) {
+    return url.starts_with(kFileScheme) ? url.substr(kFileScheme.size()) : url;
+}
 
 }  // namespace
 

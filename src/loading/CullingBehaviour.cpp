@@ -22,7 +22,8 @@ void CullingBehaviour::StopCulling() {
 }
 
 void CullingBehaviour::OnUpdate() {
-    if (_dynamic && registeredManager()) registeredManager()->UpdateBoundSpherePosition(GetCullingIndex(), GetPosition());
+    if (_dynamic && registeredManager())
+        registeredManager()->UpdateBoundSpherePosition(GetCullingIndex(), GetPosition());
 }
 
 Vector3 CullingBehaviour::GetPosition() const { return transform()->position(); }

@@ -23,7 +23,8 @@ void GameObjectLoadTask::Load(const Ref<Transform>& root, const std::string& ass
     _gameObject = cachedGameObject;
     _loadCallbackArg = arg;
     // A pooled instance brings its own reference, which also serves should the instance be gone by its delivery.
-    _assetLoadTask = _gameObject ? assets->FindLoadTask(assetId) : assets->LoadAsset(assetId, ObjectType::Of<GameObject>());
+    _assetLoadTask =
+        _gameObject ? assets->FindLoadTask(assetId) : assets->LoadAsset(assetId, ObjectType::Of<GameObject>());
     Start(std::move(loadCallback));
 }
 

@@ -92,7 +92,8 @@ FileSet PackAtlas(const std::string& name, const FileSet& files) {
         for (Tile& tile : placed) {
             if (sprites.Contains(tile.name)) throw Error("two pictures are called \"{}\"", tile.name);
             tile.record.Set("texture", page);
-            tile.record.Set("rect", Json::Array({tile.x + kMargin, tile.y + kMargin, tile.picture.width, tile.picture.height}));
+            tile.record.Set("rect",
+                            Json::Array({tile.x + kMargin, tile.y + kMargin, tile.picture.width, tile.picture.height}));
             sprites.Set(tile.name, std::move(tile.record));
         }
     }

@@ -84,15 +84,18 @@ private:
 
     void PackBundles(std::map<std::string, FileSet> bundles) {
         if (bundles.empty()) return;
-        for (const auto& [folder, files] : bundles) _bundleNames.insert(AssetBundle::WithoutVariant(Strings::ToLower(folder)));
-        for (auto& [folder, files] : bundles) Detail::ReadAt(folder, [&] { PackBundle(Strings::ToLower(folder), files); });
+        for (const auto& [folder, files] : bundles)
+            _bundleNames.insert(AssetBundle::WithoutVariant(Strings::ToLower(folder)));
+        for (auto& [folder, files] : bundles)
+            Detail::ReadAt(folder, [&] { PackBundle(Strings::ToLower(folder), files); });
         List(_names.AssetBundleManifestName);
         _manifest.Save(PathOf(_names.AssetBundleManifestName));
     }
 
     void PackBundle(const std::string& name, FileSet& files) {
         for (const auto& [folder, pictures] : TakeFolders(files, {".atlas"})) {
-            Detail::ReadAt(folder, [&] { files.merge(PackAtlas(Path::GetFileNameWithoutExtension(folder), pictures)); });
+            Detail::ReadAt(folder,
+                           [&] { files.merge(PackAtlas(Path::GetFileNameWithoutExtension(folder), pictures)); });
         }
 
         std::set<std::string> dependencies;
@@ -107,7 +110,8 @@ private:
         AssetBundleManifest::Bundle& bundle = _manifest.bundles[name];
         bundle.hash = Utility::FileMD5(PathOf(name));
         dependencies.erase(AssetBundle::WithoutVariant(name));
-        for (const std::string& other : dependencies) bundle.dependencies.push_back(other + "." + _names.DefaultAssetBundleExt);
+        for (const std::string& other : dependencies)
+            bundle.dependencies.push_back(other + "." + _names.DefaultAssetBundleExt);
     }
 
     std::set<std::string> BundlesNamedIn(ByteSpan record) const {
@@ -131,7 +135,8 @@ private:
         ResourceFileList list(path);
         for (const std::string& name : _listed) {
             const Bytes content = File::ReadAllBytes(PathOf(name));
-            list.AddItem({name, fmt::format("{:08x}", Utility::GetCRC32(content)), version, static_cast<int>(content.size())});
+            list.AddItem(
+                {name, fmt::format("{:08x}", Utility::GetCRC32(content)), version, static_cast<int>(content.size())});
         }
         list.Save(FileWriter::Flush::Later);
     }
@@ -154,7 +159,8 @@ void Pack(const std::vector<std::string>& sources, const std::string& package) {
             throw Error("the package cannot lie inside its source \"{}\"", source);
         }
         for (const std::string& path : Directory::ListFiles(source)) {
-            if (!Path::GetFileName(path).starts_with('.')) files[path] = File::ReadAllBytes(Path::Combine(source, path));
+            if (!Path::GetFileName(path).starts_with('.'))
+                files[path] = File::ReadAllBytes(Path::Combine(source, path));
         }
     }
     Packer(package).Pack(std::move(files));

@@ -41,8 +41,9 @@ void RegisterAssetTypes() {
     for (const char* suffix : {".gltf", ".glb"}) importers.Add(suffix, ImportModel);
 
     using enum PrimitiveType;
-    const std::pair<const char*, PrimitiveType> primitives[] = {{"Sphere", Sphere}, {"Capsule", Capsule}, {"Cylinder", Cylinder},
-        {"Cube", Cube}, {"Plane", Plane}, {"Quad", Quad}};
+    const std::pair<const char*, PrimitiveType> primitives[] = {{"Sphere", Sphere},     {"Capsule", Capsule},
+                                                                {"Cylinder", Cylinder}, {"Cube", Cube},
+                                                                {"Plane", Plane},       {"Quad", Quad}};
     for (const auto& [name, type] : primitives) AddBuiltIn(name, [type] { return Mesh::Primitive(type); });
     AddBuiltIn("DefaultMaterial", [] { return Material::Shared("Morvex/Lit"); });
     AddBuiltIn("White", &Texture2D::whiteTexture);

@@ -101,15 +101,17 @@ GltfFile::GltfFile(const ImportSource& source) {
     parser.SetImageLoader(KeepImage, nullptr);
     parser.SetFsCallbacks(FilesOf(source));
     std::string error, warning;
-    const bool parsed = binary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes.data(), bytes.size())
-                               : parser.LoadASCIIFromString(this, &error, &warning, AsText(bytes).data(), bytes.size(), "");
+    const bool parsed =
+        binary ? parser.LoadBinaryFromMemory(this, &error, &warning, bytes.data(), bytes.size())
+               : parser.LoadASCIIFromString(this, &error, &warning, AsText(bytes).data(), bytes.size(), "");
     if (!parsed) throw Error("{}", Strings::ReplaceAll(Strings::Trim(error), "\n", " "));
 }
 
 ByteSpan GltfFile::View(int bufferView, size_t offset) const {
     const tinygltf::BufferView& view = At(bufferViews, bufferView, "buffer view");
     const ByteSpan buffer = At(buffers, view.buffer, "buffer").data;
-    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset || offset > view.byteLength) {
+    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset ||
+        offset > view.byteLength) {
         throw Error("buffer view {} reaches beyond its buffer", bufferView);
     }
     return buffer.subspan(view.byteOffset, view.byteLength).subspan(offset);

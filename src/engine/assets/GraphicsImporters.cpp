@@ -133,9 +133,8 @@ ImportStep ImportCubemap(ImportSource& source) {
     for (size_t i = 0; i < faces.size(); ++i) {
         Detail::ReadAt(files[i], [&] { faces[i] = Picture::Decode(source.readFile(files[i])); });
     }
-    return [faces = std::move(faces)](ImportContext&) mutable -> Ref<Object> {
-        return Create<Cubemap>(std::move(faces));
-    };
+    return
+        [faces = std::move(faces)](ImportContext&) mutable -> Ref<Object> { return Create<Cubemap>(std::move(faces)); };
 }
 
 ImportStep ImportShader(ImportSource& source) {

@@ -101,7 +101,8 @@ private:
             if (primitive.material >= 0) GltfFile::At(_file.materials, primitive.material, "material");
             const size_t first = mesh.vertices.size();
             AddVertices(primitive, mesh);
-            mesh.subMeshes.push_back({ReadTriangles(primitive, first, mesh.vertices.size() - first), primitive.material});
+            mesh.subMeshes.push_back(
+                {ReadTriangles(primitive, first, mesh.vertices.size() - first), primitive.material});
         }
         _model.meshes.push_back(std::move(mesh));
     }
@@ -146,7 +147,8 @@ private:
         std::vector<int> triangles;
         const auto add = [&](size_t a, size_t b, size_t c) {
             for (const size_t corner : {a, c, b}) {  // our front faces are clockwise
-                if (indices[corner] < 0 || indices[corner] >= count) throw Error("there is no vertex {}", indices[corner]);
+                if (indices[corner] < 0 || indices[corner] >= count)
+                    throw Error("there is no vertex {}", indices[corner]);
                 triangles.push_back(static_cast<int>(first + indices[corner]));
             }
         };
@@ -211,7 +213,8 @@ private:
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
             const int place = channel.target_node < 0 ? -1 : GltfFile::At(_places, channel.target_node, "node");
             if (place < 0 || channel.target_path == "weights") continue;
-            clip.tracks.push_back(ReadTrack(GltfFile::At(animation.samplers, channel.sampler, "sampler"), channel.target_path));
+            clip.tracks.push_back(
+                ReadTrack(GltfFile::At(animation.samplers, channel.sampler, "sampler"), channel.target_path));
             clip.tracks.back().path = PathOf(place);
         }
         if (animation.extras.IsObject()) ReadExtras(animation.extras, clip);
@@ -239,7 +242,8 @@ private:
         clip.loop = extras.Get("loop").IsBool() && extras.Get("loop").Get<bool>();
         for (size_t i = 0; i < extras.Get("events").ArrayLen(); ++i) {
             const tinygltf::Value& source = extras.Get("events").Get(static_cast<int>(i));
-            if (!source.IsObject() || !source.Get("time").IsNumber()) throw Error("{}: an event has no time", clip.name);
+            if (!source.IsObject() || !source.Get("time").IsNumber())
+                throw Error("{}: an event has no time", clip.name);
             AnimationEvent& event = clip.events.emplace_back();
             event.time = source.Get("time").GetNumberAsDouble();
             if (source.Has("functionName")) event.functionName = source.Get("functionName").Get<std::string>();
