@@ -14,7 +14,6 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
     RegisterPlatformTypes(types);
     RegisterNetTypes(types);
-    RegisterLoadingTypes(types);
 
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");
