@@ -27,8 +27,8 @@ protected:
     }
 
     Ref<Transform> PlaceQuad(std::string_view components) {
-        return Place(fmt::format(R"({{"components": {{"MeshFilter": {{"sharedMesh": "quad"}},
-                                                     "MeshRenderer": {{"sharedMaterials": ["material"]}}, {}}}}})", components));
+        return Place(fmt::format(R"({{"components": {{"MeshFilter": {{"mesh": "quad"}},
+                                                     "MeshRenderer": {{"materials": ["material"]}}, {}}}}})", components));
     }
 
     static std::string ActiveBelow(Transform& root) {
@@ -47,7 +47,7 @@ TEST_F(Effects, AGroupSwitchesItsControlsAndGoesOnPastABrokenOne) {
             {"name": "Bare", "components": {"SceneObjectControl": {"type": 2}}},
             {"name": "Lamp", "components": {"Light": {}, "SceneObjectControl": {"type": 2, "floatValueOn": 2}}},
             {"name": "Hidden", "active": false, "components": {"SceneObjectControl": {"type": 1}}},
-            {"name": "Glow", "components": {"MeshRenderer": {"sharedMaterials": ["material"]}, "SceneObjectControl": {"type": 3}}}]})");
+            {"name": "Glow", "components": {"MeshRenderer": {"materials": ["material"]}, "SceneObjectControl": {"type": 3}}}]})");
     _material->SetVector("_MetallicGlossMapPower", {1, 2, 3, 4});
     Step();
     EXPECT_EQ(root->GetComponentInChildren<Light>()->intensity, 0.4f);
