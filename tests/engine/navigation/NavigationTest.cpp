@@ -34,7 +34,10 @@ TEST_F(Navigation, TheMeshFacesUpAndGoesWithItsSurface) {
     const auto [vertices, indices] = NavMesh::CalculateTriangulation();
     float area = 0;
     for (size_t i = 0; i < indices.size(); i += 3) {
-        area += glm::cross(vertices[indices[i + 1]] - vertices[indices[i]], vertices[indices[i + 2]] - vertices[indices[i]]).y / 2;
+        area +=
+            glm::cross(vertices[indices[i + 1]] - vertices[indices[i]], vertices[indices[i + 2]] - vertices[indices[i]])
+                .y /
+            2;
     }
     EXPECT_NEAR(area, 65, 10);
 

@@ -16,7 +16,8 @@ class Diagnostics : public PixelTest {
 protected:
     static std::vector<std::string> Labels() {
         std::vector<std::string> labels;
-        for (const Ref<Text>& text : GameObject::Find("GUI")->GetComponentsInChildren<Text>()) labels.push_back(text->text());
+        for (const Ref<Text>& text : GameObject::Find("GUI")->GetComponentsInChildren<Text>())
+            labels.push_back(text->text());
         return labels;
     }
 
@@ -61,14 +62,15 @@ TEST_F(Diagnostics, AnOverlayButtonCountsFromTheTop) {
 }
 
 TEST_F(Diagnostics, ThePreviewWalksTeleportsAndSwims) {
-    const Ref<GameObject> scene = LoadHierarchy(Json::Parse(R"({"children": [
+    const Ref<GameObject> scene =
+        LoadHierarchy(Json::Parse(R"({"children": [
         {"components": {"MeshFilter": {"mesh": "plane"}, "NavMeshSurface": {}}},
         {"components": {"ScenePreviewController": {"_mainCameraTemplate": "#Rig", "_avatarRootTemplate": "#Body"}}},
         {"name": "Water", "active": false, "components": {"Transform": {"localPosition": [0, 1.4, 0]},
                                                           "BoxCollider": {"isTrigger": true, "size": [20, 1, 20]}}},
         {"active": false, "children": [{"name": "Body"}, {"name": "Rig", "components":
             {"Camera": {}, "MainCameraController": {"_mainCamera": "#Rig", "_focusDistance": [0, 4, -6]}}}]}]})"),
-        [](const Json&, ObjectType) { return Mesh::Primitive(PrimitiveType::Plane); });
+                      [](const Json&, ObjectType) { return Mesh::Primitive(PrimitiveType::Plane); });
     scene->MoveToScene(*Scene::active());
     const Ref<Transform> actor = GameObject::Find("ActorRoot")->transform();
 

@@ -28,12 +28,14 @@ protected:
 
     Ref<Transform> PlaceQuad(std::string_view components) {
         return Place(fmt::format(R"({{"components": {{"MeshFilter": {{"mesh": "quad"}},
-                                                     "MeshRenderer": {{"materials": ["material"]}}, {}}}}})", components));
+                                                     "MeshRenderer": {{"materials": ["material"]}}, {}}}}})",
+                                 components));
     }
 
     static std::string ActiveBelow(Transform& root) {
         std::string names;
-        for (const Ref<Transform>& node : root.GetComponentsInChildren<Transform>()) names += node == &root ? "" : node->name() + " ";
+        for (const Ref<Transform>& node : root.GetComponentsInChildren<Transform>())
+            names += node == &root ? "" : node->name() + " ";
         return names;
     }
 
@@ -63,7 +65,10 @@ TEST_F(Effects, TheLocatorFindsNodesWhileItExists) {
     const Ref<Transform> root = Place(R"({"children": [{"name": "Door"}, {"name": "Stool"}], "components":
         {"SceneObjectLocator": {"nodes": [{"gameObject": "#Door"}, {"name": "Seat", "gameObject": "#Stool"}]}}})");
     RunLua("Locator = Tavlo.SceneObjectLocator");
-    EXPECT_EQ(RunLua("return Locator.GetNodeByName('Door').name .. Locator.GetNodes()[2].name .. tostring(Locator.GetNode(2))"), "DoorStoolnil");
+    EXPECT_EQ(
+        RunLua(
+            "return Locator.GetNodeByName('Door').name .. Locator.GetNodes()[2].name .. tostring(Locator.GetNode(2))"),
+        "DoorStoolnil");
     DestroyImmediate(root->gameObject());
     EXPECT_EQ(RunLua("return Locator.GetNodes()"), "nil");
 }
@@ -77,10 +82,11 @@ TEST_F(Effects, ScenePositionsSwitchEffectsAndCameras) {
             {"name": "0", "components": {"VirtualCamera": {}}}, {"name": "1", "components": {"VirtualCamera": {}}}]}]})");
     DidadScenePosEffect effect;
     effect.Init(*root, root->GetComponentInChildren<CameraGroup>(), nullptr, 0);
-    const std::pair<DidadScenePos, const char*> kWalk[] = {{DidadScenePos::room, "Fx_cjfj_05 idle Fx_cjfj_02 Fx_cjfj_03 group 1 "},
-                                                           {DidadScenePos::avatar, "Fx_cjfj_05 idle Fx_cjfj_02 born group 0 "},
-                                                           {DidadScenePos::home, "Fx_cjfj_02 die group 1 "},
-                                                           {DidadScenePos::none, "Fx_cjfj_02 die group 1 "}};
+    const std::pair<DidadScenePos, const char*> kWalk[] = {
+        {DidadScenePos::room, "Fx_cjfj_05 idle Fx_cjfj_02 Fx_cjfj_03 group 1 "},
+        {DidadScenePos::avatar, "Fx_cjfj_05 idle Fx_cjfj_02 born group 0 "},
+        {DidadScenePos::home, "Fx_cjfj_02 die group 1 "},
+        {DidadScenePos::none, "Fx_cjfj_02 die group 1 "}};
     for (const auto& [position, active] : kWalk) {
         effect.ChangeStates(static_cast<int>(position));
         EXPECT_EQ(ActiveBelow(*root), active);
@@ -90,7 +96,8 @@ TEST_F(Effects, ScenePositionsSwitchEffectsAndCameras) {
 
 TEST_F(Effects, APropertyAnimationDrawsThroughItsBlockAndEndsOnItsLastValue) {
     SpawnCamera();
-    PlaceQuad(R"("FX_PropertyAnimSimu": {"colorAnimationList": [{"shaderPropertyName": "_Color", "color": "#00f", "isLerpTo": true,
+    PlaceQuad(
+        R"("FX_PropertyAnimSimu": {"colorAnimationList": [{"shaderPropertyName": "_Color", "color": "#00f", "isLerpTo": true,
         "paramas": {"animationTimePerLoop": 1, "delayTimeFromAnimationStart": 0.5, "loopCount": 2, "animationCurve": [[0, 0], [1, 1]]}}]})");
     for (const Color32 expected : {Color32(255, 0, 0), Color32(153, 0, 102), Color32(51, 0, 204), Color32(0, 0, 255)}) {
         Step(expected.b == 0 ? 1 : expected.b == 102 ? 8 : 14, 0.1);
@@ -100,7 +107,8 @@ TEST_F(Effects, APropertyAnimationDrawsThroughItsBlockAndEndsOnItsLastValue) {
 }
 
 TEST_F(Effects, CurvesWriteTheRenderersOwnMaterialAfterTheDelay) {
-    const Ref<Transform> root = PlaceQuad(R"("EffectDelayToPlay": {"delayTime": 0.25}, "ParticleSystem": {"rateOverTime": 100},
+    const Ref<Transform> root =
+        PlaceQuad(R"("EffectDelayToPlay": {"delayTime": 0.25}, "ParticleSystem": {"rateOverTime": 100},
         "EffectMatCurveController": {"curveDatas": [{"xCurve": 255, "yCurve": 51, "wCurve": 255}]},
         "MatCurveController": {"curveItems": [{"curve": [[0, 0], [1, 10]]}]})");
     const Ref<Material> own = root->GetComponent<MeshRenderer>()->material();
@@ -112,14 +120,17 @@ TEST_F(Effects, CurvesWriteTheRenderersOwnMaterialAfterTheDelay) {
     Step(3, 0.1);
     EXPECT_NEAR(own->GetFloat("_DissolveFactor"), 2, 0.01);
     EXPECT_GT(root->GetComponent<ParticleSystem>()->particleCount(), 0);
-    EXPECT_THAT(ErrorOf([&] { PlaceQuad(R"("EffectMatCurveController": {"curveDatas": [{"effectProperty": 10}]})"); }), HasSubstr("effectProperty"));
+    EXPECT_THAT(ErrorOf([&] { PlaceQuad(R"("EffectMatCurveController": {"curveDatas": [{"effectProperty": 10}]})"); }),
+                HasSubstr("effectProperty"));
 }
 
 TEST_F(Effects, DetailObjectsFollowTheLevel) {
-    const Ref<Transform> root = Place(R"({"components": {"EffectLodManager": {}}, "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
+    const Ref<Transform> root =
+        Place(R"({"components": {"EffectLodManager": {}}, "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
     for (const auto& [level, active] : {std::pair(1, ""), {4, ""}, {2, "a "}, {3, "a b "}}) {
         EffectLodManager::Instance()->_lodLevel = level;
-        EffectLodManager::Instance()->SetLoadEnableByLevel(root->GetChild(0)->gameObject(), root->GetChild(1)->gameObject(), root->GetChild(2)->gameObject());
+        EffectLodManager::Instance()->SetLoadEnableByLevel(
+            root->GetChild(0)->gameObject(), root->GetChild(1)->gameObject(), root->GetChild(2)->gameObject());
         EXPECT_EQ(ActiveBelow(*root), active);
     }
 }
@@ -136,9 +147,11 @@ TEST_F(Effects, LocksAndBillboardsTurnAboutTheirFreeAxesOnly) {
 }
 
 TEST_F(Effects, APatrolGoesRoundItsNodes) {
-    const Ref<Transform> guard = Place(R"({"children": [{"components": {"SimplePatrol": {"_patrolNodes": ["#a", "#b"]}}},
+    const Ref<Transform> guard =
+        Place(R"({"children": [{"components": {"SimplePatrol": {"_patrolNodes": ["#a", "#b"]}}},
         {"name": "a", "components": {"Transform": {"localPosition": [1, 0, 0]}}},
-        {"name": "b", "components": {"Transform": {"localPosition": [1, 0, 2]}}}]})")->GetChild(0);
+        {"name": "b", "components": {"Transform": {"localPosition": [1, 0, 2]}}}]})")
+            ->GetChild(0);
     Step(6, 0.1);
     EXPECT_TRUE(Near(guard->position(), {1, 0, 2}));
     Step(1, 0.1);
