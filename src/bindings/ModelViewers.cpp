@@ -1,10 +1,9 @@
-#include "bindings/Binding.h"
+#include "bindings/ChildAccessor.h"
 #include "character/viewers/UIEffectContainer.h"
 #include "character/viewers/UIModelContainer.h"
 #include "character/viewers/UIModelViewport.h"
 #include "character/viewers/ViewerAccessors.h"
 #include "engine/graphics/Camera.h"
-#include "ui/panels/UIModuleBase.h"
 
 namespace Tavlo {
 
@@ -63,7 +62,9 @@ void BindModelViewers(const Modules& modules) {
 
     modules.tavlo.Table("Utility").Static("CopyUIModelRendererSortingLayerAndOrder", &Utility::CopyUIModelRendererSortingLayerAndOrder);
 
-    //ACCESSORS
+    BindChildAccessor(modules, "GetUIEffect", &UIUtil::GetUIEffect);
+    BindChildAccessor(modules, "SetUIEffect", &UIUtil::SetUIEffect);
+    BindChildAccessor(modules, "GetUIModelContainer", &UIUtil::GetUIModelContainer);
 }
 
 }  // namespace Tavlo

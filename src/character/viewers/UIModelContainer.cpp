@@ -39,15 +39,16 @@ void UIModelContainer::Describe(Fields<UIModelContainer>& fields) {
     fields.Add("_doubleRender", &UIModelContainer::_doubleRender);
 }
 
-void UIModelContainer::AddRequiredComponents(GameObject& object) { object.GetOrAddComponent<RawImage>(); }
+void UIModelContainer::AddRequiredComponents(GameObject& object) {
+    UIDragChainBase::AddRequiredComponents(object);
+    object.GetOrAddComponent<RawImage>();
+}
 
 Ref<RawImage> UIModelContainer::rawImage() const { return GetComponent<RawImage>(); }
 
 void UIModelContainer::OnCreate() {
     RefreshMaterial();
     RefreshCameras();
-    // The image marks its mesh when its rectangle changes.
-    _resized = rawImage()->onVerticesDirty.Subscribe([this] { FitRenderTextures(); });
 }
 
 void UIModelContainer::OnEnable() {
@@ -63,8 +64,10 @@ void UIModelContainer::OnDisable() {
 }
 
 void UIModelContainer::OnLateUpdate() {
-    FitRenderTextures();
-    if (std::exchange(_safeArea, Screen::safeArea()) != Screen::safeArea()) RefreshCameraFov();
+    if (std::exchange(_safeArea, Screen::safeArea()) != Screen::safeArea()) {
+        OnRectTransformDimensionsChange();  // another screen gives the same rectangle other pixels
+        RefreshCameraFov();
+    }
     // Grading darkens the white background too, which the shader must not take for coverage.
     if (_material) _material->SetFloat("_WhiteLevel", std::min(1.f, whiteCamera()->GetComponent<PostProcessLayer>()->gain()));
 }
@@ -73,7 +76,6 @@ void UIModelContainer::OnDestroy() {
     if (_model && !Application::quitRequested()) {
         Log::Error("UIModelContainer:Model Is Not NULL!!! path = {0}", Utility::MakeGameObjectPathInHierarchy(*transform()));
     }
-    _resized.Reset();
     DestroyStage();
     DestroyImmediate(_material);
 }
@@ -163,11 +165,11 @@ void UIModelContainer::RefreshCameraFov() {
 }
 
 glm::ivec2 UIModelContainer::TargetSize() const {
-    const Vector2 pixels = RectTransform::Of(*this)->rect().size() * Utility::CalcUIToScreen();
+    const Vector2 pixels = rectTransform()->rect().size() * Utility::CalcUIToScreen();
     return glm::clamp(glm::ivec2(Math::TruncateToInt(pixels.x), Math::TruncateToInt(pixels.y)), 1, kLargestTarget);
 }
 
-void UIModelContainer::FitRenderTextures() {
+void UIModelContainer::OnRectTransformDimensionsChange() {
     if (!_blackRenderTexture || glm::ivec2(_blackRenderTexture->size()) == TargetSize()) return;
     ClearRenderTextures();
     CreateRenderTextures();
@@ -195,7 +197,7 @@ void UIModelContainer::ClearRenderTextures() {
 }
 
 Vector2 UIModelContainer::ConvertScreenPoint(Vector2 screenPos, const Ref<Camera>& cam, bool allowOutSide) const {
-    const RectTransform& area = *RectTransform::Of(*this);
+    const RectTransform& area = *rectTransform();
     Vector2 point = RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPos, cam).value_or(Vector2()) - area.rect().min();
     if (!allowOutSide) point = glm::clamp(point, Vector2(), area.rect().size());
     point *= Utility::CalcUIToScreen();

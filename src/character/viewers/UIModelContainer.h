@@ -4,7 +4,6 @@
 
 #include "character/viewers/ModelStage.h"
 #include "engine/base/Color.h"
-#include "engine/base/Event.h"
 #include "engine/base/Geometry.h"
 #include "ui/drag/UIDragChainBase.h"
 
@@ -56,6 +55,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
+    void OnRectTransformDimensionsChange() override;
     void DragSelf(const Morvex::PointerEventData& eventData) override;
     Morvex::Ref<Morvex::Transform> PlacedNode() override { return modelNode(); }
 
@@ -67,7 +67,6 @@ private:
     glm::ivec2 TargetSize() const;
     void CreateRenderTextures();
     void ClearRenderTextures();
-    void FitRenderTextures();
     /// To a pixel of the render target.
     Morvex::Vector2 ConvertScreenPoint(Morvex::Vector2 screenPos, const Morvex::Ref<Morvex::Camera>& cam, bool allowOutSide) const;
 
@@ -79,7 +78,6 @@ private:
     Morvex::Ref<Morvex::RenderTexture> _blackRenderTexture, _whiteRenderTexture;
     Morvex::Ref<Morvex::Material> _material;
     Morvex::Ref<Morvex::Transform> _modelNode;
-    Morvex::Subscription _resized;
 };
 
 }  // namespace Tavlo
