@@ -10,12 +10,15 @@ namespace Tavlo {
 
 // One for each file of this folder.
 void BindCore(const Modules& modules);
+void BindEngineAnimation(const Modules& modules);
 void BindEngineApplication(const Modules& modules);
 void BindEngineCanvas(const Modules& modules);
 void BindEngineCanvasGraphics(const Modules& modules);
 void BindEngineControls(const Modules& modules);
 void BindEngineLayout(const Modules& modules);
+void BindEngineEffects(const Modules& modules);
 void BindEngineMath(const Modules& modules);
+void BindEnginePhysics(const Modules& modules);
 void BindEngineScene(const Modules& modules);
 void BindEngineText(const Modules& modules);
 void BindLoading(const Modules& modules);
@@ -52,6 +55,9 @@ void LuaBinder::Bind(LuaState& state) {
     BindEngineDevice(modules);
     BindEngineWorld(modules);
     BindSystem(modules);
+    BindEngineAnimation(modules);
+    BindEnginePhysics(modules);
+    BindEngineEffects(modules);
 
     Log::Info("Register lua type cost time: {0}", static_cast<float>(Time::realtimeSinceStartup() - start));
 }

@@ -9,6 +9,11 @@
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/rig/RigTypes.h"
+#include "engine/postprocess/PostProcessTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 
@@ -24,6 +29,11 @@ void RegisterEngineTypes(ComponentTypes& types) {
     RegisterTextTypes(types);
     RegisterAudioTypes(types);
     RegisterNavigationTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterPostProcessTypes(types);
+    RegisterRigTypes(types);
 }
 
 }  // namespace Morvex
