@@ -61,12 +61,23 @@ void BindAvatars(const Modules& modules) {
         .Method("GetBoneAdjustControllerValue", &AvatarBoneAdjustRoot::GetBoneAdjustControllerValue)
         .Method("FindBoneAdjustController", &AvatarBoneAdjustRoot::FindBoneAdjustController)
         .Method("FindBoneAdjustDataCombiner", &AvatarBoneAdjustRoot::FindBoneAdjustDataCombiner)
-        .Method("AddBoneAdjustListener", [](AvatarBoneAdjustRoot& root, AvatarBoneAdjustPart& part) { root.AddBoneAdjustListener(&part); })
-        .Method("RemoveBoneAdjustListener", [](AvatarBoneAdjustRoot& root, AvatarBoneAdjustPart& part) { root.RemoveBoneAdjustListener(&part); })
+        .Method("AddBoneAdjustListener",
+                [](AvatarBoneAdjustRoot& root, AvatarBoneAdjustPart& part) { root.AddBoneAdjustListener(&part); })
+        .Method("RemoveBoneAdjustListener",
+                [](AvatarBoneAdjustRoot& root, AvatarBoneAdjustPart& part) { root.RemoveBoneAdjustListener(&part); })
         .Field("controllerListAsset", &AvatarBoneAdjustRoot::_controllerListAsset);
 
     using enum AvatarMakeupPart;
-    modules.tavlo.Enum<AvatarMakeupPart>("AvatarMakeupPart", {{"Body", Body}, {"Eye", Eye}, {"Face", Face}, {"Eyebrow", Eyebrow}, {"EyeShadow", EyeShadow}, {"Rouge", Rouge}, {"Lip", Lip}, {"Mustache", Mustache}}, Lua::Module::Accepts::AnyNumber);
+    modules.tavlo.Enum<AvatarMakeupPart>("AvatarMakeupPart",
+                                         {{"Body", Body},
+                                          {"Eye", Eye},
+                                          {"Face", Face},
+                                          {"Eyebrow", Eyebrow},
+                                          {"EyeShadow", EyeShadow},
+                                          {"Rouge", Rouge},
+                                          {"Lip", Lip},
+                                          {"Mustache", Mustache}},
+                                         Lua::Module::Accepts::AnyNumber);
 
     modules.tavlo.Class<AvatarMakeupRoot, Behaviour>("AvatarMakeupRoot")
         .Method("GetPartTexture", &AvatarMakeupRoot::GetPartTexture)

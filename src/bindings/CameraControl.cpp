@@ -19,7 +19,8 @@ void BindCameraControl(const Modules& modules) {
         .Method("AddRenderLayer", static_cast<void (Controller::*)(int)>(&Controller::AddRenderLayer))
         .Method("AddRenderLayer", static_cast<void (Controller::*)(const std::string&)>(&Controller::AddRenderLayer))
         .Method("RemoveRenderLayer", static_cast<void (Controller::*)(int)>(&Controller::RemoveRenderLayer))
-        .Method("RemoveRenderLayer", static_cast<void (Controller::*)(const std::string&)>(&Controller::RemoveRenderLayer))
+        .Method("RemoveRenderLayer",
+                static_cast<void (Controller::*)(const std::string&)>(&Controller::RemoveRenderLayer))
         .Property("mainCamera", &Controller::mainCamera)
         .Property("cameraEnabled", &Controller::cameraEnabled, &Controller::SetCameraEnabled)
         .Property("cameraCullingMask", &Controller::cameraCullingMask, &Controller::SetCameraCullingMask)

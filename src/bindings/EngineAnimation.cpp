@@ -57,7 +57,8 @@ void BindEngineAnimation(const Modules& modules) {
         .Property("weight", &AnimatorClipInfo::weight);
 
     modules.engine.Class<Animator, Behaviour>("Animator")
-        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController, &Animator::SetRuntimeAnimatorController)
+        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                  &Animator::SetRuntimeAnimatorController)
         .Property("speed", &Animator::speed, &Animator::SetSpeed)
         .Property("layerCount", &Animator::layerCount)
         .Method("Play", &Animator::Play, Defaults(-1, nullptr))

@@ -8,7 +8,9 @@ namespace Tavlo {
 namespace {
 
 /// Scripts get whether there was a hit, and then the hit.
-std::tuple<bool, std::optional<RaycastHit>> Outcome(const std::optional<RaycastHit>& hit) { return {hit.has_value(), hit}; }
+std::tuple<bool, std::optional<RaycastHit>> Outcome(const std::optional<RaycastHit>& hit) {
+    return {hit.has_value(), hit};
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void BindEnginePhysics(const Modules& modules) {
         .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
         .Field("useGravity", &Rigidbody::useGravity);
 
-    modules.engine.Sub("EventSystems").Class<PhysicsRaycaster, Behaviour>("PhysicsRaycaster")
+    modules.engine.Sub("EventSystems")
+        .Class<PhysicsRaycaster, Behaviour>("PhysicsRaycaster")
         .Field("eventMask", &PhysicsRaycaster::eventMask);
 
     modules.engine.Value<RaycastHit>("RaycastHit")
@@ -51,13 +54,27 @@ void BindEnginePhysics(const Modules& modules) {
         .Property("point", &RaycastHit::point)
         .Property("normal", &RaycastHit::normal)
         .Property("distance", &RaycastHit::distance)
-        .Property("transform", [](const RaycastHit& hit) { return hit.collider ? hit.collider->transform() : nullptr; });
+        .Property("transform",
+                  [](const RaycastHit& hit) { return hit.collider ? hit.collider->transform() : nullptr; });
 
     const auto everywhere = Defaults(Math::kInfinity, Layers::kEverything);
     modules.engine.Table("Physics")
-        .Static("Raycast", [](const Ray& ray, float distance, int mask) { return Outcome(Physics::Raycast(ray, distance, mask)); }, everywhere)
-        .Static("Raycast", [](Vector3 origin, Vector3 direction, float distance, int mask) { return Outcome(Physics::Raycast({origin, direction}, distance, mask)); }, everywhere)
-        .Static("SphereCast", [](const Ray& ray, float radius, float distance, int mask) { return Outcome(Physics::SphereCast(ray, radius, distance, mask)); }, everywhere)
+        .Static(
+            "Raycast",
+            [](const Ray& ray, float distance, int mask) { return Outcome(Physics::Raycast(ray, distance, mask)); },
+            everywhere)
+        .Static(
+            "Raycast",
+            [](Vector3 origin, Vector3 direction, float distance, int mask) {
+                return Outcome(Physics::Raycast({origin, direction}, distance, mask));
+            },
+            everywhere)
+        .Static(
+            "SphereCast",
+            [](const Ray& ray, float radius, float distance, int mask) {
+                return Outcome(Physics::SphereCast(ray, radius, distance, mask));
+            },
+            everywhere)
         .Static("RaycastAll", &Physics::RaycastAll, everywhere)
         .Static("SyncTransforms", &Physics::SyncTransforms);
 }

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/text/TextTypes.h"
@@ -13,7 +14,9 @@
 #include "engine/postprocess/PostProcessTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/particles/ParticleTypes.h"
-#include "engine/animation/AnimationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/postprocess/PostProcessTypes.h"
+#include "engine/rig/RigTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 

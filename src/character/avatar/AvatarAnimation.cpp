@@ -41,7 +41,9 @@ void AnimationEventListener::ReceiveAnimationEvent(const AnimationEvent& event) 
     if (event.functionName == "OnAnimationEvent") OnAnimationEvent(event.stringParameter);
 }
 
-void AnimationClipHolder::Describe(Fields<AnimationClipHolder>& fields) { fields.Add("animationClip", &AnimationClipHolder::animationClip); }
+void AnimationClipHolder::Describe(Fields<AnimationClipHolder>& fields) {
+    fields.Add("animationClip", &AnimationClipHolder::animationClip);
+}
 
 float Utility::TryGetAnimatorStateTime(Animator& animator, const std::string& stateName) {
     const AnimatorStateInfo state = animator.GetCurrentAnimatorStateInfo(0);

@@ -17,7 +17,8 @@ void AvatarBoneAdjustPart::OnCreate() {
     _meshCopy = _originalMesh->Clone();
     _skinnedMeshRenderer->SetSharedMesh(_meshCopy);
     for (size_t i = 0; i < std::min(part._boneNames.size(), _bindPoses.size()); ++i) {
-        if (!_boneNameToIndex.emplace(part._boneNames[i], i).second) throw Error("{} names the bone \"{}\" twice", name(), part._boneNames[i]);
+        if (!_boneNameToIndex.emplace(part._boneNames[i], i).second)
+            throw Error("{} names the bone \"{}\" twice", name(), part._boneNames[i]);
     }
 }
 
@@ -26,9 +27,11 @@ void AvatarBoneAdjustPart::OnEnable() {
     if (!_boneAdjustRoot) return;
     _boneAdjustRoot->AddBoneAdjustListener(this);
     // A pooled part may still carry the shape of the avatar that wore it last.
-    if (_originalMesh && _originalMesh->bindposes().size() == _bindPoses.size()) _bindPoses = _originalMesh->bindposes();
+    if (_originalMesh && _originalMesh->bindposes().size() == _bindPoses.size())
+        _bindPoses = _originalMesh->bindposes();
     for (const auto& [boneName, index] : _boneNameToIndex) {
-        if (const auto combiner = _boneAdjustRoot->FindBoneAdjustDataCombiner(boneName)) _bindPoses[index] = combiner->GetCombinedBindPose();
+        if (const auto combiner = _boneAdjustRoot->FindBoneAdjustDataCombiner(boneName))
+            _bindPoses[index] = combiner->GetCombinedBindPose();
     }
     _dirty = true;
 }
@@ -51,7 +54,8 @@ void AvatarBoneAdjustPart::OnLateUpdate() {
 }
 
 void AvatarBoneAdjustPart::OnDestroy() {
-    if (_skinnedMeshRenderer && _meshCopy && _skinnedMeshRenderer->sharedMesh() == _meshCopy) _skinnedMeshRenderer->SetSharedMesh(_originalMesh);
+    if (_skinnedMeshRenderer && _meshCopy && _skinnedMeshRenderer->sharedMesh() == _meshCopy)
+        _skinnedMeshRenderer->SetSharedMesh(_originalMesh);
     DestroyImmediate(_meshCopy);
 }
 

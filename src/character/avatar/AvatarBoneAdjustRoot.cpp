@@ -42,7 +42,8 @@ void AvatarBoneAdjustRoot::OnCreate() {
     for (const TavloCCControllerAndOperation& controller : _controllerListAsset->AllControllers) {
         for (const TavolCCBoneNameAndTRS& entry : controller.BoneAdjustDatas) {
             if (!_boneBindPoseCombinerDic.contains(entry.BoneName)) AddCombiner(avatar, localToRoot, entry.BoneName);
-            if (const auto combiner = FindBoneAdjustDataCombiner(entry.BoneName)) combiner->AddBoneAdjustData(controller.ControllerKey, entry);
+            if (const auto combiner = FindBoneAdjustDataCombiner(entry.BoneName))
+                combiner->AddBoneAdjustData(controller.ControllerKey, entry);
         }
     }
 }
@@ -57,7 +58,9 @@ void AvatarBoneAdjustRoot::AddCombiner(AvatarRoot& avatar, const Matrices& local
 
 void AvatarBoneAdjustRoot::SetBoneAdjustControllerValue(const std::string& controllerKey, float controllerValue) {
     const auto found = _boneAdjustControllerDic.find(controllerKey);
-    if (found == _boneAdjustControllerDic.end() || std::exchange(found->second.value, controllerValue) == controllerValue) return;
+    if (found == _boneAdjustControllerDic.end() ||
+        std::exchange(found->second.value, controllerValue) == controllerValue)
+        return;
     for (const TavolCCBoneNameAndTRS& entry : found->second.controller.BoneAdjustDatas) {
         const auto combiner = FindBoneAdjustDataCombiner(entry.BoneName);
         if (!combiner) {
@@ -76,12 +79,14 @@ float AvatarBoneAdjustRoot::GetBoneAdjustControllerValue(const std::string& cont
     return found == _boneAdjustControllerDic.end() ? 0 : found->second.value;
 }
 
-std::optional<TavloCCControllerAndOperation> AvatarBoneAdjustRoot::FindBoneAdjustController(const std::string& controllerKey) const {
+std::optional<TavloCCControllerAndOperation> AvatarBoneAdjustRoot::FindBoneAdjustController(
+    const std::string& controllerKey) const {
     const auto found = _boneAdjustControllerDic.find(controllerKey);
     return found == _boneAdjustControllerDic.end() ? std::nullopt : std::optional(found->second.controller);
 }
 
-std::shared_ptr<AvatarBoneBindPoseCombiner> AvatarBoneAdjustRoot::FindBoneAdjustDataCombiner(const std::string& boneName) const {
+std::shared_ptr<AvatarBoneBindPoseCombiner> AvatarBoneAdjustRoot::FindBoneAdjustDataCombiner(
+    const std::string& boneName) const {
     const auto found = _boneBindPoseCombinerDic.find(boneName);
     return found == _boneBindPoseCombinerDic.end() ? nullptr : found->second;
 }

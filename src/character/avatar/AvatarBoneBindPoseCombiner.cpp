@@ -20,9 +20,11 @@ AvatarBoneBindPoseCombiner::Adjustment* AvatarBoneBindPoseCombiner::Find(const s
     return found == _boneAdjustDataDic.end() ? nullptr : &*found;
 }
 
-void AvatarBoneBindPoseCombiner::AddBoneAdjustData(const std::string& controllerKey, const TavolCCBoneNameAndTRS& boneAdjustData) {
+void AvatarBoneBindPoseCombiner::AddBoneAdjustData(const std::string& controllerKey,
+                                                   const TavolCCBoneNameAndTRS& boneAdjustData) {
     if (Find(controllerKey)) {
-        return Log::Error("AddBoneAdjustData:BoneAdjustData of controllerKey Is Already Existed!!controllerKey = {}", controllerKey);
+        return Log::Error("AddBoneAdjustData:BoneAdjustData of controllerKey Is Already Existed!!controllerKey = {}",
+                          controllerKey);
     }
     _boneAdjustDataDic.push_back({controllerKey, boneAdjustData.AdjustData});
 }
@@ -30,7 +32,8 @@ void AvatarBoneBindPoseCombiner::AddBoneAdjustData(const std::string& controller
 void AvatarBoneBindPoseCombiner::SetBoneAdjustControllerValue(const std::string& controllerKey, float controllerValue) {
     Adjustment* adjustment = Find(controllerKey);
     if (!adjustment) {
-        return Log::Error("AddBoneAdjustData:BoneAdjustData of controllerKey Is Not Existed!!controllerKey = {}", controllerKey);
+        return Log::Error("AddBoneAdjustData:BoneAdjustData of controllerKey Is Not Existed!!controllerKey = {}",
+                          controllerKey);
     }
     if (std::exchange(adjustment->value, controllerValue) != controllerValue) UpdateCombinedBindPoseMatrix();
 }

@@ -14,18 +14,24 @@ using enum AvatarMakeupPart;
 namespace {
 
 constexpr int kFaceSize = 1024;
-constexpr std::pair<AvatarMakeupPart, PropertyId> kFaceLayers[] = {{Face, "_MainTex"}, {Eyebrow, "_EyebrowTex"}, {EyeShadow, "_EyeshadowTex"}, {Rouge, "_RougeTex"}, {Lip, "_LipsTextures"}, {Mustache, "_MustacheTexture"}};
+constexpr std::pair<AvatarMakeupPart, PropertyId> kFaceLayers[] = {
+    {Face, "_MainTex"},   {Eyebrow, "_EyebrowTex"}, {EyeShadow, "_EyeshadowTex"},
+    {Rouge, "_RougeTex"}, {Lip, "_LipsTextures"},   {Mustache, "_MustacheTexture"}};
 
 size_t IndexOf(AvatarMakeupPart part) { return static_cast<size_t>(part); }
 
 }  // namespace
 
-void AvatarMakeupRoot::Describe(Fields<AvatarMakeupRoot>& fields) { fields.Add("_skinnedMeshRenderer", &AvatarMakeupRoot::_skinnedMeshRenderer); }
+void AvatarMakeupRoot::Describe(Fields<AvatarMakeupRoot>& fields) {
+    fields.Add("_skinnedMeshRenderer", &AvatarMakeupRoot::_skinnedMeshRenderer);
+}
 
 void AvatarMakeupRoot::PickMaterials() {
     Ref<Material> body, eye, face;
     for (const Ref<Material>& material : _skinnedMeshRenderer->materials()) {
-        const auto named = [&](std::string_view part) { return material && material->name().find(part) != std::string::npos; };
+        const auto named = [&](std::string_view part) {
+            return material && material->name().find(part) != std::string::npos;
+        };
         if (named("body_f") || named("body_m")) {
             body = material;
         } else if (named("eyes_") || named("eye_")) {
@@ -83,7 +89,8 @@ Ref<Texture> AvatarMakeupRoot::GetPartTexture(AvatarMakeupPart part) const {
 }
 
 void AvatarMakeupRoot::SetPartTexture(AvatarMakeupPart part, const Ref<Texture>& texture) {
-    if (IndexOf(part) >= kLayerCount) return Log::Error("SetPartTexture:Texture of Name Is Not Existed!name = {}", static_cast<int>(part));
+    if (IndexOf(part) >= kLayerCount)
+        return Log::Error("SetPartTexture:Texture of Name Is Not Existed!name = {}", static_cast<int>(part));
     if (GetPartTexture(part) == texture) return;
     _partTextures[IndexOf(part)] = texture;
     Show(part);

@@ -64,7 +64,8 @@ void ClothModelCameraManager::ReSetCamera(int index) {
     OrbitCamera& camera = *CameraAt(index);
     const CameraData& data = DataAt(index);
     camera.yAxis = data.m_StartValue;
-    for (size_t i = 0; i < camera.orbits.size(); ++i) camera.orbits[i] = {data.m_Orbits[i].m_Height, data.m_Orbits[i].m_Radius};
+    for (size_t i = 0; i < camera.orbits.size(); ++i)
+        camera.orbits[i] = {data.m_Orbits[i].m_Height, data.m_Orbits[i].m_Radius};
     SetAxisLimits(Math::InverseLerp(kNearRadius, kFarRadius, data.m_Orbits[kMiddle].m_Radius));
     camera.Refresh();
 }

@@ -61,9 +61,13 @@ void MainCameraController::SetCameraCullingMask(int mask) {
 }
 
 void MainCameraController::AddRenderLayer(int layer) { SetCameraCullingMask(_cameraCullingMask | BitOf(layer)); }
-void MainCameraController::AddRenderLayer(const std::string& layerName) { SetCameraCullingMask(_cameraCullingMask | Layers::GetMask({layerName})); }
+void MainCameraController::AddRenderLayer(const std::string& layerName) {
+    SetCameraCullingMask(_cameraCullingMask | Layers::GetMask({layerName}));
+}
 void MainCameraController::RemoveRenderLayer(int layer) { SetCameraCullingMask(_cameraCullingMask & ~BitOf(layer)); }
-void MainCameraController::RemoveRenderLayer(const std::string& layerName) { SetCameraCullingMask(_cameraCullingMask & ~Layers::GetMask({layerName})); }
+void MainCameraController::RemoveRenderLayer(const std::string& layerName) {
+    SetCameraCullingMask(_cameraCullingMask & ~Layers::GetMask({layerName}));
+}
 
 void MainCameraController::SetFieldOfView(float degrees) {
     _fieldOfView = degrees;
@@ -102,7 +106,8 @@ void MainCameraController::ExecuteFocus() {
     const Vector3 before = rig.position();
     rig.SetPosition(Math::Lerp(before, wanted, _smoothMoveSpeed * Time::deltaTime()));
     if (_isFirstPerson) return;
-    rig.SetRotation(Math::Lerp(rig.rotation(), Math::LookRotation(focus - before), _smoothRotateSpeed * Time::deltaTime()));
+    rig.SetRotation(
+        Math::Lerp(rig.rotation(), Math::LookRotation(focus - before), _smoothRotateSpeed * Time::deltaTime()));
 }
 
 Vector3 MainCameraController::AdjustPositionForNavMesh(Vector3 targetPos) const {
@@ -133,7 +138,8 @@ void MainCameraDesignController::SetCameraDistance(float distance) {
 }
 
 void MainCameraDesignController::Apply() {
-    if (_cameraController) _cameraController->_focusDistance = Math::Euler({_cameraRotate, 0}) * (kForward * -_cameraDistance);
+    if (_cameraController)
+        _cameraController->_focusDistance = Math::Euler({_cameraRotate, 0}) * (kForward * -_cameraDistance);
 }
 
 }  // namespace Tavlo

@@ -22,7 +22,8 @@ constexpr float kPitchAcrossScreen = 360;
 constexpr float kLowestPitch = -45;
 constexpr float kHighestPitch = 85;
 constexpr float kNotchesPerScale = 5;
-constexpr KeyCode kModifiers[] = {KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftControl, KeyCode::RightControl, KeyCode::LeftAlt, KeyCode::RightAlt};
+constexpr KeyCode kModifiers[] = {KeyCode::LeftShift,    KeyCode::RightShift, KeyCode::LeftControl,
+                                  KeyCode::RightControl, KeyCode::LeftAlt,    KeyCode::RightAlt};
 
 }  // namespace
 
@@ -134,7 +135,8 @@ std::optional<float> MainCameraDistanceScaler::PinchDistance() {
 
     // Fingers that were lifted while the component was disabled are reported once, and then forgotten.
     Log::Error("UpdateTouchScaleEx:Touch Count Is Valid !!!count = {0}", count);
-    std::erase_if(_validTouchFingerIds, [](int id) { return std::ranges::count(Input::touches(), id, &Touch::fingerId) == 0; });
+    std::erase_if(_validTouchFingerIds,
+                  [](int id) { return std::ranges::count(Input::touches(), id, &Touch::fingerId) == 0; });
     return {};
 }
 

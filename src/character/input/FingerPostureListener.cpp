@@ -39,8 +39,10 @@ void FingerPostureListener::CheckMouse() {
     const Point pointer = Input::mousePosition();
     const auto eitherKey = [](bool (*test)(KeyCode)) { return test(KeyCode::LeftControl) || test(KeyCode::LeftShift); };
     const bool pressed = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0);
-    Touch touches[] = {{0, PhaseOf(Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), pressed), pointer},
-                       {1, PhaseOf(!pressed && eitherKey(Input::GetKeyDown), eitherKey(Input::GetKeyUp), eitherKey(Input::GetKey)), pointer}};
+    Touch touches[] = {
+        {0, PhaseOf(Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), pressed), pointer},
+        {1, PhaseOf(!pressed && eitherKey(Input::GetKeyDown), eitherKey(Input::GetKeyUp), eitherKey(Input::GetKey)),
+         pointer}};
     Track(touches);
     if (const Finger* second = FindFinger(1)) {
         touches[1].position = Input::GetKey(KeyCode::LeftControl) ? pointer + Point(_followOffset) : second->reference;
@@ -59,7 +61,8 @@ void FingerPostureListener::Track(std::span<const Touch> touches) {
         std::erase_if(_validTouchFingerPositions, [&](const Finger& finger) { return finger.id == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) _validTouchFingerPositions.push_back({touch.fingerId, touch.position});
     }
-    std::erase_if(_validTouchFingerPositions, [&](const Finger& finger) { return std::ranges::count(touches, finger.id, &Touch::fingerId) == 0; });
+    std::erase_if(_validTouchFingerPositions,
+                  [&](const Finger& finger) { return std::ranges::count(touches, finger.id, &Touch::fingerId) == 0; });
 }
 
 void FingerPostureListener::Recognise(std::span<const Touch> touches, Point oneFingerEnd) {

@@ -19,10 +19,13 @@ constexpr float kStillAxis = 0.01f;
 
 }  // namespace
 
-int ScreenRayCaster::Compare(const RaycastHit& x, const RaycastHit& y) const { return (x.distance > y.distance) - (x.distance < y.distance); }
+int ScreenRayCaster::Compare(const RaycastHit& x, const RaycastHit& y) const {
+    return (x.distance > y.distance) - (x.distance < y.distance);
+}
 
 std::span<const RaycastHit> ScreenRayCaster::Cast(const Camera& camera, Vector2 screenPos, int layerMask) {
-    const int count = Physics::RaycastNonAlloc(camera.ScreenPointToRay(screenPos), _allRaycastHit, kRayLength, layerMask);
+    const int count =
+        Physics::RaycastNonAlloc(camera.ScreenPointToRay(screenPos), _allRaycastHit, kRayLength, layerMask);
     const std::span hits = std::span(_allRaycastHit).first(count);
     std::ranges::sort(hits, {}, &RaycastHit::distance);
     return hits;
@@ -33,7 +36,9 @@ void ScreenPickListener::OnPick(Vector3 point) {
     onPickCallback(point);
 }
 
-void ScreenPickManager::Describe(Fields<ScreenPickManager>& fields) { fields.Add("_mainCamera", &ScreenPickManager::_mainCamera); }
+void ScreenPickManager::Describe(Fields<ScreenPickManager>& fields) {
+    fields.Add("_mainCamera", &ScreenPickManager::_mainCamera);
+}
 
 void ScreenPickManager::OnUpdate() { Input::touchCount() > 0 ? WatchTouch() : WatchMouse(); }
 
@@ -87,7 +92,9 @@ void ScreenDragListener::OnMouseUp() {
 // The release will not reach a disabled listener.
 void ScreenDragListener::OnDisable() { OnMouseUp(); }
 
-void NavMeshProjector::Describe(Fields<NavMeshProjector>& fields) { fields.Add("_layerName", &NavMeshProjector::_layerName); }
+void NavMeshProjector::Describe(Fields<NavMeshProjector>& fields) {
+    fields.Add("_layerName", &NavMeshProjector::_layerName);
+}
 
 Vector3 NavMeshProjector::Project(Vector3 screenPos) {
     const auto hits = Cast(*Camera::main(), screenPos, Layers::GetMask({_layerName}));

@@ -31,10 +31,12 @@ bool IsFingerInEachCorner() {
 
 }  // namespace
 
-void ShortCutManager::RegisterShortCut(std::string name, KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown, Callback<void()> callback) {
+void ShortCutManager::RegisterShortCut(std::string name, KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown,
+                                       Callback<void()> callback) {
     ShortCut shortCut{std::move(name), keyCode, shiftDown, ctrlDown, altDown, std::move(callback)};
     if (const auto existing = FindShortCut(keyCode, shiftDown, ctrlDown, altDown)) {
-        Log::Warning("ShortCutManager:ShortCut Exists!!Origin name = {0}, KeyCode = {1}", existing->name, KeyName(keyCode));
+        Log::Warning("ShortCutManager:ShortCut Exists!!Origin name = {0}, KeyCode = {1}", existing->name,
+                     KeyName(keyCode));
         *existing = std::move(shortCut);
     } else {
         _shortCutList.push_back(std::make_shared<ShortCut>(std::move(shortCut)));
@@ -45,7 +47,8 @@ void ShortCutManager::UnregisterShortCut(KeyCode keyCode, bool shiftDown, bool c
     std::erase(_shortCutList, FindShortCut(keyCode, shiftDown, ctrlDown, altDown));
 }
 
-std::shared_ptr<ShortCut> ShortCutManager::FindShortCut(KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown) const {
+std::shared_ptr<ShortCut> ShortCutManager::FindShortCut(KeyCode keyCode, bool shiftDown, bool ctrlDown,
+                                                        bool altDown) const {
     const auto found = std::ranges::find_if(_shortCutList, [&](const auto& shortCut) {
         return shortCut->keyCode == keyCode && HasModifiers(*shortCut, shiftDown, ctrlDown, altDown);
     });
@@ -65,8 +68,10 @@ void ShortCutManager::OnUpdate() {
     if (Input::anyKeyDown()) {
         // A copy, because a callback may register and unregister: none is skipped, and none fires twice.
         for (const auto& shortCut : std::vector(_shortCutList)) {
-            const bool pressed = Input::GetKeyDown(shortCut->keyCode) && HasModifiers(*shortCut, _shift.isDown(), _ctrl.isDown(), _alt.isDown());
-            if (pressed && std::ranges::count(_shortCutList, shortCut) > 0 && !Utility::IsTyping()) Guarded(shortCut->callback);
+            const bool pressed = Input::GetKeyDown(shortCut->keyCode) &&
+                                 HasModifiers(*shortCut, _shift.isDown(), _ctrl.isDown(), _alt.isDown());
+            if (pressed && std::ranges::count(_shortCutList, shortCut) > 0 && !Utility::IsTyping())
+                Guarded(shortCut->callback);
         }
     }
     if (IsFingerInEachCorner()) showDebugPanelCallback();

@@ -22,7 +22,8 @@ struct ShortCut {
 class ShortCutManager final : public Morvex::Behaviour {
 public:
     /// Replaces, with a warning, a shortcut of the same keys.
-    void RegisterShortCut(std::string name, Morvex::KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown, Morvex::Callback<void()> callback);
+    void RegisterShortCut(std::string name, Morvex::KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown,
+                          Morvex::Callback<void()> callback);
     void UnregisterShortCut(Morvex::KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown);
     std::shared_ptr<ShortCut> FindShortCut(Morvex::KeyCode keyCode, bool shiftDown, bool ctrlDown, bool altDown) const;
 

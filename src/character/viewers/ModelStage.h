@@ -46,7 +46,8 @@ protected:
     void SetStageActive(bool active);
     void DestroyStage();
     /// At the stage's origin, looking at the model.
-    Morvex::Ref<Morvex::Camera> AddCamera(const Morvex::Ref<Morvex::Transform>& stage, std::string name, float farPlane, int cullingMask);
+    Morvex::Ref<Morvex::Camera> AddCamera(const Morvex::Ref<Morvex::Transform>& stage, std::string name, float farPlane,
+                                          int cullingMask);
     /// Gives `node` the offset, the scale and the angles.
     void Place(Morvex::Transform& node) const;
 

@@ -11,7 +11,11 @@ using namespace Morvex;
 
 namespace {
 
-constexpr int32_t kRandomSeeds[] = {-1983341115, 2006169052, -312246518, -1400700864, 1179942233, 1612756226, 1662050593, 2078510795, 592940991, -1396006771, 1418572454, 1300062883, -888992494, -1689758208, -1267845346, -881766114, -1346166178, -1169466495, -1891886607, -2118125718, -858787780, 1045984403, 1526186331, -1181813860, -1656090032, -402408185, -1135275568, 1205996789, -1285799542};
+constexpr int32_t kRandomSeeds[] = {-1983341115, 2006169052,  -312246518,  -1400700864, 1179942233,  1612756226,
+                                    1662050593,  2078510795,  592940991,   -1396006771, 1418572454,  1300062883,
+                                    -888992494,  -1689758208, -1267845346, -881766114,  -1346166178, -1169466495,
+                                    -1891886607, -2118125718, -858787780,  1045984403,  1526186331,  -1181813860,
+                                    -1656090032, -402408185,  -1135275568, 1205996789,  -1285799542};
 
 struct EmojiRains {
     size_t randomSeedIndex = 0;
@@ -58,11 +62,12 @@ void UIEffectContainer::SetAssetId(std::string assetId) {
 
 void UIEffectContainer::Load() {
     if (_assetId.empty()) return;
-    _loadSerial = GameObjectLoadManager::Instance()->Load(_assetId, [self = Ref(this)](const Ref<GameObject>& effect, const std::string& assetId, int) {
-        self->_loadSerial = 0;
-        if (!effect) return Log::Error("UIEffectContainer:Load Effect Failed!!assetId = {0}", assetId);
-        self->OnEffectLoaded(effect);
-    });
+    _loadSerial = GameObjectLoadManager::Instance()->Load(
+        _assetId, [self = Ref(this)](const Ref<GameObject>& effect, const std::string& assetId, int) {
+            self->_loadSerial = 0;
+            if (!effect) return Log::Error("UIEffectContainer:Load Effect Failed!!assetId = {0}", assetId);
+            self->OnEffectLoaded(effect);
+        });
 }
 
 void UIEffectContainer::OnEffectLoaded(const Ref<GameObject>& effect) { SetModel(effect); }

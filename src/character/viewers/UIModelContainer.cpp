@@ -69,12 +69,14 @@ void UIModelContainer::OnLateUpdate() {
         RefreshCameraFov();
     }
     // Grading darkens the white background too, which the shader must not take for coverage.
-    if (_material) _material->SetFloat("_WhiteLevel", std::min(1.f, whiteCamera()->GetComponent<PostProcessLayer>()->gain()));
+    if (_material)
+        _material->SetFloat("_WhiteLevel", std::min(1.f, whiteCamera()->GetComponent<PostProcessLayer>()->gain()));
 }
 
 void UIModelContainer::OnDestroy() {
     if (_model && !Application::quitRequested()) {
-        Log::Error("UIModelContainer:Model Is Not NULL!!! path = {0}", Utility::MakeGameObjectPathInHierarchy(*transform()));
+        Log::Error("UIModelContainer:Model Is Not NULL!!! path = {0}",
+                   Utility::MakeGameObjectPathInHierarchy(*transform()));
     }
     DestroyStage();
     DestroyImmediate(_material);
@@ -109,7 +111,8 @@ Ref<Camera> UIModelContainer::whiteCamera() {
 }
 
 Ref<Camera> UIModelContainer::CreateCamera(std::string name, Color background) {
-    const Ref<Camera> camera = AddCamera(modelRoot(), std::move(name), kFarPlane, Layers::GetMask({"UIModel", "ActorEffect", "UIWorld"}));
+    const Ref<Camera> camera =
+        AddCamera(modelRoot(), std::move(name), kFarPlane, Layers::GetMask({"UIModel", "ActorEffect", "UIWorld"}));
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = background;
     const Ref<PostProcessLayer> layer = camera->gameObject()->AddComponent<PostProcessLayer>();
@@ -161,7 +164,8 @@ void UIModelContainer::RefreshCameras() {
 }
 
 void UIModelContainer::RefreshCameraFov() {
-    blackCamera()->fieldOfView = whiteCamera()->fieldOfView = Utility::GetAdjustedFieldOfView(*whiteCamera(), _fieldOfView);
+    blackCamera()->fieldOfView = whiteCamera()->fieldOfView =
+        Utility::GetAdjustedFieldOfView(*whiteCamera(), _fieldOfView);
 }
 
 glm::ivec2 UIModelContainer::TargetSize() const {
@@ -176,10 +180,12 @@ void UIModelContainer::OnRectTransformDimensionsChange() {
 }
 
 void UIModelContainer::CreateRenderTextures() {
-    blackCamera()->targetTexture = _blackRenderTexture = CreateSingleRenderTexture("Black", TargetSize(), RenderTextureFormat::ARGB32);
+    blackCamera()->targetTexture = _blackRenderTexture =
+        CreateSingleRenderTexture("Black", TargetSize(), RenderTextureFormat::ARGB32);
     rawImage()->SetTexture(_blackRenderTexture);
     if (_doubleRender) {
-        whiteCamera()->targetTexture = _whiteRenderTexture = CreateSingleRenderTexture("White", TargetSize(), RenderTextureFormat::R8);
+        whiteCamera()->targetTexture = _whiteRenderTexture =
+            CreateSingleRenderTexture("White", TargetSize(), RenderTextureFormat::R8);
         rawImage()->material()->SetTexture("_WhiteTex", _whiteRenderTexture);
     }
     rawImage()->material()->EnableKeyword("MORVEX_UI_ALPHACLIP");
@@ -198,10 +204,12 @@ void UIModelContainer::ClearRenderTextures() {
 
 Vector2 UIModelContainer::ConvertScreenPoint(Vector2 screenPos, const Ref<Camera>& cam, bool allowOutSide) const {
     const RectTransform& area = *rectTransform();
-    Vector2 point = RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPos, cam).value_or(Vector2()) - area.rect().min();
+    Vector2 point = RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPos, cam).value_or(Vector2()) -
+                    area.rect().min();
     if (!allowOutSide) point = glm::clamp(point, Vector2(), area.rect().size());
     point *= Utility::CalcUIToScreen();
-    Log::Info("<color=cyan>screen ({:.2f}, {:.2f}) container ({:.2f}, {:.2f})</color>", screenPos.x, screenPos.y, point.x, point.y);
+    Log::Info("<color=cyan>screen ({:.2f}, {:.2f}) container ({:.2f}, {:.2f})</color>", screenPos.x, screenPos.y,
+              point.x, point.y);
     return point;
 }
 
@@ -214,7 +222,8 @@ bool UIModelContainer::HitTest(Vector2 screenPos, const Ref<Camera>& cam, const 
     return true;
 }
 
-Vector3 UIModelContainer::ScreenToModelMove(Vector2 curr, Vector2 last, const Ref<Camera>& cam, Transform& target, bool onlyCalc) {
+Vector3 UIModelContainer::ScreenToModelMove(Vector2 curr, Vector2 last, const Ref<Camera>& cam, Transform& target,
+                                            bool onlyCalc) {
     const Camera& camera = *blackCamera();
     const Vector3 now = camera.ScreenPointToRay(ConvertScreenPoint(curr, cam, false)).direction;
     const Vector3 before = camera.ScreenPointToRay(ConvertScreenPoint(last, cam, false)).direction;

@@ -42,8 +42,8 @@ public:
     /// Whether a collider on one of `layers` lies under the point. `cam` is the canvas's camera.
     bool HitTest(Morvex::Vector2 screenPos, const Morvex::Ref<Morvex::Camera>& cam, const std::vector<int>& layers);
     /// How far a drag from `last` to `curr` carries `target` across the stage; unless `onlyCalc` it is moved too.
-    Morvex::Vector3 ScreenToModelMove(Morvex::Vector2 curr, Morvex::Vector2 last, const Morvex::Ref<Morvex::Camera>& cam,
-                                      Morvex::Transform& target, bool onlyCalc);
+    Morvex::Vector3 ScreenToModelMove(Morvex::Vector2 curr, Morvex::Vector2 last,
+                                      const Morvex::Ref<Morvex::Camera>& cam, Morvex::Transform& target, bool onlyCalc);
 
     /// Gets a drag's step in pixels. The container turns nothing itself.
     Morvex::Callback<void(float, float)> dragCallback;
@@ -68,7 +68,8 @@ private:
     void CreateRenderTextures();
     void ClearRenderTextures();
     /// To a pixel of the render target.
-    Morvex::Vector2 ConvertScreenPoint(Morvex::Vector2 screenPos, const Morvex::Ref<Morvex::Camera>& cam, bool allowOutSide) const;
+    Morvex::Vector2 ConvertScreenPoint(Morvex::Vector2 screenPos, const Morvex::Ref<Morvex::Camera>& cam,
+                                       bool allowOutSide) const;
 
     Morvex::Rect _safeArea;
     float _fieldOfView = 25;

@@ -67,7 +67,9 @@ void UIModelRenderer::SetEnableClip(bool enable) {
 int UIModelRenderer::GetSortingLayer() { return panelBehaviour() ? panelBehaviour()->canvas()->sortingLayerID() : 0; }
 
 int UIModelRenderer::GetSortingOrder() {
-    return panelBehaviour() ? Math::TruncateToInt(static_cast<double>(panelBehaviour()->sortingOrder()) + _sortingOrderOffset) : 0;
+    return panelBehaviour()
+               ? Math::TruncateToInt(static_cast<double>(panelBehaviour()->sortingOrder()) + _sortingOrderOffset)
+               : 0;
 }
 
 void UIModelRenderer::SetClipRect(Rect rect, bool validRect) {

@@ -59,7 +59,8 @@ void UIModelViewport::OnDrag(PointerEventData& eventData) {
 }
 
 void UIModelViewport::UpdateRenderCameraViewport() {
-    if (panelBehaviour() && panelBehaviour()->IsActive()) renderCamera()->rect = panelBehaviour()->ToViewport(*rectTransform());
+    if (panelBehaviour() && panelBehaviour()->IsActive())
+        renderCamera()->rect = panelBehaviour()->ToViewport(*rectTransform());
 }
 
 void UIModelViewport::OnEnable() {

@@ -51,7 +51,8 @@ protected:
     Ref<Animator> animator = Spawn<Animator>();
     Ref<Transform> arm = GameObject::New("Arm", animator->transform())->transform();
     Ref<AnimationClip> idle = SlideClip("Idle", "Arm", 0, 1);
-    Ref<AnimatorController> controller = ControllerOf({idle, SlideClip("Walk", "Arm", 10, 10), SlideClip("Nod", "Head", 0, 1)});
+    Ref<AnimatorController> controller =
+        ControllerOf({idle, SlideClip("Walk", "Arm", 10, 10), SlideClip("Nod", "Head", 0, 1)});
 };
 
 TEST_F(AnimatorTest, ParametersBlendBetweenStates) {

@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/graphics/Mesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "support/EngineTest.h"
 
@@ -20,7 +19,9 @@ Ref<T> SpawnAt(Vector3 position, float scale = 1) {
 TEST_F(PhysicsTest, CastsMeetEachShapeAtItsScaledSurface) {
     const auto mesh = SpawnAt<MeshCollider>({30, 1000, 500}, 2);
     mesh->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
-    for (const Ref<Collider>& collider : std::vector<Ref<Collider>>{SpawnAt<BoxCollider>({0, 1000, 500}, 2), SpawnAt<SphereCollider>({10, 1000, 500}, 2), SpawnAt<CapsuleCollider>({20, 1000, 500}, 2), mesh}) {
+    for (const Ref<Collider>& collider : std::vector<Ref<Collider>>{
+             SpawnAt<BoxCollider>({0, 1000, 500}, 2), SpawnAt<SphereCollider>({10, 1000, 500}, 2),
+             SpawnAt<CapsuleCollider>({20, 1000, 500}, 2), mesh}) {
         SCOPED_TRACE(collider->name());
         const Vector3 center = collider->transform()->position();
         const Ray ray{center * Vector3(1, 1, 0), kForward};
@@ -36,7 +37,8 @@ TEST_F(PhysicsTest, CastsMeetEachShapeAtItsScaledSurface) {
         EXPECT_TRUE(Physics::SphereCast(beside, 0.25f));
         EXPECT_FALSE(Physics::Raycast(ray, 498));
         EXPECT_FALSE(Physics::Raycast(ray, 600, ~1));
-        if (collider != mesh) EXPECT_FALSE(Physics::Raycast({center, kUp}) || Physics::SphereCast({center + kUp * 0.1f, -kUp}, 0.1f));
+        if (collider != mesh)
+            EXPECT_FALSE(Physics::Raycast({center, kUp}) || Physics::SphereCast({center + kUp * 0.1f, -kUp}, 0.1f));
     }
 }
 
@@ -98,7 +100,8 @@ TEST_F(PhysicsTest, ScriptsCast) {
         local wall = Morvex.GameObject.New("Wall")
         wall:AddComponent(Morvex.BoxCollider).center = Morvex.Vector3.New(0, 0, 3)
         local found, hit = Morvex.Physics.Raycast(Morvex.Vector3.New(0, 0, 0), Morvex.Vector3.New(0, 0, 2))
-        return found and string.format("%s %.1f", hit.transform.name, hit.distance))"), "Wall 2.5");
+        return found and string.format("%s %.1f", hit.transform.name, hit.distance))"),
+              "Wall 2.5");
 }
 
 }  // namespace
