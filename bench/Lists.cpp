@@ -49,7 +49,8 @@ int main() {
             scroll();
         };
     };
-    ReportAtMost("Scroll step among 1,000,000 items / among 1,000", TimeRatio(scrollAmong(1'000'000), scrollAmong(1'000)), 1.2);
+    ReportAtMost("Scroll step among 1,000,000 items / among 1,000",
+                 TimeRatio(scrollAmong(1'000'000), scrollAmong(1'000)), 1.2);
 
     open(1'000'000);
     scroll();

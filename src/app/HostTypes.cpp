@@ -7,6 +7,7 @@
 #include "loading/LoadingTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
+#include "ui/UITypes.h"
 
 namespace Tavlo {
 
@@ -14,6 +15,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
     RegisterPlatformTypes(types);
     RegisterNetTypes(types);
+    RegisterUITypes(types);
 
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");

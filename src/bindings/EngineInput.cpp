@@ -38,7 +38,10 @@ void BindEventSystems(const Lua::Module& events) {
         .Field("useDragThreshold", &PointerEventData::useDragThreshold)
         .Property("pressEventCamera", &PointerEventData::pressEventCamera)
         .Property("enterEventCamera", &PointerEventData::enterEventCamera);
-    events.Sub("PointerEventData").Enum<PointerEventData::InputButton>("InputButton", {{"Left", PointerEventData::InputButton::Left}, {"Right", PointerEventData::InputButton::Right}, {"Middle", PointerEventData::InputButton::Middle}});
+    events.Sub("PointerEventData")
+        .Enum<PointerEventData::InputButton>("InputButton", {{"Left", PointerEventData::InputButton::Left},
+                                                             {"Right", PointerEventData::InputButton::Right},
+                                                             {"Middle", PointerEventData::InputButton::Middle}});
 
     events.Table("EventSystem")
         .Static("RaycastAll", &EventSystem::RaycastAll)
@@ -48,9 +51,19 @@ void BindEventSystems(const Lua::Module& events) {
         .StaticProperty("enabled", &EventSystem::enabled, &EventSystem::SetEnabled)
         .Static("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject, Defaults(PointerEventData::kMouseId));
 
-    events.Enum<EventTriggerType>("EventTriggerType", {{"PointerEnter", EventTriggerType::PointerEnter}, {"PointerExit", EventTriggerType::PointerExit}, {"PointerDown", EventTriggerType::PointerDown}, {"PointerUp", EventTriggerType::PointerUp}, {"PointerClick", EventTriggerType::PointerClick}, {"Drag", EventTriggerType::Drag}, {"Drop", EventTriggerType::Drop}, {"Scroll", EventTriggerType::Scroll}, {"InitializePotentialDrag", EventTriggerType::InitializePotentialDrag}, {"BeginDrag", EventTriggerType::BeginDrag}, {"EndDrag", EventTriggerType::EndDrag}});
-    events.Class<EventTrigger, Behaviour>("EventTrigger")
-        .Method("On", &EventTrigger::On);
+    events.Enum<EventTriggerType>("EventTriggerType",
+                                  {{"PointerEnter", EventTriggerType::PointerEnter},
+                                   {"PointerExit", EventTriggerType::PointerExit},
+                                   {"PointerDown", EventTriggerType::PointerDown},
+                                   {"PointerUp", EventTriggerType::PointerUp},
+                                   {"PointerClick", EventTriggerType::PointerClick},
+                                   {"Drag", EventTriggerType::Drag},
+                                   {"Drop", EventTriggerType::Drop},
+                                   {"Scroll", EventTriggerType::Scroll},
+                                   {"InitializePotentialDrag", EventTriggerType::InitializePotentialDrag},
+                                   {"BeginDrag", EventTriggerType::BeginDrag},
+                                   {"EndDrag", EventTriggerType::EndDrag}});
+    events.Class<EventTrigger, Behaviour>("EventTrigger").Method("On", &EventTrigger::On);
 }
 
 }  // namespace
@@ -60,7 +73,11 @@ void BindEngineInput(const Modules& modules) {
     for (const auto& [name, code] : AllKeys()) keys.Constant(name, code);
     keys.Static("IntToEnum", [](KeyCode key) { return key; });
 
-    modules.engine.Enum<TouchPhase>("TouchPhase", {{"Began", TouchPhase::Began}, {"Moved", TouchPhase::Moved}, {"Stationary", TouchPhase::Stationary}, {"Ended", TouchPhase::Ended}, {"Canceled", TouchPhase::Canceled}});
+    modules.engine.Enum<TouchPhase>("TouchPhase", {{"Began", TouchPhase::Began},
+                                                   {"Moved", TouchPhase::Moved},
+                                                   {"Stationary", TouchPhase::Stationary},
+                                                   {"Ended", TouchPhase::Ended},
+                                                   {"Canceled", TouchPhase::Canceled}});
     modules.engine.Value<Touch>("Touch")
         .Property("fingerId", &Touch::fingerId)
         .Property("phase", &Touch::phase)
@@ -90,11 +107,11 @@ void BindEngineInput(const Modules& modules) {
         .Static("Close", &TouchScreenKeyboard::Close)
         .StaticProperty("visible", &TouchScreenKeyboard::visible)
         .StaticProperty("area", &TouchScreenKeyboard::area)
-        .StaticProperty("consumesOutsideTouches", &TouchScreenKeyboard::consumesOutsideTouches, &TouchScreenKeyboard::SetConsumesOutsideTouches)
+        .StaticProperty("consumesOutsideTouches", &TouchScreenKeyboard::consumesOutsideTouches,
+                        &TouchScreenKeyboard::SetConsumesOutsideTouches)
         .Static("Open", &TouchScreenKeyboard::Open, Defaults(Rect()));
 
-    modules.engine.Table("Clipboard")
-        .StaticProperty("text", &Clipboard::text, &Clipboard::SetText);
+    modules.engine.Table("Clipboard").StaticProperty("text", &Clipboard::text, &Clipboard::SetText);
 
     BindEventSystems(modules.engine.Sub("EventSystems"));
 }

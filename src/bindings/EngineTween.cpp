@@ -9,7 +9,8 @@ namespace {
 
 /// As a function of the class Shortcuts, and as a method of its target.
 template <class Target, class Function>
-void BindShortcut(const Lua::Module& tweening, const char* name, Function function, const Lua::DefaultArguments& defaults = {}) {
+void BindShortcut(const Lua::Module& tweening, const char* name, Function function,
+                  const Lua::DefaultArguments& defaults = {}) {
     tweening.Table("Shortcuts").Static(name, function, defaults);
     tweening.Extend<Target>().Method(name, function, defaults);
 }
@@ -29,18 +30,40 @@ void BindShortcuts(const Lua::Module& tweening) {
     BindShortcut<CanvasGroup>(tweening, "DOFade", static_cast<TweenPtr (*)(CanvasGroup&, float, float)>(&DOFade));
     BindShortcut<Graphic>(tweening, "DOFade", static_cast<TweenPtr (*)(Graphic&, float, float)>(&DOFade));
     BindShortcut<Graphic>(tweening, "DOColor", &DOColor);
-    BindShortcut<Component>(tweening, "DOKill", [](Component& target, bool complete) { return Tweens::Kill(&target, complete); }, Defaults(false));
+    BindShortcut<Component>(
+        tweening, "DOKill", [](Component& target, bool complete) { return Tweens::Kill(&target, complete); },
+        Defaults(false));
 }
 
 }  // namespace
 
 void BindEngineTween(const Modules& modules) {
     const Lua::Module tweening = modules.globals.Sub("Glide").Sub("Tweening");
-    tweening.Enum<Ease>("Ease", {{"Unset", Ease::Unset}, {"Linear", Ease::Linear}, {"InSine", Ease::InSine}, {"OutSine", Ease::OutSine}, {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad}, {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic}, {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart}, {"OutQuart", Ease::OutQuart}, {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint}, {"OutQuint", Ease::OutQuint}, {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo}, {"OutExpo", Ease::OutExpo}, {"InOutExpo", Ease::InOutExpo}, {"InCirc", Ease::InCirc}, {"OutCirc", Ease::OutCirc}, {"InOutCirc", Ease::InOutCirc}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic}, {"InBack", Ease::InBack}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack}, {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce}, {"InOutBounce", Ease::InOutBounce}, {"Flash", Ease::Flash}, {"InFlash", Ease::InFlash}, {"OutFlash", Ease::OutFlash}, {"InOutFlash", Ease::InOutFlash}});
+    tweening.Enum<Ease>("Ease", {{"Unset", Ease::Unset},           {"Linear", Ease::Linear},
+                                 {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+                                 {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
+                                 {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+                                 {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+                                 {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
+                                 {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
+                                 {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
+                                 {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
+                                 {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
+                                 {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
+                                 {"InOutCirc", Ease::InOutCirc},   {"InElastic", Ease::InElastic},
+                                 {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
+                                 {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+                                 {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},
+                                 {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
+                                 {"Flash", Ease::Flash},           {"InFlash", Ease::InFlash},
+                                 {"OutFlash", Ease::OutFlash},     {"InOutFlash", Ease::InOutFlash}});
     tweening.Enum<LoopType>("LoopType", {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}});
     tweening.Enum<RotateMode>("RotateMode", {{"Shortest", RotateMode::Shortest}, {"Absolute", RotateMode::Absolute}});
     tweening.Enum<TweenClock>("TweenClock", {{"Scaled", TweenClock::Scaled}, {"Unscaled", TweenClock::Unscaled}});
-    tweening.Enum<TweenState>("TweenState", {{"Playing", TweenState::Playing}, {"Paused", TweenState::Paused}, {"Completed", TweenState::Completed}, {"Killed", TweenState::Killed}});
+    tweening.Enum<TweenState>("TweenState", {{"Playing", TweenState::Playing},
+                                             {"Paused", TweenState::Paused},
+                                             {"Completed", TweenState::Completed},
+                                             {"Killed", TweenState::Killed}});
     tweening.Table("Easing").Static("Evaluate", &EvaluateEase);
 
     tweening.Class<Tween>("Tween")
@@ -92,7 +115,8 @@ void BindEngineTween(const Modules& modules) {
 
     const Lua::Module core = tweening.Sub("Core");
     core.Table("TweenRunner").StaticProperty("activeCount", &Tweens::activeCount);
-    for (const std::string type : {"float", "double", "int", "uint", "long", "ulong", "string", "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect", "RectOffset"}) {
+    for (const std::string type : {"float", "double", "int", "uint", "long", "ulong", "string", "Vector2", "Vector3",
+                                   "Vector4", "Quaternion", "Color", "Rect", "RectOffset"}) {
         core.Delegate("Getter_" + type);
         core.Delegate("Setter_" + type);
     }

@@ -29,6 +29,15 @@ void BindEngineWorld(const Modules& modules);
 void BindPlatform(const Modules& modules);
 void BindSystem(const Modules& modules);
 void BindUtility(const Modules& modules);
+void BindUtilityScene(const Modules& modules);
+void BindUIModules(const Modules& modules);
+void BindUIPanels(const Modules& modules);
+void BindUILists(const Modules& modules);
+void BindUIMirroring(const Modules& modules);
+void BindUITweens(const Modules& modules);
+void BindEngineEvents(const Modules& modules);
+void BindEngineInput(const Modules& modules);
+void BindEngineTween(const Modules& modules);
 
 void LuaBinder::Bind(LuaState& state) {
     const double start = Time::realtimeSinceStartup();
@@ -38,10 +47,15 @@ void LuaBinder::Bind(LuaState& state) {
     // The host, lowest room first.
     BindCore(modules);
     BindUtility(modules);
+    BindUtilityScene(modules);
     BindUpdates(modules);
     BindNet(modules);
     BindPlatform(modules);
     BindLoading(modules);
+    BindUIModules(modules);
+    BindUIPanels(modules);
+    BindUILists(modules);
+    BindUIMirroring(modules);
 
     // The engine.
     BindEngineMath(modules);
@@ -52,6 +66,10 @@ void LuaBinder::Bind(LuaState& state) {
     BindEngineLayout(modules);
     BindEngineControls(modules);
     BindEngineText(modules);
+    BindEngineEvents(modules);
+    BindEngineInput(modules);
+    BindEngineTween(modules);
+    BindUITweens(modules);
     BindEngineDevice(modules);
     BindEngineWorld(modules);
     BindSystem(modules);

@@ -20,7 +20,8 @@ void BindUILists(const Modules& modules) {
         .Property("rightToLeft", &UIScrollableBase::rightToLeft, &UIScrollableBase::SetRightToLeft)
         .Property("maxContainerSize", &UIScrollableBase::maxContainerSize, &UIScrollableBase::SetMaxContainerSize)
         .Property("curScrollPosition", &UIScrollableBase::curScrollPosition, &UIScrollableBase::SetCurScrollPosition)
-        .Property("targetScrollPosition", &UIScrollableBase::targetScrollPosition, &UIScrollableBase::SetTargetScrollPosition)
+        .Property("targetScrollPosition", &UIScrollableBase::targetScrollPosition,
+                  &UIScrollableBase::SetTargetScrollPosition)
         .Property("curScrollValue", &UIScrollableBase::curScrollValue, &UIScrollableBase::SetCurScrollValue)
         .Property("targetScrollValue", &UIScrollableBase::targetScrollValue, &UIScrollableBase::SetTargetScrollValue)
         .Property("rectTransform", &UIScrollableBase::rectTransform)
@@ -49,8 +50,12 @@ void BindUILists(const Modules& modules) {
         .Method("CalculateLayoutInputVertical", &UIScrollableBase::CalculateLayoutInputVertical)
         .Method("SetLayoutHorizontal", &UIScrollableBase::SetLayoutHorizontal)
         .Method("SetLayoutVertical", &UIScrollableBase::SetLayoutVertical);
-    modules.tavlo.Sub("UIScrollableBase").Enum<UIScrollableBase::ScrollType>("ScrollType", {{"Vertical", UIScrollableBase::ScrollType::Vertical}, {"Horizontal", UIScrollableBase::ScrollType::Horizontal}});
-    modules.tavlo.Sub("UIScrollableBase").Enum<UIScrollableBase::MovementType>("MovementType", {{"Elastic", UIScrollableBase::MovementType::Elastic}, {"Clamped", UIScrollableBase::MovementType::Clamped}});
+    modules.tavlo.Sub("UIScrollableBase")
+        .Enum<UIScrollableBase::ScrollType>("ScrollType", {{"Vertical", UIScrollableBase::ScrollType::Vertical},
+                                                           {"Horizontal", UIScrollableBase::ScrollType::Horizontal}});
+    modules.tavlo.Sub("UIScrollableBase")
+        .Enum<UIScrollableBase::MovementType>("MovementType", {{"Elastic", UIScrollableBase::MovementType::Elastic},
+                                                               {"Clamped", UIScrollableBase::MovementType::Clamped}});
 
     modules.tavlo.Class<UIScrollRectValueSetter, Behaviour>("UIScrollRectValueSetter")
         .Property("valueV", &UIScrollRectValueSetter::valueV, &UIScrollRectValueSetter::SetValueV)
@@ -95,8 +100,10 @@ void BindUILists(const Modules& modules) {
     modules.tavlo.Class<UIBannerScrollList, UIScrollableList>("UIBannerScrollList")
         .Property("spacing", &UIBannerScrollList::scrollSpacing, &UIBannerScrollList::SetSpacing)
         .Property("loop", &UIBannerScrollList::loop, &UIBannerScrollList::SetLoop)
-        .Property("curFocusItemIndex", &UIBannerScrollList::curFocusItemIndex, &UIBannerScrollList::SetCurFocusItemIndex)
-        .Property("targetFocusItemIndex", &UIBannerScrollList::targetFocusItemIndex, &UIBannerScrollList::SetTargetFocusItemIndex)
+        .Property("curFocusItemIndex", &UIBannerScrollList::curFocusItemIndex,
+                  &UIBannerScrollList::SetCurFocusItemIndex)
+        .Property("targetFocusItemIndex", &UIBannerScrollList::targetFocusItemIndex,
+                  &UIBannerScrollList::SetTargetFocusItemIndex)
         .Property("cellWidth", &UIBannerScrollList::cellWidth)
         .Property("cellHeight", &UIBannerScrollList::cellHeight)
         .Property("scrollCellSize", &UIBannerScrollList::scrollCellSize)
@@ -105,7 +112,8 @@ void BindUILists(const Modules& modules) {
         .Method("SetTargetFocusItemIndex", &UIBannerScrollList::SetTargetFocusItemIndex)
         .Method("GetNearestFocusItemIndex", &UIBannerScrollList::GetNearestFocusItemIndex)
         .Method("GetScrollPositionWhenFocusItem", &UIBannerScrollList::GetScrollPositionWhenFocusItem)
-        .Method("GetItemCenterOffsetToContainerCenterByItemIndex", &UIBannerScrollList::GetItemCenterOffsetToContainerCenterByItemIndex);
+        .Method("GetItemCenterOffsetToContainerCenterByItemIndex",
+                &UIBannerScrollList::GetItemCenterOffsetToContainerCenterByItemIndex);
     modules.tavlo.Class<UIFixedBannerScrollList, UIBannerScrollList>("UIFixedBannerScrollList")
         .Property("cellSize", &UIFixedBannerScrollList::cellSize, &UIFixedBannerScrollList::SetCellSize);
     modules.tavlo.Class<UIBannerList, UIFixedBannerScrollList>("UIBannerList");

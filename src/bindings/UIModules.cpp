@@ -4,12 +4,18 @@
 namespace Tavlo {
 namespace {
 
-void SetRgba(UIUtil::Root trans, std::string_view subPath, float r, float g, float b, float a) { UIUtil::SetColor(trans, subPath, {r, g, b, a}); }
+void SetRgba(UIUtil::Root trans, std::string_view subPath, float r, float g, float b, float a) {
+    UIUtil::SetColor(trans, subPath, {r, g, b, a});
+}
 
-void SetRgb(UIUtil::Root trans, std::string_view subPath, float r, float g, float b) { SetRgba(trans, subPath, r, g, b, 1); }
+void SetRgb(UIUtil::Root trans, std::string_view subPath, float r, float g, float b) {
+    SetRgba(trans, subPath, r, g, b, 1);
+}
 
 template <class Type>
-Ref<Component> GetComponentBy(UIUtil::Root trans, std::string_view subPath, Type type) { return UIUtil::GetChildComponent(trans, subPath, type); }
+Ref<Component> GetComponentBy(UIUtil::Root trans, std::string_view subPath, Type type) {
+    return UIUtil::GetChildComponent(trans, subPath, type);
+}
 
 }  // namespace
 

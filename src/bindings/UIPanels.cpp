@@ -28,7 +28,9 @@ void BindUIPanels(const Modules& modules) {
         .Method("GetSizeDelta", &PanelBehaviour::GetSizeDelta)
         .Method("ToViewport", &PanelBehaviour::ToViewport)
         .Method("ScreenPosToUIPos", [](PanelBehaviour& panel, Vector2 point) { return panel.ScreenPosToUIPos(point); })
-        .Method("ScreenPosToUIPos", [](PanelBehaviour& panel, Vector2 point, RectTransform& rect) { return panel.ScreenPosToUIPos(point, rect); });
+        .Method("ScreenPosToUIPos", [](PanelBehaviour& panel, Vector2 point, RectTransform& rect) {
+            return panel.ScreenPosToUIPos(point, rect);
+        });
 
     modules.tavlo.Class<PanelSubRenderer, MaskableGraphic>("PanelSubRenderer")
         .Property("panelBehaviour", &PanelSubRenderer::panelBehaviour)
@@ -59,8 +61,13 @@ void BindUIPanels(const Modules& modules) {
     modules.tavlo.Class<PanelFadeAnimation, PanelAnimation>("PanelFadeAnimation");
     modules.tavlo.Class<PanelScaleAnimation, PanelAnimation>("PanelScaleAnimation");
     modules.tavlo.Class<PanelScreenOffsetAnimation, PanelAnimation>("PanelScreenOffsetAnimation")
-        .Property("openDirection", &PanelScreenOffsetAnimation::openDirection, &PanelScreenOffsetAnimation::SetOpenDirection);
-    modules.tavlo.Enum<ScreenOffsetDirection>("ScreenOffsetDirection", {{"LeftToRight", ScreenOffsetDirection::LeftToRight}, {"RightToLeft", ScreenOffsetDirection::RightToLeft}, {"BottomToTop", ScreenOffsetDirection::BottomToTop}, {"TopToBottom", ScreenOffsetDirection::TopToBottom}});
+        .Property("openDirection", &PanelScreenOffsetAnimation::openDirection,
+                  &PanelScreenOffsetAnimation::SetOpenDirection);
+    modules.tavlo.Enum<ScreenOffsetDirection>("ScreenOffsetDirection",
+                                              {{"LeftToRight", ScreenOffsetDirection::LeftToRight},
+                                               {"RightToLeft", ScreenOffsetDirection::RightToLeft},
+                                               {"BottomToTop", ScreenOffsetDirection::BottomToTop},
+                                               {"TopToBottom", ScreenOffsetDirection::TopToBottom}});
 
     modules.tavlo.Class<UIDragChainBase, Behaviour>("UIDragChainBase")
         .Constant("SCROLL_ELASTIC_SCALE", UIDragChainBase::SCROLL_ELASTIC_SCALE)

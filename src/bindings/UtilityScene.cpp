@@ -20,7 +20,9 @@ constexpr bool kDevelopmentBuild = false;
 constexpr bool kDevelopmentBuild = true;
 #endif
 
-void SetRendererMaterials(Renderer& renderer, std::vector<Ref<Material>> materials) { renderer.SetSharedMaterials(std::move(materials)); }
+void SetRendererMaterials(Renderer& renderer, std::vector<Ref<Material>> materials) {
+    renderer.SetSharedMaterials(std::move(materials));
+}
 
 void DisposeObjectAsLuaTable(const LuaValue& object) {
     if (object.IsTable()) object.Dispose();
@@ -71,7 +73,9 @@ void BindUtilityScene(const Modules& modules) {
         .Static("IsDevelopmentBuild", [] { return kDevelopmentBuild; })
         .Static("UnloadUnusedAssets", &UnloadUnusedAssets);
 
-    modules.tavlo.Enum<LangsEnum>("LangsEnum", {{"chs", LangsEnum::chs}, {"eng", LangsEnum::eng}, {"ar", LangsEnum::ar}, {"max", LangsEnum::max}}, Lua::Module::Accepts::AnyNumber);
+    modules.tavlo.Enum<LangsEnum>(
+        "LangsEnum", {{"chs", LangsEnum::chs}, {"eng", LangsEnum::eng}, {"ar", LangsEnum::ar}, {"max", LangsEnum::max}},
+        Lua::Module::Accepts::AnyNumber);
 }
 
 }  // namespace Tavlo

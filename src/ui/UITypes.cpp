@@ -3,7 +3,16 @@
 namespace Tavlo {
 
 // One for each subfolder.
+void RegisterDragTypes(Morvex::ComponentTypes& types);
+void RegisterListTypes(Morvex::ComponentTypes& types);
+void RegisterMirroringTypes(Morvex::ComponentTypes& types);
+void RegisterPanelTypes(Morvex::ComponentTypes& types);
 
-void RegisterUITypes([[maybe_unused]] Morvex::ComponentTypes& types) {}
+void RegisterUITypes(Morvex::ComponentTypes& types) {
+    RegisterDragTypes(types);
+    RegisterListTypes(types);
+    RegisterMirroringTypes(types);
+    RegisterPanelTypes(types);
+}
 
 }  // namespace Tavlo

@@ -12,8 +12,9 @@ using namespace Tavlo::Utility;
 using SceneUtilityTest = EngineTest;
 
 TEST_F(SceneUtilityTest, TheReferenceScreenFitsInsideAnyOther) {
-    const std::tuple<int, int, float, float> screens[] = {{1080, 2400, 0, 1.5}, {1536, 2048, 1, 1.6}, {2400, 1080, 1, 1.5},
-                                                          {720, 1280, 0, 1}, {1280, 720, 0, 1}, {360, 640, 0, 0.5}};
+    const std::tuple<int, int, float, float> screens[] = {{1080, 2400, 0, 1.5}, {1536, 2048, 1, 1.6},
+                                                          {2400, 1080, 1, 1.5}, {720, 1280, 0, 1},
+                                                          {1280, 720, 0, 1},    {360, 640, 0, 0.5}};
     for (const auto& [width, height, match, scale] : screens) {
         Screen::SetResolution(width, height);
         EXPECT_EQ(GetScreenMatchRatio(), match) << width;
@@ -51,7 +52,8 @@ TEST_F(SceneUtilityTest, HierarchyHelpers) {
 
     RunLua("Tavlo.Utility.SetLayer(Morvex.GameObject.Find('Hips'), 'UI', true)");
     EXPECT_NE(twin->layer(), 0);
-    EXPECT_THAT(LuaError("Tavlo.Utility.SetLayer(Morvex.GameObject.Find('Hips'), 'Nope', true)"), HasSubstr("no layer"));
+    EXPECT_THAT(LuaError("Tavlo.Utility.SetLayer(Morvex.GameObject.Find('Hips'), 'Nope', true)"),
+                HasSubstr("no layer"));
 }
 
 TEST_F(SceneUtilityTest, LanguagesAndConversionsFromAScript) {
@@ -68,7 +70,8 @@ TEST_F(SceneUtilityTest, LanguagesAndConversionsFromAScript) {
         {"U.CreateGUID() == U.CreateGUID()", "false"},
         {"U.CopyToClipboard('نص') or Morvex.Clipboard.text", "نص"},
     };
-    for (const auto& [code, expected] : cases) EXPECT_EQ(RunLua("local U = Tavlo.Utility return " + code), expected) << code;
+    for (const auto& [code, expected] : cases)
+        EXPECT_EQ(RunLua("local U = Tavlo.Utility return " + code), expected) << code;
 }
 
 }  // namespace

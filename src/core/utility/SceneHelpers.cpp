@@ -33,13 +33,15 @@ Ref<Transform> FindRecursive(Transform& root, std::string_view nodeName) {
 }
 
 std::string MakeGameObjectPathInHierarchy(const Transform& transform) {
-    return transform.parent() ? MakeGameObjectPathInHierarchy(*transform.parent()) + "/" + transform.name() : transform.name();
+    return transform.parent() ? MakeGameObjectPathInHierarchy(*transform.parent()) + "/" + transform.name()
+                              : transform.name();
 }
 
 std::map<std::string, Ref<Transform>> GetBoneDictionary(Transform& root) {
     std::map<std::string, Ref<Transform>> bones;
     for (const Ref<Transform>& bone : root.GetComponentsInChildren<Transform>()) {
-        if (!bones.emplace(bone->name(), bone).second) throw Error("{} has two bones named {}", root.name(), bone->name());
+        if (!bones.emplace(bone->name(), bone).second)
+            throw Error("{} has two bones named {}", root.name(), bone->name());
     }
     return bones;
 }

@@ -10,7 +10,9 @@ namespace Tavlo {
 
 using namespace Morvex;
 
-void UIDragChainBase::Describe(Fields<UIDragChainBase>& fields) { fields.Add("_dragEnabled", &UIDragChainBase::_dragEnabled); }
+void UIDragChainBase::Describe(Fields<UIDragChainBase>& fields) {
+    fields.Add("_dragEnabled", &UIDragChainBase::_dragEnabled);
+}
 
 void UIDragChainBase::OnBeginDrag(PointerEventData& eventData) {
     if (IsBusyWithOther(eventData)) return;

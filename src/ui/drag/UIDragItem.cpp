@@ -57,8 +57,8 @@ void UIDragItem::CreateCursor(const RectTransform& original, const Ref<Transform
 void UIDragItem::PlaceCursor(const PointerEventData& eventData) {
     const Ref<RectTransform> canvas = _dragCursor ? _dragCursor->parent().As<RectTransform>() : nullptr;
     if (!canvas) return;
-    const auto point =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, eventData.position, eventData.pressEventCamera());
+    const auto point = RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, eventData.position,
+                                                                                eventData.pressEventCamera());
     if (point) _dragCursor->SetLocalPosition({*point, 0});
 }
 

@@ -108,7 +108,8 @@ bool UIFlexibleScrollList::GrowWindow() {
         _visibleBeginIndex = _itemNum;
         UpdateContentDirty();
     }
-    while (!overtaken() && _visibleEndIndex < _itemNum && (toEnd || shortAtEnd()) && AddSingleItem(Side::Back)) {}
+    while (!overtaken() && _visibleEndIndex < _itemNum && (toEnd || shortAtEnd()) && AddSingleItem(Side::Back)) {
+    }
     if (overtaken()) return false;
     if (toEnd) _curScrollPosition = totalScrollSize();
 
@@ -126,7 +127,8 @@ bool UIFlexibleScrollList::AddSingleItem(Side side) {
     if (!item || _contentDirty) return false;
     side == Side::Front ? --_visibleBeginIndex : ++_visibleEndIndex;
 
-    if (const auto cached = _cachedItemSizeDic.find(item->index); cached != _cachedItemSizeDic.end() && cached->second > 0) {
+    if (const auto cached = _cachedItemSizeDic.find(item->index);
+        cached != _cachedItemSizeDic.end() && cached->second > 0) {
         item->scrollSize = cached->second;
     } else {
         LayoutRebuilder::ForceRebuildLayoutImmediate(item->trans);

@@ -71,7 +71,8 @@ void UIItemList::OnItemVisible(int index) {
 
     // The callback may have removed this item, or one before it.
     const auto inUse = _itemList.begin() + std::min<ptrdiff_t>(_itemNum, std::ssize(_itemList));
-    const bool kept = (index < _itemNum && GetItemTransform(index) == item) || std::find(_itemList.begin(), inUse, item) != inUse;
+    const bool kept =
+        (index < _itemNum && GetItemTransform(index) == item) || std::find(_itemList.begin(), inUse, item) != inUse;
     if (item && kept) item->gameObject()->SetActive(true);
 }
 

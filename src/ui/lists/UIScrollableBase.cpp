@@ -1,6 +1,7 @@
 #include "ui/lists/UIScrollableBase.h"
 
 #include "core/utility/Display.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Fields.h"
 
@@ -18,7 +19,9 @@ constexpr int kMaxReportDepth = 8;
 }  // namespace
 
 int RoundToward(double value, float direction) {
-    return Math::TruncateToInt(direction > 0 ? std::ceil(value) : direction < 0 ? std::floor(value) : std::nearbyint(value));
+    return Math::TruncateToInt(direction > 0   ? std::ceil(value)
+                               : direction < 0 ? std::floor(value)
+                                               : std::nearbyint(value));
 }
 
 void UIScrollableBase::Describe(Fields<UIScrollableBase>& fields) {
@@ -47,7 +50,9 @@ double UIScrollableBase::totalScrollSize() const {
     return std::max(kMinScrollSize, scrollContentSize() - scrollContainerSize());
 }
 
-double UIScrollableBase::curClampedScrollPosition() const { return Math::Clamp(_curScrollPosition, 0.0, totalScrollSize()); }
+double UIScrollableBase::curClampedScrollPosition() const {
+    return Math::Clamp(_curScrollPosition, 0.0, totalScrollSize());
+}
 
 float UIScrollableBase::LeadingPadding(int axis) const {
     return axis == 0 && _rightToLeft ? _paddingBottomRight.x : _paddingTopLeft[axis];

@@ -120,7 +120,8 @@ void UIScrollableList::ClearVisibleItems() {
 UIScrollableList::ListItem& UIScrollableList::AllocItem(int index) {
     if (_cacheList.empty()) _cacheList.push_back(&_items.emplace_back());
     ListItem& item = *_cacheList.back();
-    if (!item.trans) item.trans = Instantiate(*_itemTemplate->gameObject(), transform())->transform().As<RectTransform>();
+    if (!item.trans)
+        item.trans = Instantiate(*_itemTemplate->gameObject(), transform())->transform().As<RectTransform>();
     _cacheList.pop_back();
     item.index = index;
     InitItemSize(item);

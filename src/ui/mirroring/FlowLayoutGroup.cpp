@@ -50,7 +50,9 @@ void FlowLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void FlowLayoutGroup::Arrange(int axis) {
-    ForEachCell([axis](RectTransform& child, Rect cell) { SetChildAlongAxis(child, axis, cell.min()[axis], cell.size()[axis]); });
+    ForEachCell([axis](RectTransform& child, Rect cell) {
+        SetChildAlongAxis(child, axis, cell.min()[axis], cell.size()[axis]);
+    });
 }
 
 }  // namespace Tavlo

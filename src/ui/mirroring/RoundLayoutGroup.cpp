@@ -12,7 +12,9 @@ void RoundLayoutGroup::Describe(Fields<RoundLayoutGroup>& fields) {
     fields.Add("m_Angle", &RoundLayoutGroup::m_Angle);
 }
 
-float RoundLayoutGroup::radius() const { return std::min(rectTransform()->rect().width, rectTransform()->rect().height) / 2; }
+float RoundLayoutGroup::radius() const {
+    return std::min(rectTransform()->rect().width, rectTransform()->rect().height) / 2;
+}
 
 void RoundLayoutGroup::SetLayoutVertical() {
     for (size_t i = 0; i < rectChildren().size(); ++i) {

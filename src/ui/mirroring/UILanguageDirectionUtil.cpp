@@ -50,10 +50,10 @@ void FlipPicture(Node node) {
 }  // namespace
 
 void Flip(Node rectTrans) {
-    for (const auto flip : {FlipRectTransform, FlipPanelScreenOffsetAnimation, FlipHorizontalLayoutGroup,
-                            FlipVerticalLayoutGroup, FlipGridLayoutGroup, FlipFlowLayoutGroup,
-                            FlipCustomUIScrollableComponent, FlipText, FlipRichText, FlipImage, FlipAsyncImage,
-                            FlipRawImageExtension, FlipSlider}) {
+    for (const auto flip :
+         {FlipRectTransform, FlipPanelScreenOffsetAnimation, FlipHorizontalLayoutGroup, FlipVerticalLayoutGroup,
+          FlipGridLayoutGroup, FlipFlowLayoutGroup, FlipCustomUIScrollableComponent, FlipText, FlipRichText, FlipImage,
+          FlipAsyncImage, FlipRawImageExtension, FlipSlider}) {
         flip(rectTrans);
     }
 }
@@ -140,7 +140,8 @@ void FlipRawImageExtension(Node rectTrans) { FlipPicture<RawImageExtension>(rect
 
 void FlipSlider(Node rectTrans) {
     using enum Slider::Direction;
-    if (const auto slider = On<Slider>(rectTrans)) slider->SetDirection(Swapped(slider->direction(), LeftToRight, RightToLeft));
+    if (const auto slider = On<Slider>(rectTrans))
+        slider->SetDirection(Swapped(slider->direction(), LeftToRight, RightToLeft));
 }
 
 }  // namespace Tavlo::UILanguageDirectionUtil

@@ -74,55 +74,95 @@ void SetText(Root trans, std::string_view subPath, const std::string& txt) {
 
 std::string GetText(Root trans, std::string_view subPath) { return Get<Text>(trans, subPath, &Text::text); }
 
-void SetRichText(Root trans, std::string_view subPath, const std::string& txt) { Set<RichText>(trans, subPath, &RichText::SetText, txt); }
+void SetRichText(Root trans, std::string_view subPath, const std::string& txt) {
+    Set<RichText>(trans, subPath, &RichText::SetText, txt);
+}
 
 std::string GetRichText(Root trans, std::string_view subPath) { return Get<RichText>(trans, subPath, &RichText::text); }
 
-void SetInputFieldText(Root trans, std::string_view subPath, const std::string& txt) { Set<InputField>(trans, subPath, &InputField::SetText, txt); }
+void SetInputFieldText(Root trans, std::string_view subPath, const std::string& txt) {
+    Set<InputField>(trans, subPath, &InputField::SetText, txt);
+}
 
-std::string GetInputFieldText(Root trans, std::string_view subPath) { return Get<InputField>(trans, subPath, &InputField::text); }
+std::string GetInputFieldText(Root trans, std::string_view subPath) {
+    return Get<InputField>(trans, subPath, &InputField::text);
+}
 
-void SetImage(Root trans, std::string_view subPath, const Ref<Sprite>& img) { Set<Image>(trans, subPath, &Image::SetSprite, img); }
+void SetImage(Root trans, std::string_view subPath, const Ref<Sprite>& img) {
+    Set<Image>(trans, subPath, &Image::SetSprite, img);
+}
 
 Ref<Sprite> GetImage(Root trans, std::string_view subPath) { return Get<Image>(trans, subPath, &Image::sprite); }
 
-void SetColor(Root trans, std::string_view subPath, Color color) { Set<Graphic>(trans, subPath, &Graphic::SetColor, color); }
+void SetColor(Root trans, std::string_view subPath, Color color) {
+    Set<Graphic>(trans, subPath, &Graphic::SetColor, color);
+}
 
 Color GetColor(Root trans, std::string_view subPath) { return Get<Graphic>(trans, subPath, &Graphic::color); }
 
-void SetInteractable(Root trans, std::string_view subPath, bool interactable) { Set<Selectable>(trans, subPath, &Selectable::SetInteractable, interactable); }
+void SetInteractable(Root trans, std::string_view subPath, bool interactable) {
+    Set<Selectable>(trans, subPath, &Selectable::SetInteractable, interactable);
+}
 
-bool IsInteractable(Root trans, std::string_view subPath) { return Get<Selectable>(trans, subPath, &Selectable::interactable); }
+bool IsInteractable(Root trans, std::string_view subPath) {
+    return Get<Selectable>(trans, subPath, &Selectable::interactable);
+}
 
-void SetToggled(Root trans, std::string_view subPath, bool toggled) { Set<Toggle>(trans, subPath, &Toggle::SetIsOn, toggled); }
+void SetToggled(Root trans, std::string_view subPath, bool toggled) {
+    Set<Toggle>(trans, subPath, &Toggle::SetIsOn, toggled);
+}
 
 bool IsToggled(Root trans, std::string_view subPath) { return Get<Toggle>(trans, subPath, &Toggle::isOn); }
 
-void SetSliderValue(Root trans, std::string_view subPath, float value) { Set<Slider>(trans, subPath, &Slider::SetValue, value); }
+void SetSliderValue(Root trans, std::string_view subPath, float value) {
+    Set<Slider>(trans, subPath, &Slider::SetValue, value);
+}
 
 float GetSliderValue(Root trans, std::string_view subPath) { return Get<Slider>(trans, subPath, &Slider::value); }
 
-void SetScrollBarValue(Root trans, std::string_view subPath, float value) { Set<Scrollbar>(trans, subPath, &Scrollbar::SetValue, value); }
+void SetScrollBarValue(Root trans, std::string_view subPath, float value) {
+    Set<Scrollbar>(trans, subPath, &Scrollbar::SetValue, value);
+}
 
-float GetScrollBarValue(Root trans, std::string_view subPath) { return Get<Scrollbar>(trans, subPath, &Scrollbar::value); }
+float GetScrollBarValue(Root trans, std::string_view subPath) {
+    return Get<Scrollbar>(trans, subPath, &Scrollbar::value);
+}
 
-void SetScrollRectValue(Root trans, std::string_view subPath, Vector2 value) { Set<ScrollRect>(trans, subPath, &ScrollRect::SetNormalizedPosition, value); }
+void SetScrollRectValue(Root trans, std::string_view subPath, Vector2 value) {
+    Set<ScrollRect>(trans, subPath, &ScrollRect::SetNormalizedPosition, value);
+}
 
-void SetScrollRectValueH(Root trans, std::string_view subPath, float value) { Set<ScrollRect>(trans, subPath, &ScrollRect::SetHorizontalNormalizedPosition, value); }
+void SetScrollRectValueH(Root trans, std::string_view subPath, float value) {
+    Set<ScrollRect>(trans, subPath, &ScrollRect::SetHorizontalNormalizedPosition, value);
+}
 
-void SetScrollRectValueV(Root trans, std::string_view subPath, float value) { Set<ScrollRect>(trans, subPath, &ScrollRect::SetVerticalNormalizedPosition, value); }
+void SetScrollRectValueV(Root trans, std::string_view subPath, float value) {
+    Set<ScrollRect>(trans, subPath, &ScrollRect::SetVerticalNormalizedPosition, value);
+}
 
-Vector2 GetScrollRectValue(Root trans, std::string_view subPath) { return Get<ScrollRect>(trans, subPath, &ScrollRect::normalizedPosition); }
+Vector2 GetScrollRectValue(Root trans, std::string_view subPath) {
+    return Get<ScrollRect>(trans, subPath, &ScrollRect::normalizedPosition);
+}
 
 float GetScrollRectValueH(Root trans, std::string_view subPath) { return GetScrollRectValue(trans, subPath).x; }
 float GetScrollRectValueV(Root trans, std::string_view subPath) { return GetScrollRectValue(trans, subPath).y; }
 
-void SetWidth(Root trans, std::string_view subPath, float width) { Set<RectTransform>(trans, subPath, &RectTransform::SetSizeWithCurrentAnchors, RectTransform::Axis::Horizontal, width); }
+void SetWidth(Root trans, std::string_view subPath, float width) {
+    Set<RectTransform>(trans, subPath, &RectTransform::SetSizeWithCurrentAnchors, RectTransform::Axis::Horizontal,
+                       width);
+}
 
-void SetHeight(Root trans, std::string_view subPath, float height) { Set<RectTransform>(trans, subPath, &RectTransform::SetSizeWithCurrentAnchors, RectTransform::Axis::Vertical, height); }
+void SetHeight(Root trans, std::string_view subPath, float height) {
+    Set<RectTransform>(trans, subPath, &RectTransform::SetSizeWithCurrentAnchors, RectTransform::Axis::Vertical,
+                       height);
+}
 
-float GetWidth(Root trans, std::string_view subPath) { return Get<RectTransform>(trans, subPath, &RectTransform::rect).width; }
+float GetWidth(Root trans, std::string_view subPath) {
+    return Get<RectTransform>(trans, subPath, &RectTransform::rect).width;
+}
 
-float GetHeight(Root trans, std::string_view subPath) { return Get<RectTransform>(trans, subPath, &RectTransform::rect).height; }
+float GetHeight(Root trans, std::string_view subPath) {
+    return Get<RectTransform>(trans, subPath, &RectTransform::rect).height;
+}
 
 }  // namespace Tavlo::UIUtil

@@ -26,11 +26,13 @@ TweenPtr DOScroll(UIScrollableList& target, double endValue, float duration) {
 }
 
 TweenPtr DOScreenOffsetHorizontal(PanelBehaviour& target, float endValue, float duration) {
-    return Tweens::OfAxis(target, &PanelBehaviour::screenOffset, &PanelBehaviour::SetScreenOffset, 0, endValue, duration);
+    return Tweens::OfAxis(target, &PanelBehaviour::screenOffset, &PanelBehaviour::SetScreenOffset, 0, endValue,
+                          duration);
 }
 
 TweenPtr DOScreenOffsetVertical(PanelBehaviour& target, float endValue, float duration) {
-    return Tweens::OfAxis(target, &PanelBehaviour::screenOffset, &PanelBehaviour::SetScreenOffset, 1, endValue, duration);
+    return Tweens::OfAxis(target, &PanelBehaviour::screenOffset, &PanelBehaviour::SetScreenOffset, 1, endValue,
+                          duration);
 }
 
 TweenPtr DOTextNumber(Text& target, double endValue, float duration) {
@@ -38,7 +40,9 @@ TweenPtr DOTextNumber(Text& target, double endValue, float duration) {
         if (const std::optional<int> number = Strings::ParseInt(text.text())) return *number;
         throw Error("DOTextNumber: the text \"{}\" of {} is no whole number", text.text(), text.name());
     };
-    const auto write = [](Text& text, double value) { UIUtil::SetText(text, std::to_string(Math::TruncateToInt(value))); };
+    const auto write = [](Text& text, double value) {
+        UIUtil::SetText(text, std::to_string(Math::TruncateToInt(value)));
+    };
     return Tweens::Of(target, read, write, endValue, duration);
 }
 

@@ -15,7 +15,9 @@ namespace Tavlo {
 using namespace Morvex;
 using namespace RectTransformUtility;
 
-void PanelBehaviour::Describe(Fields<PanelBehaviour>& fields) { fields.Add("_screenOffset", &PanelBehaviour::_screenOffset); }
+void PanelBehaviour::Describe(Fields<PanelBehaviour>& fields) {
+    fields.Add("_screenOffset", &PanelBehaviour::_screenOffset);
+}
 
 void PanelBehaviour::OnCreate() {
     InitPanelRoot();
@@ -95,7 +97,8 @@ void PanelBehaviour::OnSortingOrderChanged() {
 
 void PanelBehaviour::NotifySubRenderers() {
     for (int i = 0; i < _subRenderers.Size(); ++i) {
-        if (const auto subRenderer = _subRenderers.GetAt(i)) Guarded([&] { subRenderer->OnPanelSortingOrderChanged(); });
+        if (const auto subRenderer = _subRenderers.GetAt(i))
+            Guarded([&] { subRenderer->OnPanelSortingOrderChanged(); });
     }
 }
 
@@ -133,7 +136,9 @@ Vector3 PanelBehaviour::ScreenPosToWorldPos(Vector2 screenPos) const {
     return ScreenPointToWorldPointInRectangle(*canvas()->rectTransform(), screenPos, worldCamera()).value_or(Vector3());
 }
 
-Vector2 PanelBehaviour::WorldPosToScreenPos(Vector3 worldPos) const { return WorldToScreenPoint(worldCamera(), worldPos); }
+Vector2 PanelBehaviour::WorldPosToScreenPos(Vector3 worldPos) const {
+    return WorldToScreenPoint(worldCamera(), worldPos);
+}
 
 Vector2 PanelBehaviour::GetSizeDelta() const { return RectTransform::Of(*this)->sizeDelta(); }
 

@@ -73,7 +73,8 @@ void PanelDragClose::DragSelf(const PointerEventData& eventData) {
 }
 
 void PanelDragClose::EndDragSelf(const PointerEventData& eventData) {
-    if (!std::exchange(_reverseDraging, false)) return IsDragCloseValid(eventData) ? onDragClose() : onDragCloseCancel();
+    if (!std::exchange(_reverseDraging, false))
+        return IsDragCloseValid(eventData) ? onDragClose() : onDragCloseCancel();
     const bool flicked = IsReverseDragValid(eventData);
     if (const auto animation = screenOffsetAnimation()) animation->ResetAnimation(false);
     onDragCloseCancel();

@@ -1,7 +1,6 @@
-#include "engine/input/EventSystem.h"
-
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/EventHandlers.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/input/InputEvent.h"
 #include "support/EngineTest.h"
@@ -22,8 +21,13 @@ public:
     RaycastResult hit;
 };
 
-class Pressable final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                        public ISelectHandler, public IDeselectHandler, public ISubmitHandler {
+class Pressable final : public Behaviour,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler,
+                        public ISelectHandler,
+                        public IDeselectHandler,
+                        public ISubmitHandler {
 public:
     void OnPointerDown(PointerEventData&) override { *log += "down "; }
     void OnPointerUp(PointerEventData&) override { *log += "up "; }
@@ -41,8 +45,11 @@ protected:
     void Build() {
         view = Spawn<EventTrigger>();
         using enum EventTriggerType;
-        for (const auto& [type, word] : {std::pair(BeginDrag, "begin "), {Drag, "drag "}, {EndDrag, "end "},
-                                         {Drop, "drop "}, {Scroll, "scroll "}}) {
+        for (const auto& [type, word] : {std::pair(BeginDrag, "begin "),
+                                         {Drag, "drag "},
+                                         {EndDrag, "end "},
+                                         {Drop, "drop "},
+                                         {Scroll, "scroll "}}) {
             view->On(type).AddListener([this, word](const PointerEventData&) { log += word; });
         }
         button = Spawn<Pressable>(view->transform());

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "engine/input/InputEvent.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "support/EngineTest.h"
@@ -86,8 +85,9 @@ TEST_F(InputTest, ATouchBesideTheKeyboardDismissesItUnlessToldOtherwise) {
 }
 
 TEST_F(InputTest, AReplayPlaysEachLineInItsFrame) {
-    options.inputPath = folder.Write("input.txt", "# a comment\n3 up 0 7 8\n2 down 0 5 6\n\n3 key leftshift down\n"
-                                                  "3 key A down\n3 text 你好 there\n");
+    options.inputPath = folder.Write("input.txt",
+                                     "# a comment\n3 up 0 7 8\n2 down 0 5 6\n\n3 key leftshift down\n"
+                                     "3 key A down\n3 text 你好 there\n");
     Restart();
     Step();
     EXPECT_EQ(Input::touchCount(), 0);
@@ -96,7 +96,8 @@ TEST_F(InputTest, AReplayPlaysEachLineInItsFrame) {
     Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::keyStrokes()[1].shift);
-    EXPECT_EQ(RunLua("return Morvex.Input.inputString .. tostring(Morvex.Input.GetKeyDown(Morvex.KeyCode.A))"), "你好 theretrue");
+    EXPECT_EQ(RunLua("return Morvex.Input.inputString .. tostring(Morvex.Input.GetKeyDown(Morvex.KeyCode.A))"),
+              "你好 theretrue");
 
     for (const std::string line : {"x down 0 1 2", "1 down -1 1 2", "1 move 0 1", "1 up 0 1 nan", "1 key Nope up",
                                    "1 key A sideways", "1 jump", "1 down 0 1 2 3"}) {

@@ -21,10 +21,10 @@ protected:
 };
 
 TEST(Ease, NumbersNameTheUsualCurvesAndNoneOfThemJumps) {
-    const std::pair<int, float> atAQuarter[] = {
-        {0, 0.4375},   {1, 0.25},    {2, 0.0761},  {3, 0.3827},  {4, 0.1464},   {5, 0.0625},  {9, 0.5781}, {13, 0.0313},
-        {15, 0.7627},  {18, 0.8232}, {21, 0.6614}, {24, 0.9116}, {26, -0.0641}, {27, 0.8174}, {30, 0.4727}, {32, 0.75},
-        {99, 0.4375}};
+    const std::pair<int, float> atAQuarter[] = {{0, 0.4375},  {1, 0.25},    {2, 0.0761},   {3, 0.3827},  {4, 0.1464},
+                                                {5, 0.0625},  {9, 0.5781},  {13, 0.0313},  {15, 0.7627}, {18, 0.8232},
+                                                {21, 0.6614}, {24, 0.9116}, {26, -0.0641}, {27, 0.8174}, {30, 0.4727},
+                                                {32, 0.75},   {99, 0.4375}};
     for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(EvaluateEase(Ease(ease), 0.25f), value, 1e-3) << ease;
     EXPECT_NEAR(EvaluateEase(Ease::OutBounce, 1.5f / 2.75f), 0.75, 1e-4);
 
@@ -71,8 +71,11 @@ TEST_F(TweenTest, LoopsAndClocks) {
 }
 
 TEST_F(TweenTest, ASequencePlaysInOrderInEveryLoop) {
-    const auto sequence = Sequence::New()->Append(Linear(10, 0.1f))->AppendCallback([&] { ++completions; })
-                              ->AppendInterval(0.1f)->Append(Linear(30, 0.1f));
+    const auto sequence = Sequence::New()
+                              ->Append(Linear(10, 0.1f))
+                              ->AppendCallback([&] { ++completions; })
+                              ->AppendInterval(0.1f)
+                              ->Append(Linear(30, 0.1f));
     sequence->SetLoops(2);
     EXPECT_THAT(ErrorOf([&] { sequence->Append(sequence); }), HasSubstr("not free"));
     EXPECT_NEAR(After(0.05), 5, 1e-2);

@@ -25,7 +25,9 @@ protected:
                 "children": [{"name": "Row", "components": {"RectTransform": {}}}]}]})",
                   R"("PanelScreenOffsetAnimation": {"_openDirection": 2}, "PanelDragClose": {})");
         pages = Child<UIPageList>("Pages");
-        pages->itemVisibleCallback = [](Ref<Transform> page, int) { page->GetComponent<UIScrollList>()->SetItemNum(50); };
+        pages->itemVisibleCallback = [](Ref<Transform> page, int) {
+            page->GetComponent<UIScrollList>()->SetItemNum(50);
+        };
         pages->SetItemNum(3);
         Step(2);
         list = pages->GetItemTransform(0)->GetComponent<UIScrollList>();
@@ -113,8 +115,10 @@ using DragTest = PanelFixture;
 
 TEST_F(DragTest, ASheetSettlesOnOneOfItsHeights) {
     const float sizes[] = {200, 500, 900};
-    const std::array<float, 3> cases[] = {{600, 0, 500}, {700, 0, 500}, {700, 3, 900}, {700, -3, 500}, {1000, 0, 900}, {100, 1, 500}};
-    for (const auto [size, delta, expected] : cases) EXPECT_EQ(GetMostFitTargetSize(sizes, size, delta), expected) << size;
+    const std::array<float, 3> cases[] = {{600, 0, 500},  {700, 0, 500},  {700, 3, 900},
+                                          {700, -3, 500}, {1000, 0, 900}, {100, 1, 500}};
+    for (const auto [size, delta, expected] : cases)
+        EXPECT_EQ(GetMostFitTargetSize(sizes, size, delta), expected) << size;
 
     OpenPanel(R"({"name": "Sheet", "components": {"RectTransform": {"sizeDelta": [720, 0]}, "Image": {},
                                                   "UIDragResizeController": {"_sizeList": [200, 500, 900]}}})");
@@ -130,7 +134,8 @@ TEST_F(DragTest, ASheetSettlesOnOneOfItsHeights) {
 }
 
 TEST_F(DragTest, APartnerMovesAnEngineScrollViewWithWhatAListDeclines) {
-    OpenPanel(R"({"name": "View", "components": {"RectTransform": {"sizeDelta": [720, 1280]}, "ScrollRect": {"content": "#Content"},
+    OpenPanel(
+        R"({"name": "View", "components": {"RectTransform": {"sizeDelta": [720, 1280]}, "ScrollRect": {"content": "#Content"},
                                                  "UIScrollRectValueSetter": {}},
         "children": [{"name": "Content",
             "components": {"RectTransform": {"sizeDelta": [720, 2280]}, "UIScrollRectDragChainPartner": {"_scrollRect": "#View"}},
@@ -142,7 +147,8 @@ TEST_F(DragTest, APartnerMovesAnEngineScrollViewWithWhatAListDeclines) {
 }
 
 TEST_F(DragTest, AnItemShowsACopyUnderTheFingerAndReportsWhereItIsDropped) {
-    OpenPanel(R"({"name": "A", "components": {"RectTransform": {"anchoredPosition": [-200, 0]}, "Image": {"color": "red"}, "UIDragItem": {}}},
+    OpenPanel(
+        R"({"name": "A", "components": {"RectTransform": {"anchoredPosition": [-200, 0]}, "Image": {"color": "red"}, "UIDragItem": {}}},
                  {"name": "B", "components": {"RectTransform": {"anchoredPosition": [200, 0]}, "Image": {}, "UIDragItem": {"_dragIndex": 7}}})");
     RunLua(R"(drops = ''
               local item = panel:GetChildComponent('Root/A', Tavlo.UIDragItem)

@@ -33,8 +33,8 @@ TEST_F(CarouselTest, ALoopWrapsItsIndicesAndTakesTheShortWay) {
 
 TEST_F(CarouselTest, EveryReleaseComesToRestOnAnItem) {
     const auto list = OpenList<UIBannerList>(5, R"("_scrollType": 1, "_loop": false, "_rightToLeft": true)");
-    const std::tuple<float, bool, double> releases[] = {{120, false, 100}, {20, true, 200}, {-20, true, 100},
-                                                        {80, true, 200},   {500, false, 400}};
+    const std::tuple<float, bool, double> releases[] = {
+        {120, false, 100}, {20, true, 200}, {-20, true, 100}, {80, true, 200}, {500, false, 400}};
     for (const auto& [distance, moving, position] : releases) {
         const Vector2 to = middle + Px(distance, 0);
         moving ? user.Fling(middle, to, 4) : user.Drag(middle, to, 4);

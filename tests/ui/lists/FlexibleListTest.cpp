@@ -16,7 +16,8 @@ protected:
             for (int i = 0; i < index % 4; ++i) text += " and a few more words to wrap";
             item->GetComponent<RichText>()->SetText(text);
         };
-        chat = OpenList<UIFlexibleList>(500, R"("_minItemSize": 10, "_spacing": 6)", R"("Text": {"fontSize": 28}, "RichText": {})");
+        chat = OpenList<UIFlexibleList>(500, R"("_minItemSize": 10, "_spacing": 6)",
+                                        R"("Text": {"fontSize": 28}, "RichText": {})");
     }
 
     float BottomOf(int index) const { return CornerOf(index).y + chat->GetItemTransform(index)->rect().height; }
@@ -100,7 +101,8 @@ TEST_F(ListCallbackTest, ACallbackThatRaisesRecountsOrDestroysLeavesEveryKindSou
             RunLua(R"(local done
                       list.itemVisibleCallback = function(item, index)
                           assert(index < list.itemNum)
-                          if index == 1 and not done then done = true )" + deed + R"( end
+                          if index == 1 and not done then done = true )" +
+                   deed + R"( end
                       end
                       list:SetItemNum(3))");
             Step(3);

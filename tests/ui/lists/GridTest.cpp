@@ -19,7 +19,9 @@ TEST_F(GridTest, CellsStartAtThePaddingCornerInEveryDirection) {
     };
     for (const auto& [fields, corner] : cases) {
         const auto list = OpenList<UIScrollList>(
-            20, fields + R"(, "_itemNumPerLine": 3, "_spacing": [1, 2], "_paddingTopLeft": [10, 20], "_paddingBottomRight": [30, 40])");
+            20,
+            fields +
+                R"(, "_itemNumPerLine": 3, "_spacing": [1, 2], "_paddingTopLeft": [10, 20], "_paddingBottomRight": [30, 40])");
         list->JumpTo(8);
         Step();
         EXPECT_TRUE(Near(CornerOf(5), corner, 0.01f)) << fields;
@@ -145,11 +147,14 @@ TEST_F(GridTest, WhatTheRingRefusesIsGivenBack) {
 
 TEST_F(GridTest, ALayoutGroupStacksAndScrollsItsActiveChildren) {
     const auto child = [](const char* name, int height) {
-        return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{}}, "LayoutElement": {{"preferredHeight": {}}}}}}})", name, height);
+        return fmt::format(
+            R"({{"name": "{}", "components": {{"RectTransform": {{}}, "LayoutElement": {{"preferredHeight": {}}}}}}})",
+            name, height);
     };
     OpenPanel(fmt::format(R"({{"name": "G", "components": {{"RectTransform": {{"sizeDelta": [400, 100]}}, "Image": {{}},
         "UIScrollLayoutGroup": {{"_spacing": 10, "_paddingTopLeft": [7, 5], "_paddingBottomRight": [3, 5]}}}},
-        "children": [{}, {}, {}]}})", child("A", 50), child("B", 80), child("C", 20)));
+        "children": [{}, {}, {}]}})",
+                          child("A", 50), child("B", 80), child("C", 20)));
     const auto group = Child<UIScrollLayoutGroup>("G");
     EXPECT_EQ(group->scrollContentSize(), 180);
     user.Drag(middle, middle + Px(0, 40), 2);
@@ -176,9 +181,9 @@ TEST_F(GridTest, AnItemListKeepsItsSpares) {
                   return names
               end)");
     const std::pair<std::string, std::string> steps[] = {
-        {"SetItemNum(3)", "3ABC"},   {"PopFront()", "2BCa"}, {"RemoveItemAt(-1)", "2BCa"}, {"RemoveItemAt(2)", "2BCa"},
-        {"RemoveItemAt(0)", "1Cab"}, {"Increase()", "2CDb"}, {"Decrease()", "1Cdb"},       {"SetItemNum(-4)", "0cdb"},
-        {"PopFront()", "0cdb"}};
+        {"SetItemNum(3)", "3ABC"},   {"PopFront()", "2BCa"},      {"RemoveItemAt(-1)", "2BCa"},
+        {"RemoveItemAt(2)", "2BCa"}, {"RemoveItemAt(0)", "1Cab"}, {"Increase()", "2CDb"},
+        {"Decrease()", "1Cdb"},      {"SetItemNum(-4)", "0cdb"},  {"PopFront()", "0cdb"}};
     for (const auto& [call, shown] : steps) EXPECT_EQ(RunLua("list:" + call + " return Shown()"), shown) << call;
 
     RunLua("list.itemVisibleCallback = function(_, index) if index == 1 then list:SetItemNum(1) end end");

@@ -49,7 +49,8 @@ TEST_F(PanelAnimationTest, WithNothingToAnimateCompletionIsReportedAtOnce) {
     EXPECT_EQ(RunLua(R"(local animation, done = panel:GetComponent(Tavlo.PanelAnimation)
                         animation.onDeactivateAnimationCompleted = function() done = true end
                         animation:PlayDeactivateAnimation()
-                        return done)"), "true");
+                        return done)"),
+              "true");
 }
 
 TEST_F(PanelAnimationTest, DraggingClosesPastHalfwayOrWithAFlick) {
@@ -72,7 +73,8 @@ TEST_F(PanelAnimationTest, DraggingClosesPastHalfwayOrWithAFlick) {
     for (const Case& drag : cases) {
         SCOPED_TRACE(&drag - cases);
         OpenPanel("", fmt::format(R"("Image": {{}}, "PanelScreenOffsetAnimation": {{"_openDirection": {}}},
-                                     "PanelDragClose": {{"_enableReverseDrag": true}})", drag.direction));
+                                     "PanelDragClose": {{"_enableReverseDrag": true}})",
+                                  drag.direction));
         const auto close = panel->GetComponent<PanelDragClose>();
         close->onDragClose = [&] { log += "close "; };
         close->onDragCloseCancel = [&] { log += "cancel "; };
@@ -86,7 +88,8 @@ TEST_F(PanelAnimationTest, DraggingClosesPastHalfwayOrWithAFlick) {
 }
 
 TEST_F(PanelAnimationTest, ScriptsTweenNumbersSizesAndAngles) {
-    OpenPanel(R"({"name": "Score", "components": {"RectTransform": {"localRotation": [0, 0, 350]}, "Text": {"text": "12"}}},
+    OpenPanel(
+        R"({"name": "Score", "components": {"RectTransform": {"localRotation": [0, 0, 350]}, "Text": {"text": "12"}}},
                  {"name": "Word", "components": {"RectTransform": {}, "Text": {"text": "many"}}})");
     RunLua(R"(local score = panel:Find('Root/Score')
               score:GetComponent(Morvex.UI.Text):DOTextNumber(-2.7, 0.2)

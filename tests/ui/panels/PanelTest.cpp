@@ -13,7 +13,8 @@ using namespace Tavlo;
 using PanelTest = PanelFixture;
 
 TEST_F(PanelTest, AccessorsReachChildrenByPathAndAreSilentAboutMissingOnes) {
-    OpenPanel(R"({"name": "Box", "active": false, "components": {"RectTransform": {}, "Image": {"color": [0, 0, 0, 0]}, "Slider": {}},
+    OpenPanel(
+        R"({"name": "Box", "active": false, "components": {"RectTransform": {}, "Image": {"color": [0, 0, 0, 0]}, "Slider": {}},
                   "children": [{"name": "Label", "components": {"RectTransform": {}, "Text": {}, "Toggle": {}}}]})");
     const std::pair<std::string, std::string> cases[] = {
         {"panel:SetText('Root/Box/Label', 'hi') return Tavlo.UIUtil.GetText(panel.root, 'Box/Label')", "hi"},
@@ -22,7 +23,9 @@ TEST_F(PanelTest, AccessorsReachChildrenByPathAndAreSilentAboutMissingOnes) {
         {"panel:SetToggled('Root/Box/Label', true) return panel:IsToggled('Root/Box/Label')", "true"},
         {"panel:SetWidth('Root', 300) return panel:GetWidth('Root') .. ' ' .. panel.root.anchorMax.x", "300 1"},
         {"return panel:IsChildActive('Root/Box/Label')", "true"},
-        {"return panel:GetChildComponent('Root/Box', 'Graphic') == panel:Find('Root/Box'):GetComponent(Morvex.UI.Image)", "true"},
+        {"return panel:GetChildComponent('Root/Box', 'Graphic') == "
+         "panel:Find('Root/Box'):GetComponent(Morvex.UI.Image)",
+         "true"},
         {"return panel:GetChildComponent('', Tavlo.UIModuleBase) == panel", "true"},
         {"panel:SetText('Root/Nope/Label', 'x') return panel:GetRichText('Root/Box') .. panel:GetHeight('Nope')", "0"},
         {"return Tavlo.UIUtil.FindChild(nil, 'Root')", "nil"},
@@ -31,10 +34,13 @@ TEST_F(PanelTest, AccessorsReachChildrenByPathAndAreSilentAboutMissingOnes) {
 }
 
 TEST_F(PanelTest, TheOffsetMovesTheRootAndFadesTheBackdropInTheLateStep) {
-    OpenPanel(R"({"name": "Page", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                                 "Image": {"color": "red"}}})", R"("Image": {})");
-    RunLua("panel.onScreenOffsetChanged = function(old, new) told = old.x .. '>' .. new.x end "
-           "panel.screenOffset = Morvex.Vector2.New(0.5, 0)");
+    OpenPanel(
+        R"({"name": "Page", "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                                 "Image": {"color": "red"}}})",
+        R"("Image": {})");
+    RunLua(
+        "panel.onScreenOffsetChanged = function(old, new) told = old.x .. '>' .. new.x end "
+        "panel.screenOffset = Morvex.Vector2.New(0.5, 0)");
     EXPECT_EQ(RunLua("return told"), "0>0.5");
     EXPECT_EQ(panel->root()->localPosition().x, 0);
 
