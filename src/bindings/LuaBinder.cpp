@@ -17,6 +17,10 @@ void BindEngineCanvasGraphics(const Modules& modules);
 void BindEngineControls(const Modules& modules);
 void BindEngineLayout(const Modules& modules);
 void BindEngineEffects(const Modules& modules);
+void BindEngineCameras(const Modules& modules);
+void BindEngineMaterials(const Modules& modules);
+void BindEngineRenderers(const Modules& modules);
+void BindEngineTextures(const Modules& modules);
 void BindEngineMath(const Modules& modules);
 void BindEnginePhysics(const Modules& modules);
 void BindEngineScene(const Modules& modules);
@@ -60,6 +64,10 @@ void LuaBinder::Bind(LuaState& state) {
     // The engine.
     BindEngineMath(modules);
     BindEngineScene(modules);
+    BindEngineTextures(modules);
+    BindEngineMaterials(modules);
+    BindEngineRenderers(modules);
+    BindEngineCameras(modules);
     BindEngineApplication(modules);
     BindEngineCanvas(modules);
     BindEngineCanvasGraphics(modules);
