@@ -38,7 +38,8 @@ void MeasureCulling(const Ref<Camera>& camera) {
 void MeasureSteadyFrame(Sandbox& sandbox) {
     Spawn<Light>();
     for (int i = 0; i < 200; ++i) {
-        const auto shape = SpawnShape(PrimitiveType::Cube, i % 2 ? UnlitMaterial({1, 0, 0, 0.5f}) : nullptr, Random::insideUnitSphere() * 4.f);
+        const auto shape = SpawnShape(PrimitiveType::Cube, i % 2 ? UnlitMaterial({1, 0, 0, 0.5f}) : nullptr,
+                                      Random::insideUnitSphere() * 4.f);
         shape->propertyBlock().SetColor("_Color", Colors::kGreen);
     }
     sandbox.Step(3);

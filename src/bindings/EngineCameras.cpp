@@ -9,8 +9,10 @@ namespace {
 
 void BindCamera(const Lua::Module& engine) {
     using enum CameraClearFlags;
-    engine.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", Skybox}, {"SolidColor", SolidColor}, {"Depth", Depth}, {"Nothing", Nothing}});
-    engine.Enum<DepthTextureMode>("DepthTextureMode", {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
+    engine.Enum<CameraClearFlags>(
+        "CameraClearFlags", {{"Skybox", Skybox}, {"SolidColor", SolidColor}, {"Depth", Depth}, {"Nothing", Nothing}});
+    engine.Enum<DepthTextureMode>("DepthTextureMode",
+                                  {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
     engine.Class<Camera, Behaviour>("Camera")
         .StaticProperty("main", &Camera::main)
         .StaticProperty("current", &Camera::current)
@@ -65,7 +67,11 @@ void BindCamera(const Lua::Module& engine) {
 
 void BindRendering(const Lua::Module& rendering) {
     using enum CameraEvent;
-    rendering.Enum<CameraEvent>("CameraEvent", {{"BeforeForwardOpaque", BeforeForwardOpaque}, {"AfterForwardOpaque", AfterForwardOpaque}, {"BeforeForwardAlpha", BeforeForwardAlpha}, {"AfterForwardAlpha", AfterForwardAlpha}, {"AfterEverything", AfterEverything}});
+    rendering.Enum<CameraEvent>("CameraEvent", {{"BeforeForwardOpaque", BeforeForwardOpaque},
+                                                {"AfterForwardOpaque", AfterForwardOpaque},
+                                                {"BeforeForwardAlpha", BeforeForwardAlpha},
+                                                {"AfterForwardAlpha", AfterForwardAlpha},
+                                                {"AfterEverything", AfterEverything}});
     rendering.Enum<AmbientMode>("AmbientMode", {{"Trilight", AmbientMode::Trilight}, {"Flat", AmbientMode::Flat}});
     rendering.Class<CommandBuffer>("CommandBuffer")
         .Constructor<std::string>(Defaults(""))
@@ -77,8 +83,10 @@ void BindRendering(const Lua::Module& rendering) {
 }
 
 void BindLighting(const Lua::Module& engine) {
-    engine.Enum<LightType>("LightType", {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
-    engine.Enum<LightShadows>("LightShadows", {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+    engine.Enum<LightType>(
+        "LightType", {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}});
+    engine.Enum<LightShadows>(
+        "LightShadows", {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
     engine.Class<Light, Behaviour>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
@@ -88,7 +96,9 @@ void BindLighting(const Lua::Module& engine) {
         .Field("cullingMask", &Light::cullingMask)
         .Field("shadows", &Light::shadows);
 
-    engine.Enum<FogMode>("FogMode", {{"Linear", FogMode::Linear}, {"Exponential", FogMode::Exponential}, {"ExponentialSquared", FogMode::ExponentialSquared}});
+    engine.Enum<FogMode>("FogMode", {{"Linear", FogMode::Linear},
+                                     {"Exponential", FogMode::Exponential},
+                                     {"ExponentialSquared", FogMode::ExponentialSquared}});
     engine.Table("RenderSettings")
         .StaticField("ambientMode", &RenderSettings::ambientMode)
         .StaticField("ambientLight", &RenderSettings::ambientSkyColor)

@@ -7,12 +7,18 @@ namespace {
 template <class T>
 void BindValues(Lua::ClassBuilder<T> builder) {
     builder.Method("HasProperty", &T::HasProperty)
-        .Method("GetFloat", &T::GetFloat).Method("SetFloat", &T::SetFloat)
-        .Method("GetInt", &T::GetInt).Method("SetInt", &T::SetInt)
-        .Method("GetVector", &T::GetVector).Method("SetVector", &T::SetVector)
-        .Method("GetColor", &T::GetColor).Method("SetColor", &T::SetColor)
-        .Method("GetMatrix", &T::GetMatrix).Method("SetMatrix", &T::SetMatrix)
-        .Method("GetTexture", &T::GetTexture).Method("SetTexture", &T::SetTexture)
+        .Method("GetFloat", &T::GetFloat)
+        .Method("SetFloat", &T::SetFloat)
+        .Method("GetInt", &T::GetInt)
+        .Method("SetInt", &T::SetInt)
+        .Method("GetVector", &T::GetVector)
+        .Method("SetVector", &T::SetVector)
+        .Method("GetColor", &T::GetColor)
+        .Method("SetColor", &T::SetColor)
+        .Method("GetMatrix", &T::GetMatrix)
+        .Method("SetMatrix", &T::SetMatrix)
+        .Method("GetTexture", &T::GetTexture)
+        .Method("SetTexture", &T::SetTexture)
         .Method("SetFloatArray", &T::SetFloatArray)
         .Method("SetVectorArray", &T::SetVectorArray);
 }
@@ -62,30 +68,30 @@ void BindEngineMaterials(const Modules& modules) {
         .Method("WarmUp", &ShaderVariantCollection::WarmUp);
 
     BindValues(modules.engine.Class<Material, Object>("Material")
-        .Constructor<Ref<Shader>>()
-        .Static("New", [](Material& original) { return original.Clone(); })
-        .Property("shader", &Material::shader, &Material::SetShader)
-        .Property("passCount", &Material::passCount)
-        .Property("color", &Material::color, &Material::SetMainColor)
-        .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
-        .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
-        .Property("enableInstancing", &Material::enableInstancing, &Material::SetEnableInstancing)
-        .Property("shaderKeywords", &Material::shaderKeywords)
-        .Method("CopyPropertiesFromMaterial", &Material::CopyPropertiesFromMaterial)
-        .Method("GetTextureScale", &Material::GetTextureScale)
-        .Method("SetTextureScale", &Material::SetTextureScale)
-        .Method("GetTextureOffset", &Material::GetTextureOffset)
-        .Method("SetTextureOffset", &Material::SetTextureOffset)
-        .Method("EnableKeyword", &Material::EnableKeyword)
-        .Method("DisableKeyword", &Material::DisableKeyword)
-        .Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
-        .Method("GetTag", &Material::GetTag)
-        .Method("SetOverrideTag", &Material::SetOverrideTag));
+                   .Constructor<Ref<Shader>>()
+                   .Static("New", [](Material& original) { return original.Clone(); })
+                   .Property("shader", &Material::shader, &Material::SetShader)
+                   .Property("passCount", &Material::passCount)
+                   .Property("color", &Material::color, &Material::SetMainColor)
+                   .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
+                   .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
+                   .Property("enableInstancing", &Material::enableInstancing, &Material::SetEnableInstancing)
+                   .Property("shaderKeywords", &Material::shaderKeywords)
+                   .Method("CopyPropertiesFromMaterial", &Material::CopyPropertiesFromMaterial)
+                   .Method("GetTextureScale", &Material::GetTextureScale)
+                   .Method("SetTextureScale", &Material::SetTextureScale)
+                   .Method("GetTextureOffset", &Material::GetTextureOffset)
+                   .Method("SetTextureOffset", &Material::SetTextureOffset)
+                   .Method("EnableKeyword", &Material::EnableKeyword)
+                   .Method("DisableKeyword", &Material::DisableKeyword)
+                   .Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
+                   .Method("GetTag", &Material::GetTag)
+                   .Method("SetOverrideTag", &Material::SetOverrideTag));
 
     BindValues(modules.engine.Class<MaterialPropertyBlock>("MaterialPropertyBlock")
-        .Constructor<>()
-        .Property("isEmpty", &MaterialPropertyBlock::isEmpty)
-        .Method("Clear", &MaterialPropertyBlock::Clear));
+                   .Constructor<>()
+                   .Property("isEmpty", &MaterialPropertyBlock::isEmpty)
+                   .Method("Clear", &MaterialPropertyBlock::Clear));
 }
 
 }  // namespace Tavlo

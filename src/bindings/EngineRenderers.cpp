@@ -12,7 +12,12 @@ using OptionalBlock = std::shared_ptr<MaterialPropertyBlock>;
 
 void BindMesh(const Lua::Module& engine) {
     using enum PrimitiveType;
-    engine.Enum<PrimitiveType>("PrimitiveType", {{"Sphere", Sphere}, {"Capsule", Capsule}, {"Cylinder", Cylinder}, {"Cube", Cube}, {"Plane", Plane}, {"Quad", Quad}});
+    engine.Enum<PrimitiveType>("PrimitiveType", {{"Sphere", Sphere},
+                                                 {"Capsule", Capsule},
+                                                 {"Cylinder", Cylinder},
+                                                 {"Cube", Cube},
+                                                 {"Plane", Plane},
+                                                 {"Quad", Quad}});
     engine.Extend<GameObject>().Static("CreatePrimitive", &CreatePrimitive, Defaults(nullptr));
 
     engine.Class<Mesh, Object>("Mesh")
@@ -20,13 +25,19 @@ void BindMesh(const Lua::Module& engine) {
         .Property("vertexCount", &Mesh::vertexCount)
         .Property("vertices", &Mesh::vertices, &Mesh::SetVertices)
         .Property("normals", &Mesh::normals, &Mesh::SetNormals)
-        .Property("uv", [](Mesh& self) { return self.uv(); }, [](Mesh& self, const std::vector<Vector2>& uv) { self.SetUVs(0, uv); })
-        .Property("colors", [](Mesh& self) { return std::vector<Color>(self.colors32().begin(), self.colors32().end()); },
-                  [](Mesh& self, const std::vector<Color>& colors) { self.SetColors(std::vector<Color32>(colors.begin(), colors.end())); })
-        .Property("triangles", &Mesh::triangles, [](Mesh& self, std::span<const int> indices) {
-            self.SetTriangles(indices);
-            self.SetSubMeshCount(1);
-        })
+        .Property(
+            "uv", [](Mesh& self) { return self.uv(); },
+            [](Mesh& self, const std::vector<Vector2>& uv) { self.SetUVs(0, uv); })
+        .Property(
+            "colors", [](Mesh& self) { return std::vector<Color>(self.colors32().begin(), self.colors32().end()); },
+            [](Mesh& self, const std::vector<Color>& colors) {
+                self.SetColors(std::vector<Color32>(colors.begin(), colors.end()));
+            })
+        .Property("triangles", &Mesh::triangles,
+                  [](Mesh& self, std::span<const int> indices) {
+                      self.SetTriangles(indices);
+                      self.SetSubMeshCount(1);
+                  })
         .Property("subMeshCount", &Mesh::subMeshCount, &Mesh::SetSubMeshCount)
         .Property("bounds", &Mesh::bounds, &Mesh::SetBounds)
         .Method("GetTriangles", &Mesh::GetTriangles)
@@ -43,12 +54,17 @@ void BindGraphics(const Lua::Module& engine) {
     engine.Table("Graphics")
         .Static("Blit", &Graphics::Blit, Defaults(nullptr, -1))
         .Static("Clear", &Graphics::Clear, Defaults(Colors::kClear))
-        .Static("DrawMesh", [](Mesh& mesh, int subMesh, Material& material, const Matrix4x4& matrix, const OptionalBlock& block, int layer) {
-            Graphics::DrawMesh(mesh, subMesh, material, matrix, {block.get(), layer});
-        }, Defaults(nullptr, 0))
-        .Static("DrawMeshInstanced", [](Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices, const OptionalBlock& block, int layer) {
-            Graphics::DrawMeshInstanced(mesh, subMesh, material, matrices, {block.get(), layer});
-        }, Defaults(nullptr, 0))
+        .Static(
+            "DrawMesh",
+            [](Mesh& mesh, int subMesh, Material& material, const Matrix4x4& matrix, const OptionalBlock& block,
+               int layer) { Graphics::DrawMesh(mesh, subMesh, material, matrix, {block.get(), layer}); },
+            Defaults(nullptr, 0))
+        .Static(
+            "DrawMeshInstanced",
+            [](Mesh& mesh, int subMesh, Material& material, std::span<const Matrix4x4> matrices,
+               const OptionalBlock& block,
+               int layer) { Graphics::DrawMeshInstanced(mesh, subMesh, material, matrices, {block.get(), layer}); },
+            Defaults(nullptr, 0))
         .StaticProperty("drawCallCount", [] { return Gpu::work().drawCalls; });
     engine.Table("SortingLayer")
         .StaticProperty("names", &SortingLayer::names)
@@ -76,9 +92,12 @@ void BindEngineRenderers(const Modules& modules) {
         .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
         .Method("HasPropertyBlock", &Renderer::HasPropertyBlock)
         .Method("GetPropertyBlock", &Renderer::GetPropertyBlock, Defaults(-1))
-        .Method("SetPropertyBlock", [](Renderer& self, const OptionalBlock& block, int materialIndex) {
-            self.SetPropertyBlock(block ? *block : MaterialPropertyBlock(), materialIndex);
-        }, Defaults(-1));
+        .Method(
+            "SetPropertyBlock",
+            [](Renderer& self, const OptionalBlock& block, int materialIndex) {
+                self.SetPropertyBlock(block ? *block : MaterialPropertyBlock(), materialIndex);
+            },
+            Defaults(-1));
     engine.Class<MeshRenderer, Renderer>("MeshRenderer");
     engine.Class<SpriteRenderer, Renderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)

@@ -11,8 +11,11 @@ using namespace Colors;
 using enum PrimitiveType;
 
 Ref<Material> Filter(std::string_view color) {
-    return Create<Material>(Shader::FromText(fmt::format("@shader Filter\n#include \"blit.glsl\"\n@pass\n@fragment\n"
-                    "uniform sampler2D _CameraDepthTexture;\nvoid main() {{ o_color = {}; }}", color), "filter"));
+    return Create<Material>(
+        Shader::FromText(fmt::format("@shader Filter\n#include \"blit.glsl\"\n@pass\n@fragment\n"
+                                     "uniform sampler2D _CameraDepthTexture;\nvoid main() {{ o_color = {}; }}",
+                                     color),
+                         "filter"));
 }
 
 struct Hooks final : Behaviour, ICameraHooks, IWillRenderObject {
@@ -29,7 +32,9 @@ struct Hooks final : Behaviour, ICameraHooks, IWillRenderObject {
 };
 
 struct Effect final : Behaviour, IImageEffect {
-    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override { Graphics::Blit(source, destination, material); }
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        Graphics::Blit(source, destination, material);
+    }
 
     Ref<Material> material;
 };
@@ -110,7 +115,8 @@ TEST_F(CameraTest, ImageEffectsChainAndSeeDepth) {
     camera->depthTextureMode = DepthTextureMode::Depth;
     camera->rect = {0, 0, 0.5f, 1};
     SpawnShape(Quad, UnlitMaterial(kRed), {0, 0.5f, 0});
-    camera->gameObject()->AddComponent<Effect>()->material = Filter("texture(_MainTex, v_uv) + vec4(0, EyeDepth(texture(_CameraDepthTexture, v_uv).r) / 20.0, 0, 0)");
+    camera->gameObject()->AddComponent<Effect>()->material =
+        Filter("texture(_MainTex, v_uv) + vec4(0, EyeDepth(texture(_CameraDepthTexture, v_uv).r) / 20.0, 0, 0)");
     camera->gameObject()->AddComponent<Effect>()->material = Filter("texture(_MainTex, v_uv).bgra");
     const Picture picture = DrawFrame();
     EXPECT_TRUE(SameColor(picture.at(16, 48), Color(0, 0.5f, 1)));

@@ -11,11 +11,15 @@ using namespace Colors;
 using enum PrimitiveType;
 
 Ref<Material> MaterialOf(std::string_view body) {
-    return Create<Material>(Shader::FromText(fmt::format("@shader Test\n#include \"morvex.glsl\"\n{}", body), "test.shader"));
+    return Create<Material>(
+        Shader::FromText(fmt::format("@shader Test\n#include \"morvex.glsl\"\n{}", body), "test.shader"));
 }
 
 std::string Pass(std::string_view color, std::string_view state = "") {
-    return fmt::format("@pass\n{}\n@vertex\nvoid main() {{ gl_Position = ClipPosition(); }}\n@fragment\nvoid main() {{ o_color = {}; }}\n", state, color);
+    return fmt::format(
+        "@pass\n{}\n@vertex\nvoid main() {{ gl_Position = ClipPosition(); }}\n@fragment\nvoid main() {{ o_color = {}; "
+        "}}\n",
+        state, color);
 }
 
 class DrawingTest : public PixelTest {
@@ -43,8 +47,10 @@ TEST_F(DrawingTest, DepthDecidesAmongOpaqueAndOrderAmongBlended) {
 }
 
 TEST_F(DrawingTest, PrimitivesFaceOutwardAlsoWhenMirrored) {
-    const auto outside = MaterialOf("varying vec3 v_normal;\n@pass\n@vertex\nvoid main() { v_normal = WorldNormal(); gl_Position = ClipPosition(); }\n"
-                                    "@fragment\nvoid main() { o_color = vec4(vec3(-v_normal.z), 1.0); }");
+    const auto outside = MaterialOf(
+        "varying vec3 v_normal;\n@pass\n@vertex\nvoid main() { v_normal = WorldNormal(); gl_Position = ClipPosition(); "
+        "}\n"
+        "@fragment\nvoid main() { o_color = vec4(vec3(-v_normal.z), 1.0); }");
     for (const PrimitiveType type : {Sphere, Capsule, Cylinder, Cube, Quad}) {
         for (const float side : {1.f, -1.f}) {
             const auto shape = SpawnShape(type, outside, {}, {side, 1, 1});
@@ -92,8 +98,9 @@ TEST_F(DrawingTest, BlockGoesBeforeMaterialAndMaterialBeforeGlobals) {
 }
 
 TEST_F(DrawingTest, KeywordsAndLevelsOfDetailPickTheCode) {
-    const auto material = MaterialOf("@keywords RED\n#ifdef RED\nconst float r = 1.0;\n#else\nconst float r = 0.0;\n#endif\n@lod 300\n" +
-                                     Pass("vec4(r, 1, 0, 1)") + "@lod 100\n" + Pass("vec4(r, 0, 1, 1)"));
+    const auto material =
+        MaterialOf("@keywords RED\n#ifdef RED\nconst float r = 1.0;\n#else\nconst float r = 0.0;\n#endif\n@lod 300\n" +
+                   Pass("vec4(r, 1, 0, 1)") + "@lod 100\n" + Pass("vec4(r, 0, 1, 1)"));
     SpawnShape(Quad, material);
     EXPECT_TRUE(SameColor(Center(), kGreen));
     material->EnableKeyword("RED");
@@ -107,12 +114,14 @@ TEST_F(DrawingTest, KeywordsAndLevelsOfDetailPickTheCode) {
 
 TEST_F(DrawingTest, StencilMasksALaterDraw) {
     SpawnShape(Quad, MaterialOf(Pass("vec4(1)", "@colormask 0\n@zwrite Off\n@stencil 3 Always Replace")));
-    SpawnShape(Quad, MaterialOf("@queue 2001\n@property _Ref float 3\n" + Pass("vec4(1)", "@stencil [_Ref] Equal")), {}, Vector3(2));
+    SpawnShape(Quad, MaterialOf("@queue 2001\n@property _Ref float 3\n" + Pass("vec4(1)", "@stencil [_Ref] Equal")), {},
+               Vector3(2));
     EXPECT_EQ(CountPixels(DrawFrame(), kWhite), 32 * 32);
 }
 
 TEST_F(DrawingTest, BadShadersAreNamedOnceAndDrawNothing) {
-    for (const char* text : {"@pass\n@cull Sideways", "@pass\n#include \"../../x\"", "@pass\n#include \"none.glsl\"", "@vertex", "@property _A"}) {
+    for (const char* text : {"@pass\n@cull Sideways", "@pass\n#include \"../../x\"", "@pass\n#include \"none.glsl\"",
+                             "@vertex", "@property _A"}) {
         EXPECT_THAT(ErrorOf([&] { MaterialOf(text); }), HasSubstr("test.shader, line")) << text;
     }
     SpawnShape(Quad, MaterialOf(Pass("nonsense")));
@@ -123,7 +132,8 @@ TEST_F(DrawingTest, BadShadersAreNamedOnceAndDrawNothing) {
 
 TEST_F(DrawingTest, AllInstancesGoInOneDraw) {
     std::vector<Matrix4x4> matrices;
-    for (int i = 0; i < 1023; ++i) matrices.push_back(Math::TRS({(i % 32 - 15.5f) / 16, (i / 32 - 15.5f) / 16, 0}, {}, Vector3(1 / 16.f)));
+    for (int i = 0; i < 1023; ++i)
+        matrices.push_back(Math::TRS({(i % 32 - 15.5f) / 16, (i / 32 - 15.5f) / 16, 0}, {}, Vector3(1 / 16.f)));
     const auto material = UnlitMaterial(kRed);
     const auto draw = [&] {
         MaterialPropertyBlock block;
@@ -203,7 +213,8 @@ TEST_F(DrawingTest, ScriptsDrawAndReadBack) {
         texture:ReadPixels(M.Rect.New(0, 0, 8, 8))
         assert(not pcall(texture.ReadPixels, texture, M.Rect.New(4, 4, 8, 8)))
         assert(M.Sprite.Create(texture, M.Rect.New(0, 0, 4, 4)).pivot.x == 2)
-        return texture:GetPixel(4, 4).g .. texture:GetPixel(0, 0).g)"), "10");
+        return texture:GetPixel(4, 4).g .. texture:GetPixel(0, 0).g)"),
+              "10");
 }
 
 }  // namespace

@@ -12,9 +12,11 @@ using namespace Colors;
 using TextureTest = PixelTest;
 
 TEST_F(TextureTest, FilesRoundTripAndStartAtTheTop) {
-    for (const Bytes& file : {FourCorners(32).EncodePng(), FourCorners(32).EncodePng(false), FourCorners(32).EncodeJpeg(95)}) {
+    for (const Bytes& file :
+         {FourCorners(32).EncodePng(), FourCorners(32).EncodePng(false), FourCorners(32).EncodeJpeg(95)}) {
         EXPECT_TRUE(SameColor(Picture::Decode(file).at(4, 28), kRed));
-        const std::string raw = OutputOf({"ffmpeg", "-v", "error", "-i", folder.Write("picture", AsText(file)), "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+        const std::string raw = OutputOf({"ffmpeg", "-v", "error", "-i", folder.Write("picture", AsText(file)), "-f",
+                                          "rawvideo", "-pix_fmt", "rgb24", "-"});
         EXPECT_TRUE(SameColor(Color32(raw.at(0), raw.at(1), raw.at(2)), kRed));
         EXPECT_NE(ErrorOf([&] { Picture::Decode(ByteSpan(file).first(file.size() - 30)); }), "");
     }
