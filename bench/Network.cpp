@@ -32,7 +32,8 @@ void MeasureFrames(Sandbox& sandbox) {
     const auto stream = [&] {
         for (int i = 0; i < kBursts; ++i) {
             peer->Write(burst);
-            for (received = 0; received < kBurst;) sandbox.Step();
+            received = 0;
+            while (received < kBurst) sandbox.Step();
         }
     };
     stream();
