@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 
+#include "app/launcher/AppMessageBox.h"
 #include "core/AppConfigManager.h"
 #include "core/LuaScriptManager.h"
 #include "core/ResourceFileDownloadManager.h"
@@ -23,7 +24,9 @@ namespace {
 /// Each manager may rely on those before it.
 void AddManagers(GameObject& object) {
     object.AddComponent<AppConfigManager>();
-    object.AddComponent<ResourceFileDownloadManager>();
+    object.AddComponent<ResourceFileDownloadManager>()->onStorageFull = [] {
+ AppMessageBox::ShowQuitMessageBox("Error", "Not enough storage space !!");
+};
     object.AddComponent<AssetBundleLoadManager>();
     object.AddComponent<AssetLoadManager>();
     object.AddComponent<GameObjectLoadManager>();

@@ -2,7 +2,7 @@
 
 namespace Tavlo {
 
-/// Starts the application in the running engine.
+/// Starts the application in the running engine, with the launcher.
 void LoadFirstScene();
 
 }  // namespace Tavlo

@@ -2,6 +2,8 @@
 
 #include "app/AppRoot.h"
 #include "app/BackConfigDownLoad.h"
+#include "app/launcher/AppLauncher.h"
+#include "app/launcher/AppMessageBox.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "loading/LoadingTypes.h"
@@ -17,6 +19,8 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterNetTypes(types);
     RegisterUITypes(types);
 
+    types.Add<AppLauncher>("AppLauncher");
+    types.Add<AppMessageBox>("AppMessageBox");
     types.Add<AppRoot>("AppRoot");
     types.Add<AppUIRoot>("AppUIRoot");
     types.Add<BackConfigDownLoad>("BackConfigDownLoad");

@@ -5,6 +5,8 @@
 #include "core/LuaScriptManager.h"
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentTypes.h"
+#include "net/ConnectionManager.h"
+#include "platform/Bugly.h"
 
 namespace Tavlo {
 
@@ -91,6 +93,7 @@ void LuaBinder::Bind(LuaState& state) {
 void InstallHost() {
     RegisterHostTypes(Service<ComponentTypes>());
     LuaScriptManager::SetBinder(&LuaBinder::Bind);
+    ConnectionManager::SetCrashReporter(&Bugly::ReportException);
 }
 
 }  // namespace Tavlo

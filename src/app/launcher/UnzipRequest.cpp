@@ -1,0 +1,59 @@
+#include "app/launcher/UnzipRequest.h"
+
+#include "core/utility/Archives.h"
+#include "engine/base/Error.h"
+#include "engine/base/File.h"
+#include "engine/base/Log.h"
+
+namespace Tavlo {
+
+using namespace Morvex;
+
+namespace {
+
+constexpr int64_t kBytesBetweenLogLines = 2 << 20;
+
+}  // namespace
+
+void UnzipRequest::Start() {
+    _unzipThread = {};
+    _isDone = _error = false;
+    _progress = 0;
+    _unzippedSize = 0;
+    _unzipThread = std::jthread([this](std::stop_token stopped) { DoUnzip(stopped); });
+}
+
+void UnzipRequest::DoUnzip(const std::stop_token& stopped) {
+    const std::string stagingDir = _zipPath + ".unpacked";
+    try {
+        Install(stagingDir, stopped);
+    } catch (const std::exception& failure) {
+        _error = true;
+        Log::Info("{}", failure.what());
+    }
+    Guarded([&] { Directory::Delete(stagingDir); });
+    _progress = 1;
+    _isDone = true;
+}
+
+void UnzipRequest::Install(const std::string& stagingDir, const std::stop_token& stopped) {
+    const uint64_t length = File::Size(_zipPath);
+    int64_t nextLogLine = 0;
+    const auto onPiece = [&](const std::string& name, size_t bytes, float progress) {
+        if (stopped.stop_requested()) throw Error("Unpacking \"{}\" was stopped", _zipPath);
+        _progress = progress;
+        if ((_unzippedSize += bytes) < nextLogLine) return;
+        nextLogLine = _unzippedSize + kBytesBetweenLogLines;
+        Log::Info("UnzipRequest:unzippedSize = {0},  fs len = {1}, file = {2}, position = {3}", _unzippedSize.load(), length, name,
+                  static_cast<uint64_t>(static_cast<double>(length) * progress));
+    };
+
+    Directory::Delete(stagingDir);
+    Directory::Create(stagingDir);
+    Utility::UnzipDurably(_zipPath, stagingDir, onPiece);
+    for (const std::string& name : Directory::ListFiles(stagingDir)) {
+        File::Move(Path::Combine(stagingDir, name), Path::Combine(_destDir, name));
+    }
+}
+
+}  // namespace Tavlo

@@ -1,0 +1,248 @@
+// The launcher's second step: bringing the resources up to the version that the server names.
+
+#include <algorithm>
+
+#include "app/launcher/AppLauncher.h"
+#include "app/launcher/AppMessageBox.h"
+#include "app/launcher/UnzipRequest.h"
+#include "core/AppConfigKey.h"
+#include "core/AppConst.h"
+#include "core/resources/PatchList.h"
+#include "core/utility/Files.h"
+#include "core/utility/Paths.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/http/Url.h"
+#include "engine/http/WebRequest.h"
+#include "platform/TAUtils.h"
+
+namespace Tavlo {
+
+using namespace Morvex;
+using namespace LangsStringDefs;
+
+namespace {
+
+constexpr float kWaitAfterUpgradeBox = 10000;  // seconds
+// In micro-client mode the launcher fetches only files that are both early and large.
+constexpr int kFirstLatePriority = 1000;
+constexpr int kSmallestLargeSize = 512 * 1024;
+
+/// Ends the update with a box that shows its message.
+class UpdateFailure : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+const AppConfigKey& Keys() { return AppConfigKey::Get(); }
+std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
+
+/// A hotspot's login page arrives with status 200 too.
+bool IsVersionFile(const SimpleConfig& file) {
+    const AppConfigKey& keys = Keys();
+    const auto own = {keys.ResourceVersion, keys.PatchBaseUrl, keys.PackageUpgradeStrategy, keys.FullPackageUrl, keys.PackageState};
+    return std::ranges::any_of(own, [&](const std::string& key) { return !file.GetString(key, "").empty(); });
+}
+
+std::vector<ResourceFileInfo> GenerateUpdateList(const ResourceFileList& local, const ResourceFileList& remote, bool microClient) {
+    std::vector<ResourceFileInfo> wanted;
+    for (const ResourceFileInfo& info : remote.items()) {
+        const bool neededAtStart = !microClient || (info.priority < kFirstLatePriority && info.size >= kSmallestLargeSize);
+        if (neededAtStart && !local.IsCurrent(info)) wanted.push_back(info);
+    }
+    return wanted;
+}
+
+void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
+
+}  // namespace
+
+Routine AppLauncher::CoUpdateResources() {
+    if (AppConst::Get().DebugMode || !_localAppConfig->GetBoolean(Keys().Update, false)) co_return;
+    SetMessageText(APP_UPDATING);
+
+    std::string message;
+    try {
+        co_return co_await CoFollowServer();
+    } catch (const UpdateFailure& failure) {
+        message = failure.what();
+    } catch (const std::exception& failure) {
+        Log::Error("The update could not be saved: {}", failure.what());
+        message = GetLangString(APP_DOWNLOAD_PATCH_FAILED);
+    }
+    co_await AppMessageBox::CoShowQuitMessage(GetLangString(APP_UPDATE_TITLE), message);
+}
+
+Routine AppLauncher::CoFollowServer() {
+    const AppConst& names = AppConst::Get();
+    SimpleConfig& config = *_localAppConfig;
+    const std::string versionBaseUrl = config.GetString(Keys().VersionBaseUrl, "");
+    if (versionBaseUrl.empty()) throw UpdateFailure(GetLangString(APP_NO_UPDATE_ADDR));
+    WarnOfPlainHttp(versionBaseUrl);
+    Directory::Delete(Utility::GetRuntimeDownloadPath());
+    FileWriter::RemoveLeftovers(Utility::GetRuntimeFilesPath());
+
+    const std::string versionPath = InDownloadFolder(names.VersionConfigFileName);
+    co_await CoDownloadSingleFile(Url::Join(versionBaseUrl, names.VersionConfigFileName), versionPath);
+    const SimpleConfig server(versionPath);
+    if (!IsVersionFile(server)) throw UpdateFailure(GetLangString(APP_NO_VERSION_INFO));
+    co_await CoOfferUpgrade(server);
+
+    const std::string patchBaseUrl = server.GetString(Keys().PatchBaseUrl, "");
+    if (patchBaseUrl.empty()) throw UpdateFailure(GetLangString(APP_NO_PATCH_ADDR));
+    WarnOfPlainHttp(patchBaseUrl);
+    if (config.GetBoolean(Keys().UseZipPatch, false)) {
+        co_await CoUpdateResourcesWithZipMode(server);
+    } else {
+        co_await CoUpdateResourcesWithScatterMode(server);
+    }
+    co_await CoDownloadSingleFile(Url::Join(versionBaseUrl, names.SvrListName),
+                                  InDownloadFolder(Path::Combine(names.LuaConfigsFolderName, names.SvrListName)));
+
+    // A server that names no version must not make us forget ours.
+    const std::string installedVersion = config.GetString(Keys().ResourceVersion, "");
+    config.DoSetValue(Keys().ResourceVersion, server.GetString(Keys().ResourceVersion, installedVersion));
+    config.DoSetValue(Keys().PackageState, std::to_string(server.GetInt(Keys().PackageState, 0)));
+    config.DoSetValue(Keys().PatchBaseUrl, patchBaseUrl);
+    config.Save();
+}
+
+Routine AppLauncher::CoOfferUpgrade(SimpleConfig server) {
+    const auto strategy = static_cast<AppPackageUpgradeStrategy>(server.GetInt(Keys().PackageUpgradeStrategy, 0));
+    const bool forced = strategy == AppPackageUpgradeStrategy::ForceUpgrade;
+    if (!forced && strategy != AppPackageUpgradeStrategy::RecommendedUpgrade) co_return;
+
+    const auto box = AppMessageBox::ShowMessageBox(GetLangString(APP_UPDATE_TITLE), GetLangString(forced ? APP_VERSION_TOO_LOW : APP_NEW_VERSION),
+                                                   GetLangString(APP_DOWNLOAD), GetLangString(forced ? APP_QUIT : APP_IGNORE));
+    const bool accepted = co_await AppMessageBox::CoWaitForAnswer(box) == AppMessageBoxOption::OK;
+    if (accepted) Application::OpenURL(server.GetString(Keys().FullPackageUrl, ""));
+    if (!accepted && !forced) co_return;
+    Application::Quit();
+    co_await WaitForSeconds(kWaitAfterUpgradeBox);
+}
+
+Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
+    const std::string baseUrl = server.GetString(Keys().PatchBaseUrl, "");
+    const std::string listName = AppConst::Get().FileListFileName;
+    const std::string remotePath = InDownloadFolder(listName);
+    const bool fetched = co_await CoDownloadSingleFile(Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName), remotePath);
+    const ResourceFileList remote(remotePath);
+    // A skipped line would leave a stale file, and a page without any entry is no list.
+    if (!fetched || remote.hasMalformedLines() || remote.isOtherText()) throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
+
+    ResourceFileList local(Path::Combine(Utility::GetRuntimeFilesPath(), listName));
+    const auto wanted = GenerateUpdateList(local, remote, _localAppConfig->GetBoolean(Keys().UseMicroClient, false));
+    if (wanted.empty()) co_return;
+    SetMessageText(APP_UPDATING);
+    ReportCheckUpgrade(server);
+    ReportStartUpgrade();
+
+    Share share;
+    for (const ResourceFileInfo& info : wanted) share.totalSize += info.size;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        // Where sizes are listed the bar goes by bytes alone, or it would jump back and forth.
+        if (share.totalSize <= 0) SetProgress(static_cast<float>(i) / static_cast<float>(wanted.size()));
+        if (!co_await CoInstallFile(wanted[i], baseUrl, share)) throw UpdateFailure(wanted[i].fileName);
+        share.downloadedSize += wanted[i].size;
+        local.UpdateItem(wanted[i]);
+        // Losing an entry to a power cut costs only a second fetch.
+        local.Save(i + 1 < wanted.size() ? Flush::Later : Flush::Now);
+    }
+}
+
+RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share) {
+    const std::string path = Path::Combine(Utility::GetRuntimeFilesPath(), info.DecodedName());
+    if (!info.IsCompressed()) co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
+
+    const std::string compressedPath = InDownloadFolder(Path::GetFileName(info.fileName));
+    if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return false;
+    bool decoded = true;
+    try {
+        co_await CoDecode(compressedPath, path);
+    } catch (const std::exception& failure) {
+        LogFailedFetch(info.MakeUrl(baseUrl), path, failure.what());
+        decoded = false;
+    }
+    File::Delete(compressedPath);
+    co_return decoded;
+}
+
+Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
+    const std::string current = _localAppConfig->GetString(Keys().ResourceVersion, "");
+    const std::string target = server.GetString(Keys().ResourceVersion, "");
+    if (PatchList::VersionStringToValue(current) >= PatchList::VersionStringToValue(target)) {
+        co_return Log::Info("No Need Update !!CurVer = {0}, RemoteVersion = {1}", current, target);
+    }
+    ReportCheckUpgrade(server);
+
+    const std::string listName = AppConst::Get().PatchListFileName;
+    if (!co_await CoDownloadSingleFile(Url::Join(_localAppConfig->GetString(Keys().VersionBaseUrl, ""), listName), InDownloadFolder(listName))) {
+        throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_LIST_FAILED));
+    }
+    const auto chain = PatchList(InDownloadFolder(listName)).GetCriticalPatchList(current, target);
+    if (chain.empty()) throw UpdateFailure(GetLangString(APP_CANNOT_UPDATE_TO_LATEST_VERSION));
+    ReportStartUpgrade();
+
+    for (const PatchList::PatchInfo& patch : chain) {
+        const std::string end = PatchList::VersionValueToString(patch.endVer);
+        const std::string name = fmt::format("{0}-{1}.zip", PatchList::VersionValueToString(patch.startVer), end);
+        const std::string url = Url::Join(server.GetString(Keys().PatchBaseUrl, ""), end + "/" + name);
+        const auto size = patch.size > 0 ? std::optional<uint64_t>(patch.size) : std::nullopt;
+        SetMessageText(APP_DOWNLOADING_PATCH);
+        const bool fetched = co_await CoDownloadSingleBigFile(url, InDownloadFolder(name), size, {0, patch.size});
+        if (!fetched || !co_await CoUnzipPatch(InDownloadFolder(name))) throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
+    }
+}
+
+RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
+    SetMessageText(APP_EXTRACTING_PATCH);
+    UnzipRequest request(path, Utility::GetRuntimeFilesPath());
+    request.Start();
+    co_await _budget.CoPoll([&] {
+        SetProgress(request.progress());
+        return request.isDone();
+    });
+    File::Delete(path);
+    co_return !request.error();
+}
+
+RoutineOf<bool> AppLauncher::CoDownloadSingleFile(std::string url, std::string savePath) {
+    return CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
+}
+
+RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size, Share share) {
+    const WebRequest request({
+        .url = fmt::format("{}?random={}", url, Utility::TickCount()),
+        .savePath = savePath,
+        .flush = !savePath.starts_with(InDownloadFolder("") + "/"),  // that folder is emptied at every update
+        .expectedSize = size,
+        .stallLimit = stallLimit,
+    });
+    co_await _budget.CoPoll([&] {
+        const double received = static_cast<double>(share.downloadedSize) + static_cast<double>(request.downloadedBytes());
+        if (share.totalSize > 0) SetProgress(static_cast<float>(received / static_cast<double>(share.totalSize)));
+        return request.isDone();
+    });
+    request.succeeded() ? Utility::SetNoBackupFlag(savePath) : LogFailedFetch(url, savePath, request.error());
+    co_return request.succeeded();
+}
+
+void AppLauncher::LogFailedFetch(std::string_view url, std::string_view savePath, std::string_view error) {
+    Log::Error("AppLauncher:Download File Failed!!url = {0}, savePath = {1}， err = {2}", url, savePath, error);
+}
+
+void AppLauncher::WarnOfPlainHttp(const std::string& url) {
+    // An address without a scheme is fetched over http too.
+    const auto address = Url::Parse(url.find("://") == std::string::npos ? "http://" + url : url);
+    if (!address || address->scheme != "http" || address->IsLoopback() || std::exchange(_warnedOfPlainHttp, true)) return;
+    Log::Warning("The update from {} comes over plain http: anybody on the way can replace the scripts. Use https.", address->host);
+}
+
+void AppLauncher::ReportCheckUpgrade(const SimpleConfig& server) const {
+    const auto properties = TAUtils::GetPropertySetter();
+    properties->SetString("current_version", _localAppConfig->GetString(Keys().ResourceVersion, ""));
+    properties->SetString("target_version", server.GetString(Keys().ResourceVersion, ""));
+    TAUtils::TrackEvent("tavlo_c_check_upgrade", *properties);
+}
+
+}  // namespace Tavlo

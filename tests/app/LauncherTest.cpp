@@ -1,0 +1,262 @@
+#include "app/FirstScene.h"
+#include "app/launcher/AppLauncher.h"
+#include "core/AppConfigManager.h"
+#include "core/ResourceFileDownloadManager.h"
+#include "core/utility/Paths.h"
+#include "engine/base/Zip.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/text/Text.h"
+#include "support/Deployment.h"
+#include "support/EngineTest.h"
+#include "support/Nginx.h"
+#include "support/ScriptedServer.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tavlo;
+using Fault = HttpReply::Fault;
+
+const Resources kPackaged = {{"lua64/main.lua", "ran = 'packaged'"}, {"ui/a.ab", "a1"}, {"b.db.7z", "b1"}, {"same", "same"}};
+const Resources kLatest = {{"lua64/main.lua", "ran = require 'configs.svrlist'"}, {"ui/a.ab", "a2"}, {"b.db.7z", "b2"}, {"same", "same"}, {"new #1", "new"}};
+
+class Launcher : public EngineTest {
+protected:
+    Launcher() {
+        options.screenWidth = 90;
+        options.screenHeight = 160;
+    }
+
+    void Package(const std::string& config, const Resources& files = kPackaged, const std::string& version = "1.0.0") {
+        options.settings["Version"] = version;
+        Deployment::WritePackage(folder, version, files, config);
+    }
+
+    void PackageForUpdates(const std::string& baseUrl, const std::string& config = "") {
+        Package(fmt::format("Update = true\nVersionBaseUrl = {}\n{}", baseUrl, config));
+    }
+
+    /// Starts the host anew. Gives what "main" says, or the message of the box at which the launcher stops.
+    std::string Start(float stallLimit = 30) {
+        Restart();
+        LoadFirstScene();
+        GameObject::FindWithTag("AppRoot")->GetComponent<AppLauncher>()->stallLimit = stallLimit;
+        EXPECT_TRUE(StepUntil([] { return Box() || AppConfigManager::Instance(); }));
+        Step();
+        return Box() ? "box: " + Box()->transform()->Find("MsgText")->GetComponent<Text>()->text() : RunLua("return ran");
+    }
+
+    static Ref<GameObject> Box() { return GameObject::Find("AppMsgBox/Root/Frame"); }
+    bool OkQuits() {
+        Box()->transform()->Find("BtnList/OkBtn")->GetComponent<Button>()->onClick.Invoke();
+        Step();
+        return Application::quitRequested();
+    }
+
+    std::string Installed(std::string_view name) const { return Path::Combine(folder / "data/RuntimeFiles", name); }
+    std::string Mismatches(const Resources& files) const { return Deployment::Mismatches(Installed(""), files); }
+    std::string Setting(std::string_view key) const { return SimpleConfig::ReadString(Installed("config.ini"), key, ""); }
+};
+
+TEST_F(Launcher, ExtractsAtTheFirstStartAndAfterAnApplicationUpdateOnly) {
+    Package("");
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(Mismatches(kPackaged), "");
+    EXPECT_EQ(File::ReadAllText(Installed("filelist.txt")), File::ReadAllText(folder / "package/filelist.txt"));
+
+    RunLua("Tavlo.AppConfigManager.Instance():SetString('Mine', 'kept')");
+    File::WriteAllText(Installed("lua64/main.lua"), "ran = 'changed'");
+    File::WriteAllText(Installed("intro.mp4"), "stale");
+    File::AppendText(Installed("filelist.txt"), "lost.mp4|abc|1.0.1|1|1\n");
+    EXPECT_EQ(Start(), "changed");
+    EXPECT_EQ(Setting("Mine"), "kept");
+
+    Package("", {{"lua64/main.lua", "ran = 'second'"}, {"intro.mp4", "film"}}, "2.0.0");
+    EXPECT_EQ(Start(), "second");
+    EXPECT_EQ(Setting("AppVersion") + Setting("Mine"), "2.0.0");
+    EXPECT_FALSE(File::Exists(Installed("intro.mp4")));
+    EXPECT_EQ(ResourceFileList(Installed("filelist.txt")).FindItem("lost.mp4")->crc32, "0");
+}
+
+TEST_F(Launcher, TheNextStartCompletesAFailedExtraction) {
+    Package("");
+    folder.Write("data/RuntimeFiles/ui", "in the way");
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1);
+    EXPECT_FALSE(ResourceFileList(Installed("filelist.txt")).HasItem("ui/a.ab"));
+
+    File::Delete(Installed("ui"));
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(Mismatches(kPackaged), "");
+    EXPECT_EQ(Setting("AppVersion"), "1.0.0");
+}
+
+TEST_F(Launcher, ScatterModeFetchesWhatHasChanged) {
+    Nginx server;
+    PackageForUpdates(server.Url("/"));
+    Deployment::Publish(server.root, server.Url(), "1.0.1", kLatest);
+    File::Delete(server.root / "1.0.1/same");
+    File::AppendText(server.root / "version.ini", "PackageState = 3");
+    EXPECT_EQ(Start(), "servers");
+    EXPECT_EQ(Mismatches(kLatest), "");
+    EXPECT_EQ(Setting("ResourceVersion") + " " + Setting("PackageState") + " " + Setting("PatchBaseUrl"), "1.0.1 3 " + server.Url());
+    EXPECT_THAT(server.accessLog().at(0), HasSubstr("GET /version.ini?random="));
+
+    for (const auto& [name, content] : kLatest) File::Delete(server.root / ("1.0.1/" + name));
+    EXPECT_EQ(Start(), "servers");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "plain http"), 0);
+}
+
+TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
+    Nginx server;
+    PackageForUpdates(server.Url(), "UseZipPatch = true");
+    Deployment::Publish(server.root, server.Url(), "1.0.2", {});
+    Deployment::PublishPatch(server.root, "1.0.1", "1.0.2", {{"ui/a.ab", "a2"}, {"lua64/main.lua", kLatest.at("lua64/main.lua")}});
+    ZipWriter first(server.root / "1.0.1/1.0.0-1.0.1.zip");
+    for (const auto& [name, content] : Resources{{"ui/a.ab", "between"}, {"../../../out", "x"}, {"b.db", "b2"}, {"new #1", "new"}}) {
+        first.Add(name, ToBytes(content));
+    }
+    first.Commit();
+    File::AppendText(server.root / "patchlist.txt", "1.0.0|1.0.1|0\n1.0.0|1.0.2|99999\n");
+
+    EXPECT_EQ(Start(), "servers");
+    EXPECT_EQ(Mismatches(kLatest), "");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 1);
+    EXPECT_THAT(Directory::ListFiles(Installed("download")), ElementsAre("configs/svrlist.lua", "patchlist.txt", "version.ini"));
+    EXPECT_EQ(Start(), "servers");
+    EXPECT_EQ(TakeLogged(LogType::Info, "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"), 1);
+}
+
+TEST_F(Launcher, AMicroClientStartsWithTheLargeEarlyFilesAndFetchesTheRestLater) {
+    Nginx server;
+    PackageForUpdates(server.Url(), "UseMicroClient = true\nMicroClientBackgroundDownload = true");
+    Deployment::Publish(server.root, server.Url(), "1.0.1", {});
+    const struct {
+        std::string name;
+        size_t size;
+        int priority;
+    } kFiles[] = {{"early", 524288, 0}, {"small", 524287, 0}, {"late", 524288, 1000}, {"asked", 5, 10000}, {"full/x", 5, 10000}};
+    for (const auto& [name, size, priority] : kFiles) {
+        server.root.Write("1.0.1/" + name, std::string(size, 'x'));
+        File::AppendText(server.root / "1.0.1/filelist.txt", fmt::format("{}|c|1.0.1|{}|{}\n", name, size, priority));
+    }
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_TRUE(File::Exists(Installed("early")));
+    EXPECT_TRUE(StepUntil([&] { return File::Exists(Installed("late")); }));
+    EXPECT_FALSE(File::Exists(Installed("small")) || File::Exists(Installed("asked")));
+    const auto task = ResourceFileDownloadManager::Instance()->DownloadFile("asked");
+    EXPECT_TRUE(StepUntil([&] { return task->IsDone(); }));
+
+    File::WriteAllText(Installed("full"), "in the way");
+    ResourceFileDownloadManager::Instance()->DownloadFile("full/x");
+    ASSERT_TRUE(StepUntil([] { return Box() != nullptr; }));
+    EXPECT_EQ(TakeLogged(LogType::Info, "Error: Not enough storage space !!"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, "full/x"), 2);
+    EXPECT_TRUE(OkQuits());
+}
+
+TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
+    const TempFolder root;
+    ScriptedServer server([&](const HttpRequest& request) {
+        const std::string path = root.path() + request.path;
+        return File::Exists(path) ? HttpReply{.body = std::string(AsText(File::ReadAllBytes(path)))} : HttpReply{.status = 404};
+    });
+    const Resources changed = {{"ui/a.ab", "a2"}, {"z", "the last entry"}};
+    Deployment::Publish(root, server.Url(), "1.0.1", changed);
+    const std::string patch(AsText(File::ReadAllBytes(Deployment::PublishPatch(root, "1.0.0", "1.0.1", changed))));
+    std::string corrupt = patch;
+    corrupt[corrupt.find("the last entry")] ^= 1;
+
+    using namespace LangsStringDefs;
+    const HttpReply missing{.status = 404}, loginPage{.body = "<html>\n<a href=\"login\">Log in</a>\n</html>"};
+    const char* kPatch = "/1.0.1/1.0.0-1.0.1.zip";
+    const struct {
+        bool zip;
+        std::string path;
+        HttpReply reply;
+        std::string_view message;  // in Chinese, where they all differ
+    } kCases[] = {
+        {false, "/version.ini", missing, APP_NO_VERSION_INFO[0]},
+        {false, "/version.ini", loginPage, APP_NO_VERSION_INFO[0]},
+        {false, "/version.ini", {.body = "....", .fault = Fault::Stall}, APP_NO_VERSION_INFO[0]},
+        {false, "/version.ini", {.body = "ResourceVersion = 1.0.1"}, APP_NO_PATCH_ADDR[0]},
+        {false, "/1.0.1/filelist.txt", missing, APP_DOWNLOAD_FILELIST_FAILED[0]},
+        {false, "/1.0.1/filelist.txt", loginPage, APP_DOWNLOAD_FILELIST_FAILED[0]},
+        {false, "/1.0.1/filelist.txt", {.body = "z|c|1.0.1|big|1"}, APP_DOWNLOAD_FILELIST_FAILED[0]},
+        {false, "/1.0.1/filelist.txt", {.body = "same/z|c|1.0.1|0|1"}, "same/z"},
+        {false, "/1.0.1/filelist.txt", {.body = "b.db.7z|c|1.0.1|9|1"}, "b.db.7z"},
+        {false, "/1.0.1/ui/a.ab", missing, "ui/a.ab"},
+        {false, "/1.0.1/ui/a.ab", loginPage, "ui/a.ab"},
+        {false, "/1.0.1/ui/a.ab", {.body = "a2", .fault = Fault::CutShort}, "ui/a.ab"},
+        {true, "/patchlist.txt", missing, APP_DOWNLOAD_PATCH_LIST_FAILED[0]},
+        {true, "/patchlist.txt", loginPage, APP_CANNOT_UPDATE_TO_LATEST_VERSION[0]},
+        {true, kPatch, {.body = patch + "longer"}, APP_DOWNLOAD_PATCH_FAILED[0]},
+        {true, kPatch, {.body = corrupt}, APP_DOWNLOAD_PATCH_FAILED[0]},
+    };
+    server.Answer("/1.0.1/same/z", {{.body = "cannot be written"}});
+    server.Answer("/1.0.1/b.db.7z", {loginPage});
+    PackageForUpdates(server.Url(), "Language = chs");
+    for (const auto& [zip, path, reply, message] : kCases) {
+        SCOPED_TRACE(path + " " + reply.body.substr(0, 20));
+        if (zip) SimpleConfig(Installed("config.ini")).SetBoolean("UseZipPatch", true);
+        server.Answer(path, {reply});
+        EXPECT_EQ(Start(reply.fault == Fault::Stall ? 0.1f : 30), fmt::format("box: {}", message));
+        EXPECT_TRUE(OkQuits());
+        EXPECT_EQ(Mismatches(kPackaged) + Setting("ResourceVersion"), "1.0.0");
+        server.Answer(path, {});
+    }
+    File::Delete(root / "svrlist.lua");
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(Mismatches(changed) + Setting("ResourceVersion"), "1.0.1");
+    TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "malformed number"), 1);
+}
+
+TEST_F(Launcher, WarnsOfPlainHttp) {
+    // This address is not loopback by name, but leads nowhere else.
+    PackageForUpdates(fmt::format("http://0.0.0.0:{}", FreePort()));
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "plain http"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1);
+}
+
+TEST_F(Launcher, UpgradeBoxesAreAnsweredByTaps) {
+    Nginx server;
+    PackageForUpdates(server.Url());
+    constexpr int kLeft = 28, kRight = 62, kHeight = 63;
+    const struct {
+        int strategy, x;
+        bool opens, runs;
+    } kCases[] = {{2, kRight, true, false}, {2, kLeft, false, false}, {1, kRight, true, false}, {1, kLeft, false, true}};
+    for (const auto& [strategy, x, opens, runs] : kCases) {
+        Deployment::Publish(server.root, server.Url(), "1.0.1", {{"lua64/main.lua", "print 'main' Morvex.Application.Quit()"}});
+        File::AppendText(server.root / "version.ini", fmt::format("PackageUpgradeStrategy = {}\nFullPackageUrl = https://store.example/app", strategy));
+        std::string taps;
+        for (int frame = 5; frame < 1000; frame += 5) taps += fmt::format("{0} down 0 {2} {3}\n{1} up 0 {2} {3}\n", frame, frame + 1, x, kHeight);
+
+        const ProgramResult result = RunProgram({ProgramPath("tavlo"), folder / "package", "--headless", "--screen", "90x160", "--step", "0.02",
+                                                 "--data", folder / "data", "--input", folder.Write("taps", taps)});
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.errors.find("https://store.example/app") != std::string::npos, opens) << result.errors;
+        EXPECT_EQ(result.output, runs ? "main\n" : "");
+        EXPECT_EQ(Setting("ResourceVersion"), runs ? "1.0.1" : "1.0.0");
+    }
+}
+
+TEST_F(Launcher, ScriptsDownloadConfigurationFiles) {
+    ScriptedServer server([](const HttpRequest& request) { return HttpReply{request.path == "/none" ? 404 : 200, "body"}; });
+    RunLua("local url = '" + server.Url() + R"('
+        answers = {}
+        local loader = Morvex.GameObject.New("Loader"):AddComponent(Tavlo.BackConfigDownLoad)
+        local note = Tavlo.BackConfigDownLoad.CallBack_object_string_string(function(caller, kind, text) caller[kind] = text end)
+        for _, kind in ipairs{"item", "configs/shop.json", "../out", "/out"} do loader:LoadConfigByUrl(url, kind, answers, note) end
+        loader:LoadConfigByUrl(url .. "/none", "none", answers, note))");
+    EXPECT_TRUE(StepUntil([&] { return TakeLogged(LogType::Error, "404") == 1; }));
+    EXPECT_TRUE(StepUntil([&] { return RunLua("return answers.item and answers['configs/shop.json']") == Installed("configs/shop.json"); }));
+    EXPECT_EQ(RunLua("return answers.item .. tostring(answers.none)"), "bodynil");
+    EXPECT_EQ(File::ReadAllText(Installed("configs/shop.lua")), "body");
+    EXPECT_EQ(TakeLogged(LogType::Error, "leads out of its folder"), 2);
+}
+
+}  // namespace
+}  // namespace Testing

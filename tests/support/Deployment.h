@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace Testing {
+
+/// Resource files by name, with their content.
+using Resources = std::map<std::string, std::string>;
+
+/// Writes packages and the folders of an update server, as a release process would. Lists give every file priority 1,
+/// and a file whose name ends in ".7z" is stored compressed.
+namespace Deployment {
+
+/// Into the folder "package" of `folder`. `config` is added to config.ini.
+void WritePackage(const TempFolder& folder, const std::string& version, const Resources& files, const std::string& config);
+/// The files and their list, for scatter mode, and the version.ini that names them.
+void Publish(const TempFolder& server, const std::string& baseUrl, const std::string& version, const Resources& files);
+/// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path.
+std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to, const Resources& files);
+
+/// The names of those that `folder` does not hold as they should be installed.
+std::string Mismatches(const std::string& folder, const Resources& files);
+
+}  // namespace Deployment
+}  // namespace Testing
