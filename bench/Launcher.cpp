@@ -32,7 +32,8 @@ void MeasureUnpacking() {
     const auto ours = [&] {
         Tavlo::UnzipRequest request(patch, nextFolder());
         request.Start();
-        if (!sandbox.StepUntil([&] { return request.isDone(); }, 600) || request.error()) throw Error("The patch was not unpacked");
+        if (!sandbox.StepUntil([&] { return request.isDone(); }, 600) || request.error())
+            throw Error("The patch was not unpacked");
     };
     // Ours is on the disk when it is done, so the baseline has to get there too.
     const auto baseline = [&] {
@@ -54,7 +55,8 @@ void MeasureSecondStart() {
     };
     const auto baseline = [] { Process({ProgramPath("bare-window")}).WaitForText("ready"); };
     ours();
-    ReportAtMost("time from a second start to main, against a bare program that draws a frame", TimeRatio(ours, baseline), 1.75);
+    ReportAtMost("time from a second start to main, against a bare program that draws a frame",
+                 TimeRatio(ours, baseline), 1.75);
     ReportAtMost("MiB held by then", peakMemory, 160);
 }
 

@@ -27,7 +27,8 @@ int main() {
     if (!window || !SDL_GL_CreateContext(window)) return 1;
 
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, "#version 300 es\nvoid main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID >> 1, 0, 1); }");
+    Attach(program, GL_VERTEX_SHADER,
+           "#version 300 es\nvoid main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID >> 1, 0, 1); }");
     Attach(program, GL_FRAGMENT_SHADER, "#version 300 es\nout lowp vec4 color; void main() { color = vec4(1); }");
     glLinkProgram(program);
     glUseProgram(program);

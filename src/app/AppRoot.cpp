@@ -25,8 +25,8 @@ namespace {
 void AddManagers(GameObject& object) {
     object.AddComponent<AppConfigManager>();
     object.AddComponent<ResourceFileDownloadManager>()->onStorageFull = [] {
- AppMessageBox::ShowQuitMessageBox("Error", "Not enough storage space !!");
-};
+        AppMessageBox::ShowQuitMessageBox("Error", "Not enough storage space !!");
+    };
     object.AddComponent<AssetBundleLoadManager>();
     object.AddComponent<AssetLoadManager>();
     object.AddComponent<GameObjectLoadManager>();

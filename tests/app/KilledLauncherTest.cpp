@@ -21,7 +21,9 @@ constexpr int kFileCount = 12;
 
 /// Every `step`th file, filled with `letter`.
 Resources MakeFiles(char letter, int step) {
-    Resources files = {{"lua64/main.lua", fmt::format("local ffi = require 'ffi' ffi.cdef 'void _exit(int);' ffi.C._exit({})", int{letter})}};
+    Resources files = {
+        {"lua64/main.lua",
+         fmt::format("local ffi = require 'ffi' ffi.cdef 'void _exit(int);' ffi.C._exit({})", int{letter})}};
     for (int i = 0; i < kFileCount; i += step) files[fmt::format("{}/{}", i % 3, i)] = std::string(100'000 + i, letter);
     return files;
 }
@@ -35,10 +37,14 @@ protected:
         alarm(120);
         Log::SetSink([](LogType type, std::string_view message, std::string_view) {
             if (type < LogType::Error) return;
- fmt::print(stderr, "{}\n", message);
- _exit(1);
+            fmt::print(stderr, "{}\n", message);
+            _exit(1);
         });
-        Engine engine({.packagePath = _folder / "package", .dataPath = _folder / "data", .settings = {{"Version", "1.0.0"}}, .headless = true, .fixedFrameTime = 0.02});
+        Engine engine({.packagePath = _folder / "package",
+                       .dataPath = _folder / "data",
+                       .settings = {{"Version", "1.0.0"}},
+                       .headless = true,
+                       .fixedFrameTime = 0.02});
         Tavlo::InstallHost();
         Spawn<Tavlo::AppLauncher>();
         engine.Run();
@@ -60,7 +66,9 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     const Resources packaged = MakeFiles('a', 1), first = MakeFiles('b', 2), second = MakeFiles('c', 3);
     Resources latest = second;
     for (const Resources& older : {first, packaged}) latest.insert(older.begin(), older.end());
-    Deployment::WritePackage(_folder, "1.0.0", packaged, fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}", server.Url(), GetParam()));
+    Deployment::WritePackage(
+        _folder, "1.0.0", packaged,
+        fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}", server.Url(), GetParam()));
     Deployment::Publish(server.root, server.Url(), "1.0.2", latest);
     Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", first);
     Deployment::PublishPatch(server.root, "1.0.1", "1.0.2", second);
@@ -79,9 +87,13 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
         kill(child, SIGKILL);
         Wait(child);
         // Only a kill that came before the update was complete counts, and one that came later improves the aim.
-        const bool complete = Tavlo::SimpleConfig::ReadString(installed + "/config.ini", "ResourceVersion", "") == "1.0.2";
-        kills += !complete;
- if (complete) span *= 0.9;
+        const bool complete =
+            Tavlo::SimpleConfig::ReadString(installed + "/config.ini", "ResourceVersion", "") == "1.0.2";
+        if (complete) {
+            span *= 0.9;
+            continue;
+        }
+        ++kills;
 
         ASSERT_EQ(Wait(Start()), 'c');
         ASSERT_EQ(Deployment::Mismatches(installed, latest), "");
@@ -89,7 +101,8 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, KilledLauncher, testing::Bool(), [](const auto& info) { return info.param ? "Zip" : "Scatter"; });
+INSTANTIATE_TEST_SUITE_P(, KilledLauncher, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Zip" : "Scatter"; });
 
 }  // namespace
 }  // namespace Testing

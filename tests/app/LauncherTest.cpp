@@ -17,8 +17,13 @@ namespace {
 using namespace Tavlo;
 using Fault = HttpReply::Fault;
 
-const Resources kPackaged = {{"lua64/main.lua", "ran = 'packaged'"}, {"ui/a.ab", "a1"}, {"b.db.7z", "b1"}, {"same", "same"}};
-const Resources kLatest = {{"lua64/main.lua", "ran = require 'configs.svrlist'"}, {"ui/a.ab", "a2"}, {"b.db.7z", "b2"}, {"same", "same"}, {"new #1", "new"}};
+const Resources kPackaged = {
+    {"lua64/main.lua", "ran = 'packaged'"}, {"ui/a.ab", "a1"}, {"b.db.7z", "b1"}, {"same", "same"}};
+const Resources kLatest = {{"lua64/main.lua", "ran = require 'configs.svrlist'"},
+                           {"ui/a.ab", "a2"},
+                           {"b.db.7z", "b2"},
+                           {"same", "same"},
+                           {"new #1", "new"}};
 
 class Launcher : public EngineTest {
 protected:
@@ -43,7 +48,8 @@ protected:
         GameObject::FindWithTag("AppRoot")->GetComponent<AppLauncher>()->stallLimit = stallLimit;
         EXPECT_TRUE(StepUntil([] { return Box() || AppConfigManager::Instance(); }));
         Step();
-        return Box() ? "box: " + Box()->transform()->Find("MsgText")->GetComponent<Text>()->text() : RunLua("return ran");
+        return Box() ? "box: " + Box()->transform()->Find("MsgText")->GetComponent<Text>()->text()
+                     : RunLua("return ran");
     }
 
     static Ref<GameObject> Box() { return GameObject::Find("AppMsgBox/Root/Frame"); }
@@ -55,7 +61,9 @@ protected:
 
     std::string Installed(std::string_view name) const { return Path::Combine(folder / "data/RuntimeFiles", name); }
     std::string Mismatches(const Resources& files) const { return Deployment::Mismatches(Installed(""), files); }
-    std::string Setting(std::string_view key) const { return SimpleConfig::ReadString(Installed("config.ini"), key, ""); }
+    std::string Setting(std::string_view key) const {
+        return SimpleConfig::ReadString(Installed("config.ini"), key, "");
+    }
 };
 
 TEST_F(Launcher, ExtractsAtTheFirstStartAndAfterAnApplicationUpdateOnly) {
@@ -99,7 +107,8 @@ TEST_F(Launcher, ScatterModeFetchesWhatHasChanged) {
     File::AppendText(server.root / "version.ini", "PackageState = 3");
     EXPECT_EQ(Start(), "servers");
     EXPECT_EQ(Mismatches(kLatest), "");
-    EXPECT_EQ(Setting("ResourceVersion") + " " + Setting("PackageState") + " " + Setting("PatchBaseUrl"), "1.0.1 3 " + server.Url());
+    EXPECT_EQ(Setting("ResourceVersion") + " " + Setting("PackageState") + " " + Setting("PatchBaseUrl"),
+              "1.0.1 3 " + server.Url());
     EXPECT_THAT(server.accessLog().at(0), HasSubstr("GET /version.ini?random="));
 
     for (const auto& [name, content] : kLatest) File::Delete(server.root / ("1.0.1/" + name));
@@ -111,9 +120,11 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     Nginx server;
     PackageForUpdates(server.Url(), "UseZipPatch = true");
     Deployment::Publish(server.root, server.Url(), "1.0.2", {});
-    Deployment::PublishPatch(server.root, "1.0.1", "1.0.2", {{"ui/a.ab", "a2"}, {"lua64/main.lua", kLatest.at("lua64/main.lua")}});
+    Deployment::PublishPatch(server.root, "1.0.1", "1.0.2",
+                             {{"ui/a.ab", "a2"}, {"lua64/main.lua", kLatest.at("lua64/main.lua")}});
     ZipWriter first(server.root / "1.0.1/1.0.0-1.0.1.zip");
-    for (const auto& [name, content] : Resources{{"ui/a.ab", "between"}, {"../../../out", "x"}, {"b.db", "b2"}, {"new #1", "new"}}) {
+    for (const auto& [name, content] :
+         Resources{{"ui/a.ab", "between"}, {"../../../out", "x"}, {"b.db", "b2"}, {"new #1", "new"}}) {
         first.Add(name, ToBytes(content));
     }
     first.Commit();
@@ -122,7 +133,8 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     EXPECT_EQ(Start(), "servers");
     EXPECT_EQ(Mismatches(kLatest), "");
     EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 1);
-    EXPECT_THAT(Directory::ListFiles(Installed("download")), ElementsAre("configs/svrlist.lua", "patchlist.txt", "version.ini"));
+    EXPECT_THAT(Directory::ListFiles(Installed("download")),
+                ElementsAre("configs/svrlist.lua", "patchlist.txt", "version.ini"));
     EXPECT_EQ(Start(), "servers");
     EXPECT_EQ(TakeLogged(LogType::Info, "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"), 1);
 }
@@ -135,7 +147,8 @@ TEST_F(Launcher, AMicroClientStartsWithTheLargeEarlyFilesAndFetchesTheRestLater)
         std::string name;
         size_t size;
         int priority;
-    } kFiles[] = {{"early", 524288, 0}, {"small", 524287, 0}, {"late", 524288, 1000}, {"asked", 5, 10000}, {"full/x", 5, 10000}};
+    } kFiles[] = {
+        {"early", 524288, 0}, {"small", 524287, 0}, {"late", 524288, 1000}, {"asked", 5, 10000}, {"full/x", 5, 10000}};
     for (const auto& [name, size, priority] : kFiles) {
         server.root.Write("1.0.1/" + name, std::string(size, 'x'));
         File::AppendText(server.root / "1.0.1/filelist.txt", fmt::format("{}|c|1.0.1|{}|{}\n", name, size, priority));
@@ -159,7 +172,8 @@ TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
     const TempFolder root;
     ScriptedServer server([&](const HttpRequest& request) {
         const std::string path = root.path() + request.path;
-        return File::Exists(path) ? HttpReply{.body = std::string(AsText(File::ReadAllBytes(path)))} : HttpReply{.status = 404};
+        return File::Exists(path) ? HttpReply{.body = std::string(AsText(File::ReadAllBytes(path)))}
+                                  : HttpReply{.status = 404};
     });
     const Resources changed = {{"ui/a.ab", "a2"}, {"z", "the last entry"}};
     Deployment::Publish(root, server.Url(), "1.0.1", changed);
@@ -227,15 +241,21 @@ TEST_F(Launcher, UpgradeBoxesAreAnsweredByTaps) {
     const struct {
         int strategy, x;
         bool opens, runs;
-    } kCases[] = {{2, kRight, true, false}, {2, kLeft, false, false}, {1, kRight, true, false}, {1, kLeft, false, true}};
+    } kCases[] = {
+        {2, kRight, true, false}, {2, kLeft, false, false}, {1, kRight, true, false}, {1, kLeft, false, true}};
     for (const auto& [strategy, x, opens, runs] : kCases) {
-        Deployment::Publish(server.root, server.Url(), "1.0.1", {{"lua64/main.lua", "print 'main' Morvex.Application.Quit()"}});
-        File::AppendText(server.root / "version.ini", fmt::format("PackageUpgradeStrategy = {}\nFullPackageUrl = https://store.example/app", strategy));
+        Deployment::Publish(server.root, server.Url(), "1.0.1",
+                            {{"lua64/main.lua", "print 'main' Morvex.Application.Quit()"}});
+        File::AppendText(
+            server.root / "version.ini",
+            fmt::format("PackageUpgradeStrategy = {}\nFullPackageUrl = https://store.example/app", strategy));
         std::string taps;
-        for (int frame = 5; frame < 1000; frame += 5) taps += fmt::format("{0} down 0 {2} {3}\n{1} up 0 {2} {3}\n", frame, frame + 1, x, kHeight);
+        for (int frame = 5; frame < 1000; frame += 5)
+            taps += fmt::format("{0} down 0 {2} {3}\n{1} up 0 {2} {3}\n", frame, frame + 1, x, kHeight);
 
-        const ProgramResult result = RunProgram({ProgramPath("tavlo"), folder / "package", "--headless", "--screen", "90x160", "--step", "0.02",
-                                                 "--data", folder / "data", "--input", folder.Write("taps", taps)});
+        const ProgramResult result =
+            RunProgram({ProgramPath("tavlo"), folder / "package", "--headless", "--screen", "90x160", "--step", "0.02",
+                        "--data", folder / "data", "--input", folder.Write("taps", taps)});
         EXPECT_EQ(result.status, 0) << result.errors;
         EXPECT_EQ(result.errors.find("https://store.example/app") != std::string::npos, opens) << result.errors;
         EXPECT_EQ(result.output, runs ? "main\n" : "");
@@ -244,7 +264,8 @@ TEST_F(Launcher, UpgradeBoxesAreAnsweredByTaps) {
 }
 
 TEST_F(Launcher, ScriptsDownloadConfigurationFiles) {
-    ScriptedServer server([](const HttpRequest& request) { return HttpReply{request.path == "/none" ? 404 : 200, "body"}; });
+    ScriptedServer server(
+        [](const HttpRequest& request) { return HttpReply{request.path == "/none" ? 404 : 200, "body"}; });
     RunLua("local url = '" + server.Url() + R"('
         answers = {}
         local loader = Morvex.GameObject.New("Loader"):AddComponent(Tavlo.BackConfigDownLoad)
@@ -252,7 +273,9 @@ TEST_F(Launcher, ScriptsDownloadConfigurationFiles) {
         for _, kind in ipairs{"item", "configs/shop.json", "../out", "/out"} do loader:LoadConfigByUrl(url, kind, answers, note) end
         loader:LoadConfigByUrl(url .. "/none", "none", answers, note))");
     EXPECT_TRUE(StepUntil([&] { return TakeLogged(LogType::Error, "404") == 1; }));
-    EXPECT_TRUE(StepUntil([&] { return RunLua("return answers.item and answers['configs/shop.json']") == Installed("configs/shop.json"); }));
+    EXPECT_TRUE(StepUntil([&] {
+        return RunLua("return answers.item and answers['configs/shop.json']") == Installed("configs/shop.json");
+    }));
     EXPECT_EQ(RunLua("return answers.item .. tostring(answers.none)"), "bodynil");
     EXPECT_EQ(File::ReadAllText(Installed("configs/shop.lua")), "body");
     EXPECT_EQ(TakeLogged(LogType::Error, "leads out of its folder"), 2);

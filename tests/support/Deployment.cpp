@@ -26,7 +26,8 @@ void WriteListed(const std::string& folder, const std::string& version, const Re
 
 }  // namespace
 
-void WritePackage(const TempFolder& folder, const std::string& version, const Resources& files, const std::string& config) {
+void WritePackage(const TempFolder& folder, const std::string& version, const Resources& files,
+                  const std::string& config) {
     WriteListed(folder / "package", version, files);
     folder.Write("package/app.ini", "Identifier = org.example.test\nVersion = " + version);
     folder.Write("package/config.ini", fmt::format("AppVersion = {0}\nResourceVersion = {0}\n{1}", version, config));
@@ -38,7 +39,8 @@ void Publish(const TempFolder& server, const std::string& baseUrl, const std::st
     server.Write("svrlist.lua", "return 'servers'");
 }
 
-std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to, const Resources& files) {
+std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to,
+                         const Resources& files) {
     const TempFolder content;
     for (const auto& [name, text] : files) content.Write(name, text);
     const std::string path = server / fmt::format("{1}/{0}-{1}.zip", from, to);

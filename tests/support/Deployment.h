@@ -15,11 +15,13 @@ using Resources = std::map<std::string, std::string>;
 namespace Deployment {
 
 /// Into the folder "package" of `folder`. `config` is added to config.ini.
-void WritePackage(const TempFolder& folder, const std::string& version, const Resources& files, const std::string& config);
+void WritePackage(const TempFolder& folder, const std::string& version, const Resources& files,
+                  const std::string& config);
 /// The files and their list, for scatter mode, and the version.ini that names them.
 void Publish(const TempFolder& server, const std::string& baseUrl, const std::string& version, const Resources& files);
 /// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path.
-std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to, const Resources& files);
+std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to,
+                         const Resources& files);
 
 /// The names of those that `folder` does not hold as they should be installed.
 std::string Mismatches(const std::string& folder, const Resources& files);

@@ -108,7 +108,8 @@ Routine AppLauncher::CoLaunch() {
     SetProgress(1);
     co_await NextFrame();
 
-    if (!Permission::HasUserAuthorizedPermission(Permission::kMicrophone)) Permission::RequestUserPermission(Permission::kMicrophone);
+    if (!Permission::HasUserAuthorizedPermission(Permission::kMicrophone))
+        Permission::RequestUserPermission(Permission::kMicrophone);
     gameObject()->AddComponent<Bugly>();
     gameObject()->AddComponent<AppRoot>();
     gameObject()->AddComponent<Texture2DLoader>();
@@ -131,6 +132,8 @@ LangsEnum AppLauncher::GetCurLangs() const {
     return Utility::StringToLangsEnum(_localAppConfig->GetString(AppConfigKey::Get().Language, fallback));
 }
 
-std::string AppLauncher::GetLangString(const Texts& strs) const { return std::string(strs.at(static_cast<size_t>(GetCurLangs()))); }
+std::string AppLauncher::GetLangString(const Texts& strs) const {
+    return std::string(strs.at(static_cast<size_t>(GetCurLangs())));
+}
 
 }  // namespace Tavlo

@@ -68,7 +68,8 @@ private:
     /// These three tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
     Morvex::RoutineOf<bool> CoUnzipPatch(std::string path);
-    Morvex::RoutineOf<bool> CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size, Share share);
+    Morvex::RoutineOf<bool> CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size,
+                                                    Share share);
     Morvex::RoutineOf<bool> CoDownloadSingleFile(std::string url, std::string savePath);
     static void LogFailedFetch(std::string_view url, std::string_view savePath, std::string_view error);
     void WarnOfPlainHttp(const std::string& url);

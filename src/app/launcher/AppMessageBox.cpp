@@ -17,7 +17,9 @@ constexpr float kWaitAfterQuit = 1000;  // seconds
 
 }  // namespace
 
-void AppMessageBox::Describe(Fields<AppMessageBox>& fields) { fields.Add("_msgBoxPanel", &AppMessageBox::_msgBoxPanel); }
+void AppMessageBox::Describe(Fields<AppMessageBox>& fields) {
+    fields.Add("_msgBoxPanel", &AppMessageBox::_msgBoxPanel);
+}
 
 void AppMessageBox::OnCreate() {
     s_Instance = this;
@@ -37,8 +39,9 @@ void AppMessageBox::Answer(AppMessageBoxOption option) {
     _msgBoxPanel->Deactivate();
 }
 
-AppMessageBox::Request AppMessageBox::ShowMessage(AppMessageBoxType msgBoxType, const std::string& title, const std::string& msg,
-                                                  const std::string& okText, const std::string& cancelText) {
+AppMessageBox::Request AppMessageBox::ShowMessage(AppMessageBoxType msgBoxType, const std::string& title,
+                                                  const std::string& msg, const std::string& okText,
+                                                  const std::string& cancelText) {
     const auto request = std::make_shared<AppMessageBoxRequest>();
     const Ref<AppMessageBox> box = Instance();
     if (!box || !box->_msgBoxPanel) {
@@ -60,11 +63,13 @@ AppMessageBox::Request AppMessageBox::ShowMessage(AppMessageBoxType msgBoxType, 
     return request;
 }
 
-AppMessageBox::Request AppMessageBox::ShowMessageBox(const std::string& title, const std::string& msg, const std::string& okText) {
+AppMessageBox::Request AppMessageBox::ShowMessageBox(const std::string& title, const std::string& msg,
+                                                     const std::string& okText) {
     return ShowMessage(AppMessageBoxType::OK, title, msg, okText, "");
 }
 
-AppMessageBox::Request AppMessageBox::ShowMessageBox(const std::string& title, const std::string& msg, const std::string& okText, const std::string& cancelText) {
+AppMessageBox::Request AppMessageBox::ShowMessageBox(const std::string& title, const std::string& msg,
+                                                     const std::string& okText, const std::string& cancelText) {
     return ShowMessage(AppMessageBoxType::OKCancel, title, msg, okText, cancelText);
 }
 

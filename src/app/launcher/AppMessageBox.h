@@ -30,7 +30,8 @@ public:
                                const std::string& okText, const std::string& cancelText);
     static Request ShowMessageBox(const std::string& msg) { return ShowMessageBox("", msg); }
     static Request ShowMessageBox(const std::string& title, const std::string& msg, const std::string& okText = "OK");
-    static Request ShowMessageBox(const std::string& title, const std::string& msg, const std::string& okText, const std::string& cancelText);
+    static Request ShowMessageBox(const std::string& title, const std::string& msg, const std::string& okText,
+                                  const std::string& cancelText);
     static Morvex::RoutineOf<AppMessageBoxOption> CoWaitForAnswer(Request request);
 
     /// Quits once the box is answered. The routine ends only on a platform where quitting does nothing.

@@ -23,7 +23,9 @@ std::string Packaged(std::string_view name) { return Path::Combine(Application::
 std::string Installed(std::string_view name) { return Path::Combine(Utility::GetRuntimeFilesPath(), name); }
 
 /// Such files are read from the package itself, unless an update has brought a newer one.
-bool StaysInPackage(const ResourceFileInfo& info) { return info.crc32.size() >= kInPlaceCrcLength || info.fileName.ends_with(".mp4"); }
+bool StaysInPackage(const ResourceFileInfo& info) {
+    return info.crc32.size() >= kInPlaceCrcLength || info.fileName.ends_with(".mp4");
+}
 
 void MarkMissingFilesStale(ResourceFileList& list) {
     for (const ResourceFileInfo& info : list.items()) {

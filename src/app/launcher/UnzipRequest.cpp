@@ -44,8 +44,8 @@ void UnzipRequest::Install(const std::string& stagingDir, const std::stop_token&
         _progress = progress;
         if ((_unzippedSize += bytes) < nextLogLine) return;
         nextLogLine = _unzippedSize + kBytesBetweenLogLines;
-        Log::Info("UnzipRequest:unzippedSize = {0},  fs len = {1}, file = {2}, position = {3}", _unzippedSize.load(), length, name,
-                  static_cast<uint64_t>(static_cast<double>(length) * progress));
+        Log::Info("UnzipRequest:unzippedSize = {0},  fs len = {1}, file = {2}, position = {3}", _unzippedSize.load(),
+                  length, name, static_cast<uint64_t>(static_cast<double>(length) * progress));
     };
 
     Directory::Delete(stagingDir);

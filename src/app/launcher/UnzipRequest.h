@@ -10,7 +10,8 @@ namespace Tavlo {
 /// installed is touched until every entry has proved sound. Destroying the request stops it.
 class UnzipRequest {
 public:
-    UnzipRequest(std::string zipPath, std::string destDir) : _zipPath(std::move(zipPath)), _destDir(std::move(destDir)) {}
+    UnzipRequest(std::string zipPath, std::string destDir)
+        : _zipPath(std::move(zipPath)), _destDir(std::move(destDir)) {}
 
     const std::string& zipPath() const { return _zipPath; }
     const std::string& destDir() const { return _destDir; }

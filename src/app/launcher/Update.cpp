@@ -40,14 +40,17 @@ std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utili
 /// A hotspot's login page arrives with status 200 too.
 bool IsVersionFile(const SimpleConfig& file) {
     const AppConfigKey& keys = Keys();
-    const auto own = {keys.ResourceVersion, keys.PatchBaseUrl, keys.PackageUpgradeStrategy, keys.FullPackageUrl, keys.PackageState};
+    const auto own = {keys.ResourceVersion, keys.PatchBaseUrl, keys.PackageUpgradeStrategy, keys.FullPackageUrl,
+                      keys.PackageState};
     return std::ranges::any_of(own, [&](const std::string& key) { return !file.GetString(key, "").empty(); });
 }
 
-std::vector<ResourceFileInfo> GenerateUpdateList(const ResourceFileList& local, const ResourceFileList& remote, bool microClient) {
+std::vector<ResourceFileInfo> GenerateUpdateList(const ResourceFileList& local, const ResourceFileList& remote,
+                                                 bool microClient) {
     std::vector<ResourceFileInfo> wanted;
     for (const ResourceFileInfo& info : remote.items()) {
-        const bool neededAtStart = !microClient || (info.priority < kFirstLatePriority && info.size >= kSmallestLargeSize);
+        const bool neededAtStart =
+            !microClient || (info.priority < kFirstLatePriority && info.size >= kSmallestLargeSize);
         if (neededAtStart && !local.IsCurrent(info)) wanted.push_back(info);
     }
     return wanted;
@@ -112,8 +115,9 @@ Routine AppLauncher::CoOfferUpgrade(SimpleConfig server) {
     const bool forced = strategy == AppPackageUpgradeStrategy::ForceUpgrade;
     if (!forced && strategy != AppPackageUpgradeStrategy::RecommendedUpgrade) co_return;
 
-    const auto box = AppMessageBox::ShowMessageBox(GetLangString(APP_UPDATE_TITLE), GetLangString(forced ? APP_VERSION_TOO_LOW : APP_NEW_VERSION),
-                                                   GetLangString(APP_DOWNLOAD), GetLangString(forced ? APP_QUIT : APP_IGNORE));
+    const auto box = AppMessageBox::ShowMessageBox(
+        GetLangString(APP_UPDATE_TITLE), GetLangString(forced ? APP_VERSION_TOO_LOW : APP_NEW_VERSION),
+        GetLangString(APP_DOWNLOAD), GetLangString(forced ? APP_QUIT : APP_IGNORE));
     const bool accepted = co_await AppMessageBox::CoWaitForAnswer(box) == AppMessageBoxOption::OK;
     if (accepted) Application::OpenURL(server.GetString(Keys().FullPackageUrl, ""));
     if (!accepted && !forced) co_return;
@@ -125,10 +129,12 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
     const std::string baseUrl = server.GetString(Keys().PatchBaseUrl, "");
     const std::string listName = AppConst::Get().FileListFileName;
     const std::string remotePath = InDownloadFolder(listName);
-    const bool fetched = co_await CoDownloadSingleFile(Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName), remotePath);
+    const bool fetched = co_await CoDownloadSingleFile(
+        Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName), remotePath);
     const ResourceFileList remote(remotePath);
     // A skipped line would leave a stale file, and a page without any entry is no list.
-    if (!fetched || remote.hasMalformedLines() || remote.isOtherText()) throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
+    if (!fetched || remote.hasMalformedLines() || remote.isOtherText())
+        throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
 
     ResourceFileList local(Path::Combine(Utility::GetRuntimeFilesPath(), listName));
     const auto wanted = GenerateUpdateList(local, remote, _localAppConfig->GetBoolean(Keys().UseMicroClient, false));
@@ -152,7 +158,8 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
 
 RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share) {
     const std::string path = Path::Combine(Utility::GetRuntimeFilesPath(), info.DecodedName());
-    if (!info.IsCompressed()) co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
+    if (!info.IsCompressed())
+        co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
 
     const std::string compressedPath = InDownloadFolder(Path::GetFileName(info.fileName));
     if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return false;
@@ -176,7 +183,8 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     ReportCheckUpgrade(server);
 
     const std::string listName = AppConst::Get().PatchListFileName;
-    if (!co_await CoDownloadSingleFile(Url::Join(_localAppConfig->GetString(Keys().VersionBaseUrl, ""), listName), InDownloadFolder(listName))) {
+    if (!co_await CoDownloadSingleFile(Url::Join(_localAppConfig->GetString(Keys().VersionBaseUrl, ""), listName),
+                                       InDownloadFolder(listName))) {
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_LIST_FAILED));
     }
     const auto chain = PatchList(InDownloadFolder(listName)).GetCriticalPatchList(current, target);
@@ -190,7 +198,8 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
         const auto size = patch.size > 0 ? std::optional<uint64_t>(patch.size) : std::nullopt;
         SetMessageText(APP_DOWNLOADING_PATCH);
         const bool fetched = co_await CoDownloadSingleBigFile(url, InDownloadFolder(name), size, {0, patch.size});
-        if (!fetched || !co_await CoUnzipPatch(InDownloadFolder(name))) throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
+        if (!fetched || !co_await CoUnzipPatch(InDownloadFolder(name)))
+            throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
     }
 }
 
@@ -210,7 +219,8 @@ RoutineOf<bool> AppLauncher::CoDownloadSingleFile(std::string url, std::string s
     return CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
 }
 
-RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size, Share share) {
+RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath,
+                                                     std::optional<uint64_t> size, Share share) {
     const WebRequest request({
         .url = fmt::format("{}?random={}", url, Utility::TickCount()),
         .savePath = savePath,
@@ -219,7 +229,8 @@ RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::strin
         .stallLimit = stallLimit,
     });
     co_await _budget.CoPoll([&] {
-        const double received = static_cast<double>(share.downloadedSize) + static_cast<double>(request.downloadedBytes());
+        const double received =
+            static_cast<double>(share.downloadedSize) + static_cast<double>(request.downloadedBytes());
         if (share.totalSize > 0) SetProgress(static_cast<float>(received / static_cast<double>(share.totalSize)));
         return request.isDone();
     });
@@ -234,8 +245,10 @@ void AppLauncher::LogFailedFetch(std::string_view url, std::string_view savePath
 void AppLauncher::WarnOfPlainHttp(const std::string& url) {
     // An address without a scheme is fetched over http too.
     const auto address = Url::Parse(url.find("://") == std::string::npos ? "http://" + url : url);
-    if (!address || address->scheme != "http" || address->IsLoopback() || std::exchange(_warnedOfPlainHttp, true)) return;
-    Log::Warning("The update from {} comes over plain http: anybody on the way can replace the scripts. Use https.", address->host);
+    if (!address || address->scheme != "http" || address->IsLoopback() || std::exchange(_warnedOfPlainHttp, true))
+        return;
+    Log::Warning("The update from {} comes over plain http: anybody on the way can replace the scripts. Use https.",
+                 address->host);
 }
 
 void AppLauncher::ReportCheckUpgrade(const SimpleConfig& server) const {
