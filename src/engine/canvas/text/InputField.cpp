@@ -112,7 +112,7 @@ void InputField::OnPointerDown(PointerEventData& event) {
 }
 
 void InputField::OnPointerClick(PointerEventData& event) {
-    if (_focused && Accepts(event) && event.clickCount == 2) SelectAll();
+    if (_focused && Accepts(event) && event.clickCount == 2 && !event.dragging) SelectAll();
 }
 
 void InputField::OnDrag(PointerEventData& event) {
