@@ -1,0 +1,32 @@
+// Whatever loads is saved in a form that loads again.
+
+#include <cstdlib>
+
+#include "engine/base/Error.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/ObjectStore.h"
+#include "support/Sandbox.h"
+#include "text/EmojiManager.h"
+#include "text/stickers/UICustomTextArea.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace Tavlo;
+    using namespace Testing;
+    static Sandbox& sandbox = *new Sandbox;
+    static const Ref<UICustomTextArea> area = [] {
+        sandbox.StartManagers();
+        Spawn<EmojiManager>();
+        return Spawn<UICustomTextArea>(Spawn<Canvas>()->transform());
+    }();
+
+    try {
+        area->LoadFromJson(AsText({data, size}));
+    } catch (const Error&) {
+    }
+    Canvas::ForceUpdateCanvases();
+    const int count = area->textCount();
+    area->LoadFromJson(area->SaveToJson());
+    if (area->textCount() != count || sandbox.TakeLogged(LogType::Exception, "") > 0) std::abort();
+    Service<ObjectStore>().EndFrame();
+    return 0;
+}
