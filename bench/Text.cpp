@@ -17,9 +17,11 @@ std::string Repeated(std::string_view part, int count) {
 
 void MeasureParsing() {
     const Ref<RichText> rich = SpawnLabel({0, 0, 300, 40})->gameObject()->AddComponent<RichText>();
-    const std::pair<const char*, const char*> cases[] = {
-        {"chat", "hi 😀 <href=a>b</href> <color=red>c</color> "}, {"Arabic", "سلام (abc) 12 "},
-        {"unclosed <href=", "<href="}, {"unclosed <color=", "<color="}, {"<href=a> without its end", "<href=a>"}};
+    const std::pair<const char*, const char*> cases[] = {{"chat", "hi 😀 <href=a>b</href> <color=red>c</color> "},
+                                                         {"Arabic", "سلام (abc) 12 "},
+                                                         {"unclosed <href=", "<href="},
+                                                         {"unclosed <color=", "<color="},
+                                                         {"<href=a> without its end", "<href=a>"}};
     for (const auto& [name, part] : cases) {
         const auto parsing = [&](int count, int times) {
             return [&rich, times, text = Repeated(part, count)] {
@@ -29,7 +31,8 @@ void MeasureParsing() {
                 }
             };
         };
-        ReportAtMost(fmt::format("parsing 100 times as much {}", name), 10 * TimeRatio(parsing(100'000, 1), parsing(1000, 10), 5), 150);
+        ReportAtMost(fmt::format("parsing 100 times as much {}", name),
+                     10 * TimeRatio(parsing(100'000, 1), parsing(1000, 10), 5), 150);
     }
 }
 
@@ -43,9 +46,11 @@ void MeasureFitting() {
         whole.verticalOverflow = VerticalWrapMode::Overflow;
         TextGenerator generator;
         int removed = 0;
-        ReportAtMost(fmt::format("fitting 2,000 characters to one {} line, in layouts", mode == HorizontalWrapMode::Wrap ? "wrapping" : "overflowing"),
+        ReportAtMost(fmt::format("fitting 2,000 characters to one {} line, in layouts",
+                                 mode == HorizontalWrapMode::Wrap ? "wrapping" : "overflowing"),
                      TimeRatio([&] { UIUtil::GetTextWithAccurateEllipsis(*label, content, "..", 0, 0, &removed); },
-                               [&] { generator.Populate(units, whole); }), 20);
+                               [&] { generator.Populate(units, whole); }),
+                     20);
     }
 }
 

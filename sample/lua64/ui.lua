@@ -68,7 +68,7 @@ function ui.Label(parent, text, size, color, centred)
         fontSize = size or 28, color = color or ui.colors.ink, alignment = centred and Anchor.MiddleCenter or start,
         verticalOverflow = Morvex.VerticalWrapMode.Overflow, raycastTarget = false,
     })
-    return ui.Add(label, Tavlo.RichText, {text = text})
+    return ui.Add(label, Tavlo.RichText, {emojiSizeMode = Tavlo.EmojiSizeMode.FontSize, text = text})
 end
 
 --- A quiet button is pale. `name` is its object's name, which does not change with the language.

@@ -9,6 +9,7 @@
 #include "loading/LoadingTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
+#include "text/TextTypes.h"
 #include "ui/UITypes.h"
 
 namespace Tavlo {
@@ -18,6 +19,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterPlatformTypes(types);
     RegisterNetTypes(types);
     RegisterUITypes(types);
+    RegisterTextRoomTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");
     types.Add<AppMessageBox>("AppMessageBox");

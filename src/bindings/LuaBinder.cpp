@@ -28,6 +28,9 @@ void BindEnginePhysics(const Modules& modules);
 void BindEngineScene(const Modules& modules);
 void BindEngineText(const Modules& modules);
 void BindLoading(const Modules& modules);
+void BindText(const Modules& modules);
+void BindStickers(const Modules& modules);
+void BindHud(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
@@ -62,6 +65,9 @@ void LuaBinder::Bind(LuaState& state) {
     BindUIPanels(modules);
     BindUILists(modules);
     BindUIMirroring(modules);
+    BindText(modules);
+    BindStickers(modules);
+    BindHud(modules);
 
     // The engine.
     BindEngineMath(modules);

@@ -60,7 +60,9 @@ void BindStickers(const Modules& modules) {
         .Method("EnableScaleOrRotate", &UICustomText::EnableScaleOrRotate)
         .Method("GetName", &UICustomText::GetName)
         .Method("Destroy", &UICustomText::Destroy)
-        .Method("InArea", [](UICustomText& sticker, float x, float y, float /*border*/) { return sticker.InArea(x, y); }, Defaults(0));
+        .Method(
+            "InArea", [](UICustomText& sticker, float x, float y, float /*border*/) { return sticker.InArea(x, y); },
+            Defaults(0));
 
     modules.tavlo.Class<UICustomTextArea, Behaviour>("UICustomTextArea")
         .Field("currItem", &UICustomTextArea::currItem)

@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Hierarchy.h"
@@ -16,7 +17,8 @@ using namespace Tavlo;
 class HudTest : public PixelTest {
 protected:
     HudTest() {
-        InstallContent(*this, {{"hud.ab/hud.atlas/bar.png", PngOf(20, 4, Colors::kRed)}, {"fx.ab/Spark.json", R"({"children": [{}]})"}});
+        InstallContent(*this, {{"hud.ab/hud.atlas/bar.png", PngOf(20, 4, Colors::kRed)},
+                               {"fx.ab/Spark.json", R"({"children": [{}]})"}});
         StartManagers();
     }
 
@@ -76,7 +78,8 @@ TEST_F(HudTest, TextHasFiveQuadsACharacterAndFollowsItsFontsTexture) {
 TEST_F(HudTest, APlateFacesTheCameraAtOneSizeWhateverItsDistance) {
     Screen::SetResolution(72, 128);
     const Ref<Camera> camera = SpawnCamera(false);
-    const Ref<GameObject> plate = Instantiate(*LoadHierarchy(Json::Parse(R"({"components": {"HudAdjust": {"_adjustNodeTrans": "#node"}},
+    const Ref<GameObject> plate =
+        Instantiate(*LoadHierarchy(Json::Parse(R"({"components": {"HudAdjust": {"_adjustNodeTrans": "#node"}},
         "children": [{"name": "node", "components": {"HudImageMesh": {"_imageId": "bar@hud", "_height": 100, "_percent": 0.5}}}]})")));
     const auto image = plate->GetComponentInChildren<HudImageMesh>();
     ASSERT_TRUE(StepUntil([&] { return !!image->image(); }));
@@ -108,7 +111,8 @@ TEST_F(HudTest, AnEffectIsLoadedOnceAndGivenBackWhenItsHolderIsDestroyed) {
     Step(3);
     ASSERT_EQ(holder->transform()->childCount(), 1);
     const Ref<Transform> inner = holder->transform()->GetChild(0)->GetChild(0);
-    EXPECT_TRUE(inner->gameObject()->activeInHierarchy() && inner->gameObject()->layer() == 9 && inner->lossyScale().x == 3);
+    EXPECT_TRUE(inner->gameObject()->activeInHierarchy() && inner->gameObject()->layer() == 9 &&
+                inner->lossyScale().x == 3);
     Destroy(holder->gameObject());
     Step(2);
     EXPECT_EQ(AssetLoadManager::Instance()->taskCount(), 0u);

@@ -41,11 +41,14 @@ TEST(EmojiParserTest, LosesNoCodePointOfAnyUnicodeEmojiButALoneSelector) {
     for (const std::string_view line : Strings::SplitLines(list)) {
         if (line.empty() || line[0] == '#') continue;
         const std::string expected = Strings::ToLower(Strings::Trim(line.substr(0, line.find(';'))));
-        const std::u16string tagged = EmojiParser::ToRichText(Strings::ToUtf16(Strings::Split(line.substr(line.find('#')), ' ')[1]));
+        const std::u16string tagged =
+            EmojiParser::ToRichText(Strings::ToUtf16(Strings::Split(line.substr(line.find('#')), ' ')[1]));
         std::string found;
         for (size_t i = 0; i < tagged.size(); ++i) {
             const size_t end = tagged[i] == '<' ? tagged.find(u"/>", i) : i;
-            found += (end == i ? fmt::format("{:04x}", +tagged[i]) : Strings::ToUtf8(tagged.substr(i + 7, end - i - 7))) + " ";
+            found +=
+                (end == i ? fmt::format("{:04x}", +tagged[i]) : Strings::ToUtf8(tagged.substr(i + 7, end - i - 7))) +
+                " ";
             i = end + (end != i);
         }
         found = Strings::ReplaceAll(Strings::Trim(found), "-", " ");
@@ -64,9 +67,10 @@ TEST(PatternsTest, FindWhatTheRegularExpressionFinds) {
         std::string text;
         for (int i = 0; i < 12; ++i) text += parts[random() % std::size(parts)];
         const std::u16string units = Strings::ToUtf16(text);
-        const std::u16string replaced = Patterns::Replace(units, Patterns::Hrefs(units), [](std::u16string& out, const auto& match) {
-            out.append(u"[").append(match.first).append(u"|").append(match.second).append(u"]");
-        });
+        const std::u16string replaced =
+            Patterns::Replace(units, Patterns::Hrefs(units), [](std::u16string& out, const auto& match) {
+                out.append(u"[").append(match.first).append(u"|").append(match.second).append(u"]");
+            });
         ASSERT_EQ(Strings::ToUtf8(replaced), std::regex_replace(text, expression, "[$1|$2]")) << text;
     }
 }
@@ -77,7 +81,8 @@ TEST(ArabicTextParserTest, CutsWordsRunsAndSymbols) {
         std::string described;
         for (const ArabicTextPiece& piece : parser.GetPieces()) {
             const bool isWord = piece.kind == ArabicTextPiece::Kind::ArabicWord;
-            described += fmt::format("{}:{}|", isWord ? "W" : Strings::ToUtf8(piece.displayText), piece.drawableCharCount);
+            described +=
+                fmt::format("{}:{}|", isWord ? "W" : Strings::ToUtf8(piece.displayText), piece.drawableCharCount);
         }
         return described;
     };

@@ -1,5 +1,3 @@
-#include "text/RichText.h"
-
 #include <random>
 
 #include "engine/base/Strings.h"
@@ -9,6 +7,7 @@
 #include "support/Gestures.h"
 #include "support/Labels.h"
 #include "support/Pixels.h"
+#include "text/RichText.h"
 #include "text/TextEffects.h"
 #include "text/TextUtil.h"
 #include "text/UIArabicText.h"
@@ -35,7 +34,8 @@ protected:
 
     Vector2 CentreOfQuad(int quad) const {
         const auto& vertices = label->mesh().vertices;
-        return label->transform()->TransformPoint((vertices.at(4 * quad).position + vertices.at(4 * quad + 2).position) / 2.f);
+        return label->transform()->TransformPoint(
+            (vertices.at(4 * quad).position + vertices.at(4 * quad + 2).position) / 2.f);
     }
 
     Ref<Text> label;
@@ -59,9 +59,11 @@ TEST_F(RichTextTest, PaintsEmojiFromTheAtlasInTheirOwnColours) {
 }
 
 TEST_F(RichTextTest, CountsQuadsThroughMarkupAndWhatDrawsNothing) {
-    const std::pair<const char*, int> cases[] = {
-        {"a b\n😀", 2}, {"<color=#ff0000>😀</color>x", 0}, {"<color=red><href=a>xy</href></color>😀", 2},
-        {"<b>x</b>\u3000\u200F😀", 1}, {"<color=red>😀", 11}};
+    const std::pair<const char*, int> cases[] = {{"a b\n😀", 2},
+                                                 {"<color=#ff0000>😀</color>x", 0},
+                                                 {"<color=blue><href=a>xy</href></color>😀", 2},
+                                                 {"<b>x</b>\u3000\u200F😀", 1},
+                                                 {"<color=red>😀", 11}};
     for (const auto& [text, quad] : cases) {
         rich->SetText(text);
         EXPECT_EQ(rich->emojiList().at(0).quadIndex, quad) << text;
@@ -74,8 +76,11 @@ TEST_F(RichTextTest, CountsQuadsThroughMarkupAndWhatDrawsNothing) {
 
 TEST_F(RichTextTest, UnderlinesALinkOnEachLineAndPassesOtherClicksOn) {
     std::vector<std::string> clicks;
-    RichText::hlinkClickCallback() = [&](const std::string& cmd, const std::string& str) { clicks.push_back(cmd + " " + str); };
-    label->transform()->parent()->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { clicks.push_back("button"); });
+    RichText::hlinkClickCallback() = [&](const std::string& cmd, const std::string& str) {
+        clicks.push_back(cmd + " " + str);
+    };
+    label->transform()->parent()->gameObject()->AddComponent<Button>()->onClick.AddListener(
+        [&] { clicks.push_back("button"); });
     rich->SetText("Please do <href=open>Tap somewhere Here</href> now");
     const Picture frame = DrawFrame();
     const std::vector<Rect> rects = rich->hlinkList().at(0).rectList;
@@ -96,7 +101,8 @@ TEST_F(RichTextTest, LaysArabicOutFromTheRightLineByLineWithItsLinks) {
     std::ranges::sort(order, {}, [&](int quad) { return CentreOfQuad(quad).x; });
     EXPECT_THAT(order, ElementsAre(6, 7, 4, 5, 2, 3, 0, 1));
     EXPECT_LT(CentreOfQuad(10).x, CentreOfQuad(8).x);
-    for (const int quad : {3, 4, 6}) EXPECT_EQ(rich->PickHlink({.position = CentreOfQuad(quad)}) != nullptr, quad != 3) << quad;
+    for (const int quad : {3, 4, 6})
+        EXPECT_EQ(rich->PickHlink({.position = CentreOfQuad(quad)}) != nullptr, quad != 3) << quad;
 }
 
 TEST_F(RichTextTest, ArabicIsReorderedBeforeAnOutlineThatWasThereFirst) {
@@ -108,7 +114,8 @@ TEST_F(RichTextTest, ArabicIsReorderedBeforeAnOutlineThatWasThereFirst) {
     Step();
     const auto& vertices = plain->mesh().vertices;
     ASSERT_EQ(vertices.size(), 9u * 18);
-    for (size_t copy = 0; copy < 9; ++copy) EXPECT_LT(vertices[copy * 18 + 12].position.x, vertices[copy * 18].position.x);
+    for (size_t copy = 0; copy < 9; ++copy)
+        EXPECT_LT(vertices[copy * 18 + 12].position.x, vertices[copy * 18].position.x);
 }
 
 TEST_F(RichTextTest, TheWholeTextVariantPutsTheFirstWordsOnTheFirstLine) {
@@ -143,7 +150,8 @@ TEST_F(RichTextTest, FittingGivesWhatRemovingOneCharacterAtATimeGives) {
         label->SetHorizontalOverflow(wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow);
         const Rect limit{0, 0, 10.f + random() % 150, 20.f + random() % 80};
         const auto fits = [&, settings = label->GetGenerationSettings(limit)](const std::u16string& text) {
-            return wrap ? TextGenerator::GetPreferredHeight(text, settings) <= limit.height : TextGenerator::GetPreferredWidth(text, settings) <= limit.width;
+            return wrap ? TextGenerator::GetPreferredHeight(text, settings) <= limit.height
+                        : TextGenerator::GetPreferredWidth(text, settings) <= limit.width;
         };
         std::u16string kept = content, expected = content;
         int expectedRemoved = 0;
@@ -155,7 +163,9 @@ TEST_F(RichTextTest, FittingGivesWhatRemovingOneCharacterAtATimeGives) {
         }
         int removed = -1;
         const std::string text = Strings::ToUtf8(content);
-        ASSERT_EQ(UIUtil::GetTextWithAccurateEllipsis(*label, text, "..", limit.width, limit.height, &removed), Strings::ToUtf8(expected)) << text;
+        ASSERT_EQ(UIUtil::GetTextWithAccurateEllipsis(*label, text, "..", limit.width, limit.height, &removed),
+                  Strings::ToUtf8(expected))
+            << text;
         ASSERT_EQ(removed, expectedRemoved);
     }
 }

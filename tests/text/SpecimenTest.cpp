@@ -38,7 +38,8 @@ protected:
 
     void AddPlate(std::string name, Vector3 position) {
         SpawnShape(PrimitiveType::Capsule, UnlitMaterial({0.4f, 0.5f, 0.7f}), position - kUp * 1.1f);
-        const Ref<GameObject> plate = Instantiate(*LoadHierarchy(Json::Parse(R"({"components": {"HudAdjust": {"_adjustNodeTrans": "#node"}},
+        const Ref<GameObject> plate =
+            Instantiate(*LoadHierarchy(Json::Parse(R"({"components": {"HudAdjust": {"_adjustNodeTrans": "#node"}},
             "children": [{"name": "node", "components": {"HudTextMesh": {"_pivot": [0.5, 0], "_outlineDistance": 1.5}}}]})")));
         plate->transform()->SetPosition(position);
         plate->transform()->SetEulerAngles({20, position.z * 7, 0});
@@ -62,13 +63,21 @@ TEST_F(SpecimenTest, EveryKindOfTextIsDrawn) {
     Screen::SetResolution(720, 1280);
     SpawnCamera(false, kPaper);
 
-    Row(80, "Plain, <b>bold</b>, <i>italic</i>, <size=20>small</size> and <color=#ffb347>coloured</color> text. 你好，世界！<b>欢迎</b>来到这里。");
+    Row(80,
+        "Plain, <b>bold</b>, <i>italic</i>, <size=20>small</size> and <color=#ffb347>coloured</color> text. "
+        "你好，世界！<b>欢迎</b>来到这里。");
     const Ref<Text> arabic = Row(160);
     arabic->SetAlignment(TextAnchor::UpperRight);
-    UIUtil::SetText(*arabic, "مرحبا بكم في تطبيق Tavlo World الجديد، لديك 25 رسالة (غير مقروءة) من أصدقائك. هل تريد تنزيل التحديث [رقم ١٢٣] الآن؟ السلام عليكم ورحمة الله.");
+    UIUtil::SetText(*arabic,
+                    "مرحبا بكم في تطبيق Tavlo World الجديد، لديك 25 رسالة (غير مقروءة) من أصدقائك. هل تريد تنزيل "
+                    "التحديث [رقم ١٢٣] الآن؟ السلام عليكم ورحمة الله.");
     RichRow(40, "Emoji " + emoji + " in the line");
-    RichRow(40, "شكرا 😀 <href=a><color=#6cb6ff>اضغط هنا</color></href> من فضلك 🎉")->uiText()->SetAlignment(TextAnchor::UpperRight);
-    RichRow(84, "Before you go on, please <href=terms><color=#6cb6ff>Read the terms of the service and the rules</color></href> with care.");
+    RichRow(40, "شكرا 😀 <href=a><color=#6cb6ff>اضغط هنا</color></href> من فضلك 🎉")
+        ->uiText()
+        ->SetAlignment(TextAnchor::UpperRight);
+    RichRow(84,
+            "Before you go on, please <href=terms><color=#6cb6ff>Read the terms of the service and the "
+            "rules</color></href> with care.");
     RichRow(40, "A message 🎉 that is far too long to fit on the one line it has")->SetWithEllipsis(true);
 
     const Ref<Text> styled = Row(60, "<size=48><b>Outline and gradient</b></size>");
@@ -97,7 +106,8 @@ TEST_F(SpecimenTest, EveryKindOfTextIsDrawn) {
     const Picture page = DrawFrame();
     SaveShot(page, "text-specimen");
     for (const Rect& row : rows) {
-        EXPECT_LT(CountPixels(page.Cropped(row.x, row.y, row.width, row.height), kPaper), 0.98 * row.width * row.height) << row.y;
+        EXPECT_LT(CountPixels(page.Cropped(row.x, row.y, row.width, row.height), kPaper), 0.98 * row.width * row.height)
+            << row.y;
     }
 }
 

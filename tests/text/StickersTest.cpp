@@ -12,7 +12,8 @@ namespace {
 
 using namespace Tavlo;
 
-constexpr char kLeast[] = R"("text":"a","x":1,"y":2,"z":0,"angle":0,"size":20,"r":1,"g":1,"b":1,"a":1,"r1":0,"g1":0,"b1":0,"a1":1,"bg":null)";
+constexpr char kLeast[] =
+    R"("text":"a","x":1,"y":2,"z":0,"angle":0,"size":20,"r":1,"g":1,"b":1,"a":1,"r1":0,"g1":0,"b1":0,"a1":1,"bg":null)";
 
 class StickersTest : public EngineTest {
 protected:
@@ -52,9 +53,12 @@ TEST_F(StickersTest, ALayoutIsPlainAsciiAndSurvivesSavingAndLoading) {
     EXPECT_THAT(sticker->text->text(), HasSubstr("<quad size=51"));
 
     const std::string saved = area->SaveToJson();
-    EXPECT_THAT(saved, HasSubstr(R"({"alias":"title","text":"\"\u0646\u0635\"\n\ud83d\ude00\u007f","font":1,"align":8,"width":150.5,)"
-                                 R"("scale":20,"x":-300,"y":0.1,"z":0,"angle":90,"size":51,"r":0.1,"g":0.2,"b":0.3,"a":1,)"
-                                 R"("r1":0,"g1":0,"b1":0,"a1":1,"bg":null,"bgA":50,"outline":false,"ro":1,"go":0,"bo":0,"ao":1,"ox":2,"oy":3}])"));
+    EXPECT_THAT(
+        saved,
+        HasSubstr(
+            R"({"alias":"title","text":"\"\u0646\u0635\"\n\ud83d\ude00\u007f","font":1,"align":8,"width":150.5,)"
+            R"("scale":20,"x":-300,"y":0.1,"z":0,"angle":90,"size":51,"r":0.1,"g":0.2,"b":0.3,"a":1,)"
+            R"("r1":0,"g1":0,"b1":0,"a1":1,"bg":null,"bgA":50,"outline":false,"ro":1,"go":0,"bo":0,"ao":1,"ox":2,"oy":3}])"));
     area->textFont = nullptr;
     area->LoadFromJson(saved);
     Step();
@@ -68,8 +72,11 @@ TEST_F(StickersTest, ALayoutIsPlainAsciiAndSurvivesSavingAndLoading) {
 TEST_F(StickersTest, MalformedLayoutsLeaveTheAreaEmptyOrStopAtTheBadSticker) {
     const std::string good = fmt::format("{{{}}}", kLeast);
     const std::tuple<std::string, int, const char*> cases[] = {
-        {"[{", 0, ""}, {"{}", 0, ""}, {"[" + good + ", 5," + good + "]", 2, "not an object"},
-        {R"([{"text": 1, "x": 0, "y": 0}])", 1, "\"z\""}, {fmt::format(R"([{{{}, "outline": 1}}])", kLeast), 1, "\"ro\""}};
+        {"[{", 0, ""},
+        {"{}", 0, ""},
+        {"[" + good + ", 5," + good + "]", 2, "not an object"},
+        {R"([{"text": 1, "x": 0, "y": 0}])", 1, "\"z\""},
+        {fmt::format(R"([{{{}, "outline": 1}}])", kLeast), 1, "\"ro\""}};
     for (const auto& [json, count, error] : cases) {
         area->CreateText();
         const std::string message = ErrorOf([&] { area->LoadFromJson(json); });
@@ -79,7 +86,8 @@ TEST_F(StickersTest, MalformedLayoutsLeaveTheAreaEmptyOrStopAtTheBadSticker) {
     }
     area->LoadFromJson(fmt::format(R"([{{{}, "font": 3, "scale": "2.5", "bgA": "many", "alias": 7}}])", kLeast));
     const UICustomText& sticker = *area->GetCurrItem();
-    EXPECT_EQ(std::tuple(sticker.GetScale(), sticker.GetBgAlpha(), sticker.alias, !sticker.GetTextFont()), std::tuple(2.5f, 0, "7", true));
+    EXPECT_EQ(std::tuple(sticker.GetScale(), sticker.GetBgAlpha(), sticker.alias, !sticker.GetTextFont()),
+              std::tuple(2.5f, 0, "7", true));
 }
 
 TEST_F(StickersTest, ATapMakesAStickerCurrentAndOnlyThatOneScalesAndTurns) {

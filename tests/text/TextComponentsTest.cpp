@@ -32,7 +32,8 @@ TEST_F(TextComponentsTest, OutlinePutsEightCopiesBehindTheGradientOfEachGlyph) {
     Step();
     const auto& vertices = label->mesh().vertices;
     ASSERT_EQ(vertices.size(), 9u * 12);
-    const Vector2 offsets[] = {{.707f, -.707f}, {.707f, .707f}, {-.707f, -.707f}, {-.707f, .707f}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    const Vector2 offsets[] = {{.707f, -.707f}, {.707f, .707f}, {-.707f, -.707f}, {-.707f, .707f},
+                               {0, -1},         {0, 1},         {-1, 0},          {1, 0}};
     for (size_t copy = 0; copy < 8; ++copy) {
         EXPECT_TRUE(Near(Vector2(vertices[copy * 12].position - vertices[96].position), offsets[copy]));
         EXPECT_EQ(vertices[copy * 12].color.a, 20);
@@ -92,7 +93,8 @@ TEST_F(TextComponentsTest, StylesAreLoadedOnceByNumberAndSwitchTheEffectsThatAre
     Spawn<TextStyleManager>()->LoadTextStyleInfos("Styles@ui");
     ASSERT_TRUE(StepUntil([] { return TextStyleManager::GetTextStyleInfo(2)->fontSize == 30; }));
     style->SetId(2);
-    EXPECT_EQ(std::tuple(label->fontSize(), label->color(), outline->effectColor()), std::tuple(30, Color(1, 0, 0, 0.5f), Colors::kBlue));
+    EXPECT_EQ(std::tuple(label->fontSize(), label->color(), outline->effectColor()),
+              std::tuple(30, Color(1, 0, 0, 0.5f), Colors::kBlue));
     EXPECT_TRUE(outline->enabled() && !shadow->enabled());
     style->SetId(7);
     EXPECT_TRUE(label->fontSize() == 20 && !outline->enabled());
@@ -106,7 +108,8 @@ TEST_F(TextComponentsTest, TranslationComesFromTheScripts) {
         show("hello")
         Tavlo.I18N.i18nCallback = Tavlo.I18N.I18nCallback(function(key) return ({hello = "Hi", arabic = "نص"})[key] end)
         show("hello"); show("unknown"); show("arabic")
-        return table.concat(shown, "|") .. tostring(object:GetComponent(Tavlo.UIArabicText) ~= nil))"), "|Hi||\uFEBA\uFEE7true");
+        return table.concat(shown, "|") .. tostring(object:GetComponent(Tavlo.UIArabicText) ~= nil))"),
+              "|Hi||\uFEBA\uFEE7true");
 }
 
 TEST_F(TextComponentsTest, ThePartnerShowsTheRichTextUnlessADesktopFieldIsBeingEdited) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kFont[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr char kEmojiList[] = "/usr/share/unicode/emoji/emoji-test.txt";
-constexpr int kEdge = 40;
+constexpr int kEdge = 48;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -49,7 +49,8 @@ std::string UsualEmoji() {
 /// None when the font has no single picture for the key.
 std::optional<Picture> Draw(hb_font_t* font, std::string_view key) {
     std::vector<uint32_t> codePoints;
-    for (const std::string_view element : Strings::Split(key, '-')) codePoints.push_back(std::stoul(std::string(element), nullptr, 16));
+    for (const std::string_view element : Strings::Split(key, '-'))
+        codePoints.push_back(std::stoul(std::string(element), nullptr, 16));
     const Owned<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf32(buffer.get(), codePoints.data(), codePoints.size(), 0, -1);
     hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
@@ -72,7 +73,8 @@ std::optional<Picture> Draw(hb_font_t* font, std::string_view key) {
 int main(int argc, char** argv) {
     try {
         if (argc < 2 || argc > 3) throw Error("usage: tavlo-emoji FOLDER [TEXT]");
-        const std::u16string tagged = Tavlo::EmojiParser::ToRichText(Strings::ToUtf16(argc == 3 ? argv[2] : UsualEmoji()));
+        const std::u16string tagged =
+            Tavlo::EmojiParser::ToRichText(Strings::ToUtf16(argc == 3 ? argv[2] : UsualEmoji()));
         std::set<std::string> keys;
         for (const auto& tag : Tavlo::Patterns::Emojis(tagged)) keys.insert(Strings::ToUtf8(tag.first));
 

@@ -39,7 +39,9 @@ GameObject& EnsureChild(Ref<GameObject>& child, std::string name, GameObject& pa
     return *child;
 }
 
-Ref<Image> ImageOf(const Ref<AsyncImage>& background) { return background ? background->GetComponent<Image>() : nullptr; }
+Ref<Image> ImageOf(const Ref<AsyncImage>& background) {
+    return background ? background->GetComponent<Image>() : nullptr;
+}
 
 }  // namespace
 
@@ -246,11 +248,13 @@ Ref<Camera> UICustomText::canvasCamera() const {
 }
 
 bool UICustomText::InArea(float x, float y) const {
-    return layoutObj && RectTransformUtility::RectangleContainsScreenPoint(*layoutObj->GetComponent<RectTransform>(), {x, y}, canvasCamera());
+    return layoutObj && RectTransformUtility::RectangleContainsScreenPoint(*layoutObj->GetComponent<RectTransform>(),
+                                                                           {x, y}, canvasCamera());
 }
 
 Vector3 UICustomText::ScreenToWorld(float x, float y) const {
-    return RectTransformUtility::ScreenPointToWorldPointInRectangle(*canvas->rectTransform(), {x, y}, canvasCamera()).value_or(Vector3());
+    return RectTransformUtility::ScreenPointToWorldPointInRectangle(*canvas->rectTransform(), {x, y}, canvasCamera())
+        .value_or(Vector3());
 }
 
 void UICustomText::OnClick() {

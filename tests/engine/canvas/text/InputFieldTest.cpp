@@ -1,6 +1,5 @@
-#include "engine/canvas/text/InputField.h"
-
 #include "engine/canvas/text/Caret.h"
+#include "engine/canvas/text/InputField.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "support/Gestures.h"
@@ -28,7 +27,9 @@ protected:
     }
 
     /// On the screen, while nothing has scrolled.
-    Vector2 CaretPoint(int position) { return label->transform()->TransformPoint({Caret::RectAt(label->Generate(), position).center(), 0}); }
+    Vector2 CaretPoint(int position) {
+        return label->transform()->TransformPoint({Caret::RectAt(label->Generate(), position).center(), 0});
+    }
 
     Gestures user{*this};
     Ref<Text> label;
@@ -75,14 +76,17 @@ TEST_F(InputFieldTest, SelectsByDraggingAndUsesTheClipboardButNeverForAPassword)
 TEST_F(InputFieldTest, FiltersAndLimitsWhatIsTypedOrSet) {
     using enum InputField::ContentType;
     const std::tuple<InputField::ContentType, const char*> cases[] = {
-        {Standard, "-1.a5.@字@-"}, {IntegerNumber, "-15"}, {DecimalNumber, "-1.5"}, {Alphanumeric, "1a5"}, {EmailAddress, "-1.a5.@-"}, {Pin, "15"}};
+        {Standard, "-1.a5.@字@-"}, {IntegerNumber, "-15"},     {DecimalNumber, "-1.5"},
+        {Alphanumeric, "1a5"},     {EmailAddress, "-1.a5.@-"}, {Pin, "15"}};
     for (const auto& [type, expected] : cases) {
         field->SetContentType(type);
         field->SetText("-1.a5.\n@字@-");
         EXPECT_EQ(field->text(), expected);
     }
     field->SetCharacterLimit(4);
-    field->onValidateInput = [](const std::string&, int, int character) { return character == 'x' ? 0 : character == 'a' ? 'A' : character; };
+    field->onValidateInput = [](const std::string&, int, int character) {
+        return character == 'x' ? 0 : character == 'a' ? 'A' : character;
+    };
     user.Type("xa😀");
     EXPECT_EQ(field->text(), "15A");
 }
@@ -105,7 +109,9 @@ TEST_F(InputFieldTest, ShowsArabicJoinedFromTheRightWithTheCaretFollowing) {
 TEST_F(InputFieldTest, ScrollsToTheCaretAndDrawsNothingOutsideItsRectangle) {
     user.Type("a text that is far too long for this field");
     Picture frame = DrawFrame();
-    EXPECT_EQ(CountPixels(frame.Cropped(0, 0, 20, 100), Colors::kBlack) + CountPixels(frame.Cropped(220, 0, 20, 100), Colors::kBlack), 4000);
+    EXPECT_EQ(CountPixels(frame.Cropped(0, 0, 20, 100), Colors::kBlack) +
+                  CountPixels(frame.Cropped(220, 0, 20, 100), Colors::kBlack),
+              4000);
     EXPECT_TRUE(SameColor(frame.at(219, 68), Colors::kWhite)) << "the caret";
 
     field->SetLineType(InputField::LineType::MultiLineNewline);

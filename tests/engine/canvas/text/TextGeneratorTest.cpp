@@ -1,8 +1,7 @@
-#include "engine/canvas/text/TextGenerator.h"
-
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/text/ArabicShaping.h"
+#include "engine/canvas/text/TextGenerator.h"
 #include "engine/graphics/Texture2D.h"
 #include "support/EngineTest.h"
 
@@ -80,8 +79,12 @@ TEST_F(TextGeneratorTest, EveryUnitHasARecordAndOnlyWhatIsVisibleAQuad) {
 TEST_F(TextGeneratorTest, MarkupChangesTheLookAndBadMarkupIsShownAsItStands) {
     EXPECT_GT(WidthOf(u"<b>word</b>"), WidthOf(u"word"));
     EXPECT_NEAR(WidthOf(u"<size=40>word</size>"), 2 * WidthOf(u"word"), 3);
-    const std::pair<std::u16string_view, size_t> quadCounts[] = {
-        {u"<b>a", 4}, {u"a</b>", 5}, {u"<b><i>a</b></i>", 8}, {u"<color=nonsense>a</color>", 1}, {u"<<i>a</i>", 2}, {u"<quad size=-1 width=nan/>", 1}};
+    const std::pair<std::u16string_view, size_t> quadCounts[] = {{u"<b>a", 4},
+                                                                 {u"a</b>", 5},
+                                                                 {u"<b><i>a</b></i>", 8},
+                                                                 {u"<color=nonsense>a</color>", 1},
+                                                                 {u"<<i>a</i>", 2},
+                                                                 {u"<quad size=-1 width=nan/>", 1}};
     for (const auto& [text, count] : quadCounts) {
         generator.Populate(text, settings);
         EXPECT_EQ(generator.quads().size(), count) << Strings::ToUtf8(text);
@@ -107,7 +110,8 @@ TEST_F(TextGeneratorTest, SurvivesHugeTextsAndSenselessSettings) {
 TEST_F(TextGeneratorTest, TheAtlasGrowsAndIsEmptiedWithANoticeAndKeepsWhatWasLastAskedFor) {
     const Ref<Font> font = Font::Default();
     int notices = 0;
-    const Subscription listening = Font::textureRebuilt().Subscribe([&](const Ref<Font>& rebuilt) { notices += rebuilt == font; });
+    const Subscription listening =
+        Font::textureRebuilt().Subscribe([&](const Ref<Font>& rebuilt) { notices += rebuilt == font; });
     font->RequestCharactersInTexture(u"H", 40);
     const GlyphInfo before = *font->GetGlyphInfo({'H', 40});
     EXPECT_EQ(notices, 0);
@@ -143,7 +147,8 @@ TEST(ArabicShapingTest, JoinsAndTurnsLettersButNotNumbers) {
     EXPECT_EQ(ShapeArabic(u"بَب", {.showTashkeel = true}), u"\uFE90\u064E\uFE91");
     EXPECT_EQ(ShapeArabic(u"١٢٣،"), u"،١٢٣");
     EXPECT_EQ(ShapeArabic(u"ب 12", {.useHinduNumbers = true}), u"١٢ \uFE8F");
-    for (const auto word : {u"الله", u"بالإسلام", u"عالم؟"}) EXPECT_EQ(ShapeArabic(ShapeArabic(word)).size(), ShapeArabic(word).size());
+    for (const auto word : {u"الله", u"بالإسلام", u"عالم؟"})
+        EXPECT_EQ(ShapeArabic(ShapeArabic(word)).size(), ShapeArabic(word).size());
 }
 
 }  // namespace

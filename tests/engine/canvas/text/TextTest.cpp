@@ -15,7 +15,8 @@ TEST_F(TextTest, DrawsItsGlyphsUprightAndStaysTheSameWhenTheAtlasGrows) {
     const Ref<Text> label = SpawnLabel({0, 0, 64, 64}, "<color=red>T</color>");
     label->SetFontSize(50);
     const Picture before = DrawFrame();
-    EXPECT_GT(CountPixels(before.Cropped(0, 36, 64, 28), Colors::kRed), 1.5 * CountPixels(before.Cropped(0, 0, 64, 36), Colors::kRed));
+    EXPECT_GT(CountPixels(before.Cropped(0, 36, 64, 28), Colors::kRed),
+              1.5 * CountPixels(before.Cropped(0, 0, 64, 36), Colors::kRed));
     const auto& corners = label->mesh().vertices;
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_TRUE(corners[0].position.x < corners[1].position.x && corners[1].position.y > corners[2].position.y);
@@ -46,7 +47,8 @@ TEST_F(TextTest, IsCopiedWithItsTextAndTakesMalformedBytesFromAScript) {
     EXPECT_EQ(RunLua(R"(local text = Morvex.GameObject.New("t"):AddComponent(Morvex.UI.Text)
                         text.text = "a\255\192"
                         text.fontStyle = Morvex.FontStyle.Bold
-                        return text.preferredWidth > 14 and text.font == Morvex.Font.default)"), "true");
+                        return text.preferredWidth > 14 and text.font == Morvex.Font.default)"),
+              "true");
 }
 
 }  // namespace
