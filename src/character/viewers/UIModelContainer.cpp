@@ -19,6 +19,7 @@ using namespace Morvex;
 namespace {
 
 constexpr float kFarPlane = 60;
+constexpr float kCameraDepth = -1000;  // ahead of any camera that shows the image
 constexpr int kDepthBits = 24;
 constexpr int kLargestTarget = 4096;
 
@@ -113,6 +114,7 @@ Ref<Camera> UIModelContainer::whiteCamera() {
 Ref<Camera> UIModelContainer::CreateCamera(std::string name, Color background) {
     const Ref<Camera> camera =
         AddCamera(modelRoot(), std::move(name), kFarPlane, Layers::GetMask({"UIModel", "ActorEffect", "UIWorld"}));
+    camera->depth = kCameraDepth;
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = background;
     const Ref<PostProcessLayer> layer = camera->gameObject()->AddComponent<PostProcessLayer>();
