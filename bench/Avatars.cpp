@@ -12,7 +12,8 @@ using namespace Testing;
 namespace {
 
 void MeasureChanges(Sandbox& sandbox, GameObject& pip) {
-    const Ref<Texture> textures[] = {LoadAssetNow<Texture>(sandbox, "Lips@avatar"), LoadAssetNow<Texture>(sandbox, "Rouge@avatar")};
+    const Ref<Texture> textures[] = {LoadAssetNow<Texture>(sandbox, "Lips@avatar"),
+                                     LoadAssetNow<Texture>(sandbox, "Rouge@avatar")};
     const auto parts = pip.GetComponentsInChildren<AvatarBoneAdjustPart>();
     const auto uploads = [&] {
         int sum = 0;
@@ -27,7 +28,8 @@ void MeasureChanges(Sandbox& sandbox, GameObject& pip) {
         pip.GetComponent<AvatarMakeupRoot>()->SetPartTexture(static_cast<AvatarMakeupPart>(3 + i % 5), textures[i % 2]);
     }
     sandbox.Step(3);
-    ReportAtMost("Uploads for each part after 50 slider changes", static_cast<double>(uploads() - uploadsBefore) / parts.size(), 1);
+    ReportAtMost("Uploads for each part after 50 slider changes",
+                 static_cast<double>(uploads() - uploadsBefore) / parts.size(), 1);
     ReportAtMost("Composites after 50 makeup changes", Gpu::work().drawCalls - passesBefore, 1);
 }
 

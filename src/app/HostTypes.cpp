@@ -4,6 +4,7 @@
 #include "app/BackConfigDownLoad.h"
 #include "app/launcher/AppLauncher.h"
 #include "app/launcher/AppMessageBox.h"
+#include "character/CharacterTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "loading/LoadingTypes.h"
@@ -20,6 +21,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterNetTypes(types);
     RegisterUITypes(types);
     RegisterTextRoomTypes(types);
+    RegisterCharacterTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");
     types.Add<AppMessageBox>("AppMessageBox");

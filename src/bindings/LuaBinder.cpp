@@ -11,6 +11,8 @@
 namespace Tavlo {
 
 // One for each file of this folder.
+void BindAvatars(const Modules& modules);
+void BindCameraControl(const Modules& modules);
 void BindCore(const Modules& modules);
 void BindEngineAnimation(const Modules& modules);
 void BindEngineApplication(const Modules& modules);
@@ -31,6 +33,7 @@ void BindLoading(const Modules& modules);
 void BindText(const Modules& modules);
 void BindStickers(const Modules& modules);
 void BindHud(const Modules& modules);
+void BindModelViewers(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
@@ -68,6 +71,9 @@ void LuaBinder::Bind(LuaState& state) {
     BindText(modules);
     BindStickers(modules);
     BindHud(modules);
+    BindAvatars(modules);
+    BindModelViewers(modules);
+    BindCameraControl(modules);
 
     // The engine.
     BindEngineMath(modules);

@@ -60,7 +60,8 @@ void BindModelViewers(const Modules& modules) {
         .Property("modelRoot", &UIModelContainer::modelRoot)
         .Property("modelNode", &UIModelContainer::modelNode);
 
-    modules.tavlo.Table("Utility").Static("CopyUIModelRendererSortingLayerAndOrder", &Utility::CopyUIModelRendererSortingLayerAndOrder);
+    modules.tavlo.Table("Utility").Static("CopyUIModelRendererSortingLayerAndOrder",
+                                          &Utility::CopyUIModelRendererSortingLayerAndOrder);
 
     BindChildAccessor(modules, "GetUIEffect", &UIUtil::GetUIEffect);
     BindChildAccessor(modules, "SetUIEffect", &UIUtil::SetUIEffect);

@@ -101,14 +101,19 @@ TEST_F(AvatarTest, SlidersPutVerticesWhereTheAdjustedBoneWouldAndLeaveTheBone) {
     struct Case {
         float size, nod, turn, tilt;
     };
-    for (const auto [size, nod, turn, tilt] : {Case{0, 0, 0, 0}, {1, 0, 30, 0}, {-0.5f, 0, -15, 0}, {2, 0.5f, 30, 20}}) {
+    for (const auto [size, nod, turn, tilt] :
+         {Case{0, 0, 0, 0}, {1, 0, 30, 0}, {-0.5f, 0, -15, 0}, {2, 0.5f, 30, 20}}) {
         adjust->SetBoneAdjustControllerValue("nod", nod);
         adjust->SetBoneAdjustControllerValue("size", size);
         Step();
-        const Matrix4x4 adjusted = Math::TRS({0.5f * size, 0.25f - 0.25f * nod, 0}, Math::Euler({0, 0, 90 + turn}) * Math::Euler({tilt, 0, 0}), Vector3(1 + size));
+        const Matrix4x4 adjusted =
+            Math::TRS({0.5f * size, 0.25f - 0.25f * nod, 0}, Math::Euler({0, 0, 90 + turn}) * Math::Euler({tilt, 0, 0}),
+                      Vector3(1 + size));
         part->BakeMesh(*baked);
         for (int i = 0; i < mesh->vertexCount(); ++i) {
-            EXPECT_TRUE(Near(baked->vertices()[i], Math::MultiplyPoint(adjusted * glm::inverse(kHeadRest), mesh->vertices()[i]))) << size;
+            EXPECT_TRUE(Near(baked->vertices()[i],
+                             Math::MultiplyPoint(adjusted * glm::inverse(kHeadRest), mesh->vertices()[i])))
+                << size;
         }
     }
     EXPECT_EQ(avatar->_bones[1]->localToWorldMatrix(), boneBefore);
@@ -160,7 +165,9 @@ TEST_F(AvatarTest, ClipsAreSwappedByNameAndTheirEventsReachScripts) {
     const auto overrider = object->AddComponent<AnimationOverrider>();
     overrider->_overrideAnimationClips = {SlideClip("Idle", "Root", 2, 2), SlideClip("Idle", "Root", 3, 3)};
     object->SetActive(true);
-    const auto rootOf = [](const Ref<GameObject>& avatar) { return avatar->transform()->Find("Root")->localPosition().x; };
+    const auto rootOf = [](const Ref<GameObject>& avatar) {
+        return avatar->transform()->Find("Root")->localPosition().x;
+    };
     Step();
     EXPECT_EQ(rootOf(object), 3);
 
@@ -172,8 +179,10 @@ TEST_F(AvatarTest, ClipsAreSwappedByNameAndTheirEventsReachScripts) {
               avatar:AddComponent(Tavlo.AnimationEventListener).animationEventCallback = function(text) heard = text end)");
     Step(29);
     EXPECT_EQ(rootOf(object), 4);
-    EXPECT_EQ(RunLua(R"(local animator, timeOf = avatar:GetComponent(Morvex.Animator), Tavlo.Utility.TryGetAnimatorStateTime
-                        return string.format("%s %.1f %d", heard, timeOf(animator, "Idle"), timeOf(animator, "Walk")))"), "clap 0.5 -1");
+    EXPECT_EQ(
+        RunLua(R"(local animator, timeOf = avatar:GetComponent(Morvex.Animator), Tavlo.Utility.TryGetAnimatorStateTime
+                        return string.format("%s %.1f %d", heard, timeOf(animator, "Idle"), timeOf(animator, "Walk")))"),
+        "clap 0.5 -1");
 
     const auto copy = Instantiate(*object);
     DestroyImmediate(object);

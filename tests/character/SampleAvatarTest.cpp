@@ -1,5 +1,3 @@
-#include "support/SampleAvatar.h"
-
 #include "character/Panels.h"
 #include "character/avatar/AvatarBoneAdjustRoot.h"
 #include "character/avatar/AvatarMakeupRoot.h"
@@ -12,6 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Screen.h"
 #include "support/Pixels.h"
+#include "support/SampleAvatar.h"
 
 namespace Testing {
 namespace {
@@ -66,7 +65,8 @@ TEST_F(SampleAvatarTest, IsAssembledWalksIsReshapedAndChangesClothesAndMakeup) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     EXPECT_GT(ChangedPixels(standing, walking), 3000);
 
-    for (const char* slider : {"faceWidth", "eyeSize", "build"}) pip->GetComponent<AvatarBoneAdjustRoot>()->SetBoneAdjustControllerValue(slider, 1);
+    for (const char* slider : {"faceWidth", "eyeSize", "build"})
+        pip->GetComponent<AvatarBoneAdjustRoot>()->SetBoneAdjustControllerValue(slider, 1);
     EXPECT_LT(CountPixels(Shoot("avatar-sliders"), kSky), CountPixels(walking, kSky) - 3000);
 
     for (const char* worn : {"Tee", "TuftHair"}) pip->transform()->Find(worn)->gameObject()->SetActive(false);
@@ -110,7 +110,8 @@ TEST_F(SampleAvatarTest, ShowsInsideAPanelThroughEachViewer) {
 
     Step(3, 0.3);
     const Picture picture = Shoot("avatar-viewers");
-    for (int third = 0; third < 3; ++third) EXPECT_GT(CountPixels(picture.Cropped(240 * third, 0, 240, 405), kTee, kShading), 500) << third;
+    for (int third = 0; third < 3; ++third)
+        EXPECT_GT(CountPixels(picture.Cropped(240 * third, 0, 240, 405), kTee, kShading), 500) << third;
 }
 
 }  // namespace

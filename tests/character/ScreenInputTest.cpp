@@ -35,7 +35,9 @@ protected:
 
 TEST_F(ScreenInputTest, ATapPicksTheNearerActorUnlessItMovedOrBeganOnTheUI) {
     const auto manager = SpawnCamera()->gameObject()->AddComponent<ScreenPickManager>();
-    manager->onClickScreenCallback = [&](Vector2, bool ignored, int hits) { heard += ignored ? "ignored " : fmt::format("{} hits ", hits); };
+    manager->onClickScreenCallback = [&](Vector2, bool ignored, int hits) {
+        heard += ignored ? "ignored " : fmt::format("{} hits ", hits);
+    };
     SpawnBox("NPC", {0, 0, 5})->AddComponent<ScreenPickListener>()->onPickCallback = Note("far");
     const auto near = SpawnBox("Actor", {9, 0, 0})->AddComponent<ScreenPickListener>();
     near->onPickCallback = [&](Vector3 point) { heard += fmt::format("near {:.1f} ", point.z); };
@@ -124,7 +126,8 @@ TEST_F(ScreenInputTest, TheJoystickFollowsAFingerWithinItsRim) {
     area->SetActive(false);
     const auto joystick = area->AddComponent<UIJoystick>();
     const Ref<Object> pieces[] = {back, handle, wheel};
-    FromJson(*joystick, Json::Parse(R"({"_back": 0, "_point": 1, "_wheel": 2})"), [&](const Json& index, ObjectType) { return pieces[index.AsInt()]; });
+    FromJson(*joystick, Json::Parse(R"({"_back": 0, "_point": 1, "_wheel": 2})"),
+             [&](const Json& index, ObjectType) { return pieces[index.AsInt()]; });
     area->SetActive(true);
     Vector2 direction;
     joystick->onBeginJoystick = Note("begin");

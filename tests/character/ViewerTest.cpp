@@ -74,10 +74,13 @@ TEST_F(ViewerTest, EffectContainersLoadReuseAndGiveBack) {
                            {"fx.ab/Bird.json", R"({"components": {"SkeletonAnimation": {}}})"}});
     StartManagers();
     const auto rain = SpawnWidget<UIEmojiRainContainer>(panel->root(), {100, 100});
-    const auto arrives = [&](const Ref<UIEffectContainer>& container) { return StepUntil([&] { return container->model() != nullptr; }); };
+    const auto arrives = [&](const Ref<UIEffectContainer>& container) {
+        return StepUntil([&] { return container->model() != nullptr; });
+    };
     rain->SetAssetId("Bird@fx");
-    RunLua("Morvex.GameObject.Find('Panel'):GetComponent(Tavlo.PanelBehaviour)"
-           ":SetUIEffect('Root/UIEmojiRainContainer', 'Rain@fx')");
+    RunLua(
+        "Morvex.GameObject.Find('Panel'):GetComponent(Tavlo.PanelBehaviour)"
+        ":SetUIEffect('Root/UIEmojiRainContainer', 'Rain@fx')");
     ASSERT_TRUE(arrives(rain));
     const auto particles = rain->model()->GetComponentInChildren<ParticleSystem>();
     EXPECT_EQ(static_cast<int32_t>(particles->randomSeed()), -1983341115);
@@ -190,7 +193,8 @@ TEST_F(ContainerTest, TouchesReachTheStage) {
 
 TEST_F(ContainerTest, DestroyedWithAModelItReportsAndStillCleansUp) {
     container->SetModel(NewModel(Colors::kRed));
-    const Ref<Object> owned[] = {container->modelRoot(), container->whiteCamera(), container->GetComponent<RawImage>()->material()};
+    const Ref<Object> owned[] = {container->modelRoot(), container->whiteCamera(),
+                                 container->GetComponent<RawImage>()->material()};
     Destroy(container->gameObject());
     Step(2);
     EXPECT_EQ(TakeLogged(LogType::Error, "Model Is Not NULL!!! path = Panel/Root/UIModelContainer"), 1);

@@ -14,11 +14,13 @@ inline void InstallSampleAvatar(Sandbox& sandbox) {
 }
 
 /// An instance of one of that bundle's templates.
-inline Ref<GameObject> SpawnFromAvatarBundle(Sandbox& sandbox, const std::string& name, const Ref<Transform>& parent = nullptr) {
+inline Ref<GameObject> SpawnFromAvatarBundle(Sandbox& sandbox, const std::string& name,
+                                             const Ref<Transform>& parent = nullptr) {
     return Instantiate(*LoadAssetNow<GameObject>(sandbox, name + "@avatar"), parent);
 }
 
-inline Ref<GameObject> SpawnPip(Sandbox& sandbox, const std::string& hair = "TuftHair", const std::string& clothes = "Tee") {
+inline Ref<GameObject> SpawnPip(Sandbox& sandbox, const std::string& hair = "TuftHair",
+                                const std::string& clothes = "Tee") {
     const Ref<GameObject> pip = SpawnFromAvatarBundle(sandbox, "Pip");
     for (const std::string& part : {hair, clothes}) SpawnFromAvatarBundle(sandbox, part, pip->transform());
     return pip;
