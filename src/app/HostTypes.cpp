@@ -12,6 +12,8 @@
 #include "platform/PlatformTypes.h"
 #include "text/TextTypes.h"
 #include "ui/UITypes.h"
+#include "render/diagnostics/DiagnosticTypes.h"
+#include "render/effects/EffectTypes.h"
 
 namespace Tavlo {
 
@@ -22,6 +24,8 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterUITypes(types);
     RegisterTextRoomTypes(types);
     RegisterCharacterTypes(types);
+    RegisterSceneEffectTypes(types);
+    RegisterDiagnosticTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");
     types.Add<AppMessageBox>("AppMessageBox");

@@ -39,6 +39,7 @@ void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
 void BindEngineWorld(const Modules& modules);
 void BindPlatform(const Modules& modules);
+void BindSceneEffects(const Modules& modules);
 void BindSystem(const Modules& modules);
 void BindUtility(const Modules& modules);
 void BindUtilityScene(const Modules& modules);
@@ -74,6 +75,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindAvatars(modules);
     BindModelViewers(modules);
     BindCameraControl(modules);
+    BindSceneEffects(modules);
 
     // The engine.
     BindEngineMath(modules);

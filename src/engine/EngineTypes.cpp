@@ -19,6 +19,7 @@
 #include "engine/rig/RigTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
+#include "engine/timeline/TimelineTypes.h"
 
 namespace Morvex {
 
@@ -37,6 +38,7 @@ void RegisterEngineTypes(ComponentTypes& types) {
     RegisterPhysicsTypes(types);
     RegisterPostProcessTypes(types);
     RegisterRigTypes(types);
+    RegisterTimelineTypes(types);
 }
 
 }  // namespace Morvex
