@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Hierarchy.h"
