@@ -10,10 +10,10 @@
 #include "loading/LoadingTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
-#include "text/TextTypes.h"
-#include "ui/UITypes.h"
 #include "render/diagnostics/DiagnosticTypes.h"
 #include "render/effects/EffectTypes.h"
+#include "text/TextTypes.h"
+#include "ui/UITypes.h"
 
 namespace Tavlo {
 
