@@ -1,5 +1,8 @@
 -- What a page's module is handed: the place to build in, and ways to hold things for as long as the page is open.
 
+local ui = require("ui")
+local T = require("language").T
+
 local Page = {}
 Page.__index = Page
 
@@ -17,10 +20,21 @@ function Page:OnClose(cleanup)
     table.insert(self.cleanups, 1, cleanup)
 end
 
+--- Says that the page is loading, until the function that this gives is called.
+function Page:Loading()
+    local notice = ui.Label(self.body.parent, T("Loading…", "جارٍ التحميل…"), 24, ui.colors.faint, true)
+    notice.name = "Loading"
+    ui.Pin(notice.transform, 0.5, 0, 400, 40, 0, 8)
+    return function()
+        Morvex.Object.Destroy(not isnull(notice) and notice.gameObject or nil)
+    end
+end
+
 --- Loads a template and hands `onLoaded` the copy, still inactive. It is given back when the page closes.
 function Page:Load(assetId, onLoaded)
-    local loader, loaded = Tavlo.GameObjectLoadManager.Instance(), nil
+    local loader, done, loaded = Tavlo.GameObjectLoadManager.Instance(), self:Loading(), nil
     local serial = loader:Load(assetId, function(object)
+        done()
         loaded = object
         if object then
             onLoaded(object)

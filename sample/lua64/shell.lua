@@ -12,12 +12,19 @@ local GameObject, UI = Morvex.GameObject, Morvex.UI
 local BAR_HEIGHT = 124
 
 local shell = {}
-local safeArea, screen, page
+local safeArea, screen, page, firstPage
 
 local function Lasting(name)
     local object = GameObject.New(name)
     Morvex.Object.DontDestroyOnLoad(object)
     return object.transform
+end
+
+--- Drawn under the camera of any page that shows a scene.
+local function AddBackdrop()
+    ui.Add(Lasting("Backdrop"), Morvex.Camera, {
+        depth = -50, cullingMask = 0, clearFlags = Morvex.CameraClearFlags.SolidColor, backgroundColor = ui.colors.paper,
+    })
 end
 
 local function BuildBar(name)
@@ -50,14 +57,17 @@ end
 function shell.Update(deltaTime)
     if page then
         page:Update(deltaTime)
+    elseif #Tavlo.EmojiManager.Instance():GetAllEmojiNames() > 0 then
+        -- The launcher's screen has stayed up while the emoji were loading.
+        Morvex.Object.Destroy(GameObject.Find("LoadingPanel"))
+        Morvex.Object.Destroy(GameObject.Find("LauncherCamera"))
+        AddBackdrop()
+        shell.Open(firstPage)
     end
 end
 
-function shell.Start(firstPage)
-    -- Drawn over the launcher's screen, and under the camera of any page that shows a scene.
-    ui.Add(Lasting("Backdrop"), Morvex.Camera, {
-        depth = -50, cullingMask = 0, clearFlags = Morvex.CameraClearFlags.SolidColor, backgroundColor = ui.colors.paper,
-    })
+function shell.Start(pageName)
+    firstPage = contents.Title(pageName) and pageName or "home"
     ui.Add(Lasting("Emoji"), Tavlo.EmojiManager):LoadEmojiInfos("emoji@ui/emoji")
 
     local canvas = ui.Add(Lasting("Sample"), Morvex.Canvas)
@@ -69,8 +79,6 @@ function shell.Start(firstPage)
     })
     safeArea = ui.Fill(ui.Node(canvas.transform, "SafeArea"))
     ui.Add(safeArea, Tavlo.SafeAreaFitter)
-
-    shell.Open(contents.Title(firstPage) and firstPage or "home")
 end
 
 return shell

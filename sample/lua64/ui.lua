@@ -47,10 +47,13 @@ end
 
 --- Asks the row or column around a rectangle for a size. What is nil stays as it is.
 function ui.Size(rect, width, height)
-    ui.Add(rect, UI.LayoutElement, {
-        minWidth = width, preferredWidth = width, flexibleWidth = width and 0,
-        minHeight = height, preferredHeight = height, flexibleHeight = height and 0,
-    })
+    local element = rect:GetComponent(UI.LayoutElement) or ui.Add(rect, UI.LayoutElement)
+    if width then
+        element.minWidth, element.preferredWidth, element.flexibleWidth = width, width, 0
+    end
+    if height then
+        element.minHeight, element.preferredHeight, element.flexibleHeight = height, height, 0
+    end
     return rect
 end
 
