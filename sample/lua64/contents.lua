@@ -30,7 +30,7 @@ function contents.Title(name)
             return entry.title
         end
     end
-    return name == "home" and " <b>Tavlo</b>" or nil
+    return name == "home" and "<b>Tavlo</b>" or nil
 end
 
 return contents

@@ -30,7 +30,7 @@ end
 local function BuildBar(name)
     local bar = ui.Pin(ui.Box(screen, "Bar"), 0.5, 1, -56, BAR_HEIGHT - 28, 0, -20)
     bar.anchorMin, bar.anchorMax = Morvex.Vector2.New(0, 1), Morvex.Vector2.one
-    local row = ui.Fill(ui.Row(bar, 20), 12)
+    local row = ui.Fill(ui.Row(bar, 20), 18)
     if name ~= "home" then
         ui.Size(ui.Button(row, "Home", language.T("Back", "رجوع"), function() shell.Open("home") end, true), 130)
     end

@@ -21,21 +21,23 @@ TEST_F(Sample, IsInstalledUpdatedAndTouredInBothLanguages) {
     SampleTour tour(*this);
     tour.Launch();
 
-    const TempFolder site;
-    const Nginx server(site);
-    Resources latest = {{"lua64/pages/home.lua", "updated = true " + File::ReadAllText(SourcePath("sample/lua64/pages/home.lua"))}};
-    Deployment::Publish(site, server.Url(), "1.0.1", latest);
+    const Nginx server;
+    Resources latest = {
+        {"lua64/pages/home.lua", "updated = true " + File::ReadAllText(SourcePath("sample/lua64/pages/home.lua"))}};
+    Deployment::Publish(server.root, server.Url(), "1.0.1", latest);
     RunLua(fmt::format(R"(
         local config = Tavlo.AppConfigManager.Instance()
         config:SetBoolean("Update", true)
-        config:SetString("VersionBaseUrl", "{}"))", server.Url()));
+        config:SetString("VersionBaseUrl", "{}"))",
+                       server.Url()));
     tour.Launch();
     EXPECT_EQ(RunLua("return updated"), "true");
 
     for (const char* language : {"eng", "ar"}) {
         EXPECT_EQ(RunLua("return Tavlo.Utility.GetLangs()"), language);
         for (const char* page : SampleTour::kPages) {
-            tour.Visit(page, [&] { EXPECT_GT(CountColors(Graphics::ReadBack(nullptr)), 500u) << page << " looks empty"; });
+            tour.Visit(page,
+                       [&] { EXPECT_GT(CountColors(Graphics::ReadBack(nullptr)), 500u) << page << " looks empty"; });
         }
         tour.SwitchLanguage();
     }

@@ -48,7 +48,9 @@ void SampleTour::SwitchLanguage() {
 
 Ref<GameObject> SampleTour::AwaitPage(const std::string& name) {
     // A page that is still loading says so with a child of that name.
-    const auto ready = [&] { return GameObject::Find("Page " + name) && !GameObject::Find("Page " + name + "/Loading"); };
+    const auto ready = [&] {
+        return GameObject::Find("Page " + name) && !GameObject::Find("Page " + name + "/Loading");
+    };
     if (!_sandbox.StepUntil(ready, 120)) throw Error("The page \"{}\" did not appear", name);
     _sandbox.Step(10);
     return GameObject::Find("Page " + name);
