@@ -1,0 +1,62 @@
+#include "core/VirtualFilePackage.h"
+#include "core/resources/ResourceFileList.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
+#include "support/Content.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tavlo;
+using Packing = EngineTest;
+
+TEST_F(Packing, ListsWhatItMakesAndDropsWhatHasGone) {
+    SourceFiles sources = {{"config.ini", "ResourceVersion = 1.2.3"},
+                           {"lua64/ui/Page.lua", "return 1"},
+                           {"Sounds/Ring.mp3", "ring"},
+                           {"UI/Common.eng/Dot.json", "{}"},
+                           {"lazy.ab/Thing.json", "{}"},
+                           {"a.ab/A.json", R"({"template": "ui/common:Dot", "x": ["Thing@lazy", "note: 1"]})"}};
+    InstallContent(*this, sources);
+    const ResourceFileList first(folder / "package/filelist.txt");
+    EXPECT_EQ(first.GetItemCount(), 6);
+    EXPECT_EQ(first.FindItem("sounds/ring.mp3")->size, 4);
+    EXPECT_EQ(first.FindItem("lua.pak")->version, "1.2.3");
+    EXPECT_THAT(AssetBundleManifest::Load(folder / "package/Resource").bundles.at("a.ab").dependencies,
+                ElementsAre("ui/common.ab"));
+    EXPECT_EQ(OutputOf({"unzip", "-p", folder / "package/ui/common.eng", "Dot.json"}), "{}");
+    EXPECT_EQ(RunLua("return require 'ui.Page'"), "1");
+
+    sources.erase("Sounds/Ring.mp3");
+    sources["lazy.ab/Thing.json"] = "{ }";
+    InstallContent(*this, sources);
+    const ResourceFileList second(folder / "package/filelist.txt");
+    EXPECT_FALSE(File::Exists(folder / "package/sounds/ring.mp3"));
+    EXPECT_TRUE(second.IsCurrent(*first.FindItem("a.ab")));
+    EXPECT_FALSE(second.IsCurrent(*first.FindItem("lazy.ab")));
+
+    EXPECT_THAT(ErrorOf([&] { InstallContent(*this, {{"b.ab/Bad.json", "{"}}); }), HasSubstr("b.ab: Bad.json"));
+}
+
+TEST_F(Packing, AtlasSpritesKeepTheirPixelsAndShapes) {
+    SourceFiles sources = {{"ui.ab/ui.atlas/7.png.import", R"({"border": [1, 2, 3, 4]})"}};
+    for (int i = 1; i <= 40; ++i) {
+        sources[fmt::format("ui.ab/ui.atlas/{}.png", i)] = PngOf(3 + i, 50 - i, Color32(i, 0, 255));
+    }
+    InstallContent(*this, sources);
+    const auto atlas = LoadAssetNow<SpriteAtlas>(*this, "ui@ui");
+    const Picture page = Graphics::ReadBack(atlas->GetSprite("1")->texture());
+    for (int i = 1; i <= 40; ++i) {
+        const Rect rect = atlas->GetSprite(std::to_string(i))->rect();
+        ASSERT_EQ(rect.size(), Vector2(3 + i, 50 - i));
+        const Picture withMargin = page.Cropped(rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2);
+        EXPECT_THAT(withMargin.pixels, testing::Each(Color32(i, 0, 255)));
+    }
+    EXPECT_EQ(atlas->GetSprite("7")->border(), Vector4(1, 2, 3, 4));
+}
+
+}  // namespace
+}  // namespace Testing
