@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "render/diagnostics/DiagnosticTypes.h"
 #include "render/effects/EffectTypes.h"
+#include "render/ground/GroundTypes.h"
 #include "text/TextTypes.h"
 #include "ui/UITypes.h"
 
@@ -21,10 +22,12 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterCoreTypes(types);
     RegisterPlatformTypes(types);
     RegisterNetTypes(types);
+    RegisterLoadingTypes(types);
     RegisterUITypes(types);
     RegisterTextRoomTypes(types);
     RegisterCharacterTypes(types);
     RegisterSceneEffectTypes(types);
+    RegisterGroundTypes(types);
     RegisterDiagnosticTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");

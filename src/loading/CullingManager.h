@@ -14,7 +14,9 @@ class CullingManager;
 class ICulling {
 public:
     ICulling() = default;
-    ICulling(const ICulling&) = delete;
+    /// Registration is neither copied nor assigned.
+    ICulling(const ICulling&) {}
+    ICulling& operator=(const ICulling&) { return *this; }
     virtual ~ICulling();
 
     /// -1 while it is not registered. Removing another proxy may change it.

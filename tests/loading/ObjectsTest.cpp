@@ -54,7 +54,8 @@ TEST_F(Objects, ScriptsLoadPoolAndReleaseInstances) {
         function keep(go, id, arg) got[arg] = go end
         objects:Load("Box@things", function() error("receiver fails") end, 0)
         objects:CancelLoad(objects:Load("Box@things", keep, 9))
-        return objects:Load("Box@things", Tavlo.GameObjectLoadCallback(keep), 1))"), "3");
+        return objects:Load("Box@things", Tavlo.GameObjectLoadCallback(keep), 1))"),
+              "3");
     ASSERT_TRUE(StepUntilLua("got[1] and objects.cacheRoot.childCount == 3"));
     EXPECT_EQ(TakeLogged(LogType::Exception, "receiver fails"), 1);
     EXPECT_EQ(RunLua("return got[9] == nil and not got[1].activeSelf"), "true");
@@ -91,8 +92,9 @@ TEST_F(Objects, AFailedLoadIsReportedAndTriedAgain) {
     Start({{"things.ab/Box.json", "{}"}});
     const std::string installed = Utility::MakeSeparateResourcePath("things.ab");
     File::WriteAllText(installed, "not an archive");
-    const std::pair<const char*, const char*> kCases[] = {{"Box@things", "Load AssetBundle Failed!!AssetBundle Name = things.ab"},
-                                                          {"Box", "AssetLoadTask:No Such AssetBundle!!assetId = Box"}};
+    const std::pair<const char*, const char*> kCases[] = {
+        {"Box@things", "Load AssetBundle Failed!!AssetBundle Name = things.ab"},
+        {"Box", "AssetLoadTask:No Such AssetBundle!!assetId = Box"}};
     for (const auto& [assetId, error] : kCases) {
         EXPECT_FALSE(LoadObject(assetId));
         EXPECT_EQ(TakeLogged(LogType::Error, error), 1);
@@ -118,9 +120,10 @@ TEST_F(Objects, AMissingBundleIsFetchedInMicroClientMode) {
 }
 
 TEST_F(Objects, ADelayedPrefabLivesWhileItsLoaderIsEnabled) {
-    Start({{"things.ab/Spark.json", R"({"children": [{}]})"},
-           {"things.ab/Torch.json",
-            R"({"layer": 5, "active": false, "components": {"DelayLoadPrefab": {"prefab": "Spark", "delayTime": 0.5}}})"}});
+    Start(
+        {{"things.ab/Spark.json", R"({"children": [{}]})"},
+         {"things.ab/Torch.json",
+          R"({"layer": 5, "active": false, "components": {"DelayLoadPrefab": {"prefab": "Spark", "delayTime": 0.5}}})"}});
     const Ref<GameObject> torch = LoadObject("Torch@things");
     torch->SetActive(true);
     Step(20);
@@ -138,9 +141,12 @@ TEST_F(Objects, ADelayedPrefabLivesWhileItsLoaderIsEnabled) {
 
 TEST_F(Objects, ShaderVariantsAreWarmedUpAndReleased) {
     Start({{"s.ab/All.variants.json", R"([{"shader": "Morvex/Lit", "keywords": ["_ALPHATEST_ON"]}])"}});
-    RunLua("w = Morvex.GameObject.New('W'):AddComponent(Tavlo.ShaderVariantWarmupManager) w:Warmup('All@s') w:Warmup('all@s')");
+    RunLua(
+        "w = Morvex.GameObject.New('W'):AddComponent(Tavlo.ShaderVariantWarmupManager) w:Warmup('All@s') "
+        "w:Warmup('all@s')");
     const auto task = assets().FindLoadTask("All@s");
-    ASSERT_TRUE(StepUntil([&] { return task->GetAsset() && task->GetAsset().As<ShaderVariantCollection>()->isWarmedUp(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return task->GetAsset() && task->GetAsset().As<ShaderVariantCollection>()->isWarmedUp(); }));
     DestroyImmediate(GameObject::Find("W"));
     EXPECT_EQ(bundles().taskCount(), 0u);
 }

@@ -64,7 +64,9 @@ TEST_F(Pictures, ScriptsShowFlipAndReleaseSprites) {
 TEST_F(Pictures, SpritesOfAnAtlasShareOneMaterial) {
     std::vector<Ref<Material>> materials;
     ImageLease first, second;
-    const ImageLoadCallback keep = [&](Ref<Sprite>, const std::string&, Ref<Material> mat) { materials.push_back(mat); };
+    const ImageLoadCallback keep = [&](Ref<Sprite>, const std::string&, Ref<Material> mat) {
+        materials.push_back(mat);
+    };
     first.Load("corners@ui/icons", keep);
     second.Load("yellow@ui@icons", keep);
     ASSERT_TRUE(StepUntil([&] { return materials.size() == 2; }));
@@ -79,7 +81,8 @@ TEST_F(Pictures, SpritesOfAnAtlasShareOneMaterial) {
 
 TEST_F(Pictures, ARemotePictureIsFetchedOnceAndCachedOnlyWhenItDecodes) {
     const std::string png = PngOf(3, 2, Colors::kRed), url = _server.Url("/a.png?size=1");
-    const std::string cacheFile = fmt::format("{}/cache/textures/{}", Utility::GetPersistentFilesPath(), Utility::GetCRC32(url));
+    const std::string cacheFile =
+        fmt::format("{}/cache/textures/{}", Utility::GetPersistentFilesPath(), Utility::GetCRC32(url));
     _server.Answer("/a.png", {{.body = "<html>"}, {.body = png}});
     EXPECT_FALSE(LoadRemote(url));
     EXPECT_FALSE(File::Exists(cacheFile));
@@ -137,8 +140,11 @@ TEST_F(Pictures, ARawImageFitsItsTexture) {
 
     widget->SetTexture(Create<Texture2D>(200, 100));
     const Vector4 kShrunk{-50, -25, 0, 0.25f}, kCropped{-50, -50, 0.25f, 0};
-    for (const auto& [fit, expected] : {std::pair(Stretch, Vector4(-50, -50, 0, 0)), {FitInside, kShrunk},
-                                        {FitHorizontally, kShrunk}, {FitOutside, kCropped}, {FitVertically, kCropped}}) {
+    for (const auto& [fit, expected] : {std::pair(Stretch, Vector4(-50, -50, 0, 0)),
+                                        {FitInside, kShrunk},
+                                        {FitHorizontally, kShrunk},
+                                        {FitOutside, kCropped},
+                                        {FitVertically, kCropped}}) {
         widget->SetAspectRatio(fit);
         EXPECT_TRUE(Near(bottomLeft(), expected));
     }

@@ -129,12 +129,15 @@ TEST_F(Scenes, RandomTrafficEndsWithOnlyTheCurrentSceneLoaded) {
             SceneLoadManager::Instance()->StartLoadScene(choice % 3 ? "town" : "plain");
         }
     };
-    const auto scriptsCallback = std::exchange(SceneLoadManager::Instance()->onSceneLoadedEventCallback, [&](auto) { act(); });
+    const auto scriptsCallback =
+        std::exchange(SceneLoadManager::Instance()->onSceneLoadedEventCallback, [&](auto) { act(); });
     _camera->SetEnabled(false);
-    ASSERT_TRUE(StepUntil([&] {
-        for (int i = 0; i < 6; ++i) act();
-        return actionsLeft <= 0;
-    }, 500));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (int i = 0; i < 6; ++i) act();
+            return actionsLeft <= 0;
+        },
+        500));
 
     SceneLoadManager::Instance()->onSceneLoadedEventCallback = scriptsCallback;
     for (ImageLease& image : images) image.Release();

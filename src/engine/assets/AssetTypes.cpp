@@ -2,10 +2,12 @@
 
 #include "engine/assets/GraphicsImporters.h"
 #include "engine/assets/ModelImporter.h"
+#include "engine/assets/RecordImporter.h"
 #include "engine/assets/SceneRequest.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/Terrain.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Hierarchy.h"
 
@@ -38,6 +40,7 @@ void RegisterAssetTypes() {
     importers.Add(".shader", ImportShader);
     importers.Add(".variants.json", ImportShaderVariants);
     importers.Add(".material.json", ImportMaterial);
+    importers.Add(".terrain.json", ImportRecord<TerrainData>);
     for (const char* suffix : {".gltf", ".glb"}) importers.Add(suffix, ImportModel);
 
     using enum PrimitiveType;

@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Terrain.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Morvex {
@@ -17,6 +18,7 @@ void RegisterGraphicsTypes(ComponentTypes& types) {
     types.Add<SceneLighting>("SceneLighting");
     types.Add<Skybox>("Skybox");
     types.Add<SpriteRenderer>("SpriteRenderer");
+    types.Add<Terrain>("Terrain");
 }
 
 }  // namespace Morvex

@@ -31,7 +31,8 @@ void TerrainData::SetHeights(std::vector<float> heights) {
         _heights[i] = Math::Clamp01(_heights[i]);
         const Vector2 uv = uvs.emplace_back(Vector2(i % n, i / n) / (n - 1.f));
         vertices.push_back(Vector3(uv.x, _heights[i], uv.y) * _size);
-        if (i % n < n - 1 && i / n < n - 1) triangles.insert(triangles.end(), {i, i + n, i + n + 1, i, i + n + 1, i + 1});
+        if (i % n < n - 1 && i / n < n - 1)
+            triangles.insert(triangles.end(), {i, i + n, i + n + 1, i, i + n + 1, i + 1});
     }
     if (!_mesh) _mesh = Create<Mesh>();
     _mesh->SetVertices(vertices);

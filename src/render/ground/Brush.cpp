@@ -17,7 +17,8 @@ struct CaptureCameraHolder {
 }  // namespace
 
 void BrushStroke::ApplyTo(Material& material) const {
-    material.SetMatrix("Global_DECAL_MAT", glm::inverse(Math::TRS(origin, Math::LookRotation(direction), Vector3(size))));
+    material.SetMatrix("Global_DECAL_MAT",
+                       glm::inverse(Math::TRS(origin, Math::LookRotation(direction), Vector3(size))));
     material.SetVector("Global_DECAL_NORMAL", {normal, 0});
     material.SetTexture("_DecalBrush", brush);
     material.SetMainColor(color);

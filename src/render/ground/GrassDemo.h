@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/overlay/GUI.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
+#include "engine/overlay/GUI.h"
 
 /// The small components of the scene that demonstrates grass.
 namespace Tavlo {

@@ -10,8 +10,8 @@ struct BrushSMRData {
     Morvex::Ref<Morvex::RenderTexture> rt;
 };
 
-/// Keeps the paint on a character: a texture of its own for each skinned mesh that it has at its start, which the mesh's
-/// material gets as "_RoleDecalTexture".
+/// Keeps the paint on a character: a texture of its own for each skinned mesh that it has at its start, which the
+/// mesh's material gets as "_RoleDecalTexture".
 class QmrRolePainter final : public Morvex::Behaviour {
 public:
     static constexpr int size = 256;

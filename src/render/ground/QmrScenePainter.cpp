@@ -103,7 +103,8 @@ void QmrScenePainter::Paint(const BrushStroke& stroke, const MeshRenderer& rende
     _flowing = true;
     UpdatePaintParams();
 
-    if (!mat) mat = _ownMaterial = Create<Material>(brushShader ? brushShader : Shader::Require("Qmr/Painter/Scene Brush"));
+    if (!mat)
+        mat = _ownMaterial = Create<Material>(brushShader ? brushShader : Shader::Require("Qmr/Painter/Scene Brush"));
     stroke.ApplyTo(*mat);
     mat->SetVector("_DecalScaleOffset", render.lightmapScaleOffset);
 

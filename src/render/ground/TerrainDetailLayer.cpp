@@ -38,7 +38,8 @@ void TerrainDetailPatch::Describe(Fields<TerrainDetailPatch>& fields) {
 void TerrainDetailPatch::Flush() {
     _details = _detailList;
     _center = {};
-    for (const TerrainDetail& detail : _details) _center += detail.GetLocalPosition() / static_cast<float>(_details.size());
+    for (const TerrainDetail& detail : _details)
+        _center += detail.GetLocalPosition() / static_cast<float>(_details.size());
 }
 
 void TerrainDetailPatch::UpdateCulling(CullingManager& manager) {

@@ -92,7 +92,8 @@ TEST_F(Bundles, ABadAssetNamesItsBundleFileAndField) {
         {"Broken.shader", std::string(kShader) + " nonsense", "error"},
         {"Lost.material.json", R"({"shader": "Morvex/Lit", "properties": {"_MainTex": "Nothing"}})", "_MainTex"},
         {"Short.glb", "glTF1234", "cut short"},
-        {"Escape.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "/etc/passwd", "byteLength": 1}]})", "no file"}};
+        {"Escape.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "/etc/passwd", "byteLength": 1}]})",
+         "no file"}};
     SourceFiles files;
     for (const auto& [name, content, reason] : kCases) files["bad.ab/" + name] = content;
     InstallContent(*this, files);

@@ -21,11 +21,11 @@ std::shared_ptr<AssetBundle> OpenFolder(const std::string& path) {
 
 TEST_F(Models, APackedSceneShowsItsModelUprightAndUnmirrored) {
     // Two counter-clockwise triangles that face +z, a little to the right: x, y, z, u, v, with v from the top.
-    const float kVertices[] = {0, -1, 0, 0, 1, 1, -1, 0, 1, 1, 1, 1, 0, 1, 0, 0, -1, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0};
-    InstallContent(*this, {
-        {"s.ab/card.bin", std::string(reinterpret_cast<const char*>(kVertices), sizeof(kVertices))},
-        {"s.ab/corners.png", std::string(AsText(FourCorners(16).EncodePng()))},
-        {"s.ab/Card.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+    const float kVertices[] = {0, -1, 0, 0, 1, 1, -1, 0, 1, 1, 1, 1, 0, 1, 0,
+                               0, -1, 0, 0, 1, 1, 1,  0, 1, 0, 0, 1, 0, 0, 0};
+    InstallContent(*this, {{"s.ab/card.bin", std::string(reinterpret_cast<const char*>(kVertices), sizeof(kVertices))},
+                           {"s.ab/corners.png", std::string(AsText(FourCorners(16).EncodePng()))},
+                           {"s.ab/Card.gltf", R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
             "nodes": [{"mesh": 0, "translation": [-0.25, 0, 0]}],
             "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "material": 0}]}],
             "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}],
@@ -34,7 +34,7 @@ TEST_F(Models, APackedSceneShowsItsModelUprightAndUnmirrored) {
             "bufferViews": [{"buffer": 0, "byteLength": 120, "byteStride": 20}],
             "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6, "type": "VEC3"},
                           {"bufferView": 0, "byteOffset": 12, "componentType": 5126, "count": 6, "type": "VEC2"}]})"},
-        {"s.ab/show.scene.json", R"({"children": [{"template": "Card"}, {"components": {
+                           {"s.ab/show.scene.json", R"({"children": [{"template": "Card"}, {"components": {
             "Transform": {"localPosition": [0, 0, 5], "localRotation": [0, 180, 0]},
             "Camera": {"orthographic": true, "orthographicSize": 1, "clearFlags": 2, "backgroundColor": "#000"}}}]})"}});
     const auto bundle = std::make_shared<AssetBundle>("s.ab", BundleFiles::OpenArchive(folder / "package/s.ab"));
@@ -73,8 +73,9 @@ TEST_F(Models, OtherPeoplesFilesLoadOrAreRefused) {
         errors[path] = ErrorOf([&] { Destroy(Instantiate(*bundle->LoadAsset<GameObject>(Path::GetFileName(path)))); });
         Step();
     }
-    for (const char* good : {"BoxTextured-glTF/BoxTextured.gltf", "BoxTextured-glTF-Binary/BoxTextured.glb",
-                             "BoxTextured-glTF-Embedded/BoxTextured.gltf", "2CylinderEngine-glTF-Binary/2CylinderEngine.glb"}) {
+    for (const char* good :
+         {"BoxTextured-glTF/BoxTextured.gltf", "BoxTextured-glTF-Binary/BoxTextured.glb",
+          "BoxTextured-glTF-Embedded/BoxTextured.gltf", "2CylinderEngine-glTF-Binary/2CylinderEngine.glb"}) {
         EXPECT_EQ(errors.at(good), "");
     }
     for (const char* bad : {"IndexOutOfRange/IndexOutOfRange.gltf", "MissingBin/BoxTextured.gltf",
