@@ -79,7 +79,7 @@ void UIFlexibleScrollList::InitItemSize(ListItem& item) {
 }
 
 void UIFlexibleScrollList::RefreshVisibleItems() {
-    const bool resting = std::abs(_targetScrollPosition - _curScrollPosition) < SCROLL_MIN_DELTA_SIZE;
+    const bool resting = _scrollToEndDirty || std::abs(_targetScrollPosition - _curScrollPosition) < SCROLL_MIN_DELTA_SIZE;
     _growing = true;
     bool grown = false;
     Guarded([&] { grown = GrowWindow(); });
@@ -117,9 +117,7 @@ bool UIFlexibleScrollList::GrowWindow() {
         _curScrollPosition += _visibleItems.GetFront()->scrollSize + _spacing;
         if (toEnd) _curScrollPosition = totalScrollSize();
     }
-    if (overtaken()) return false;
-    if (toEnd) _targetScrollPosition = _curScrollPosition;
-    return true;
+    return !overtaken();
 }
 
 bool UIFlexibleScrollList::AddSingleItem(Side side) {

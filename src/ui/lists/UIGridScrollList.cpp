@@ -47,8 +47,7 @@ double UIGridScrollList::GetMostFitAlinedScrollPosition(double position, float d
 
 void UIGridScrollList::DoSetTargetScrollPosition(double scrollPosition) {
     UIScrollableList::DoSetTargetScrollPosition(scrollPosition);
-    // The end of the range is a place to rest too, or the last line could never be seen whole.
-    if (!_autoAline || _targetScrollPosition == totalScrollSize()) return;
+    if (!_autoAline) return;
     UIScrollableList::DoSetTargetScrollPosition(GetMostFitAlinedScrollPosition(_targetScrollPosition, 0));
 }
 

@@ -61,7 +61,7 @@ TEST_F(DragChainTest, TheListHandsTheDragToThePanelAtItsTopAndTakesItBack) {
     list->JumpTo(160);
     user.Down(Px(360, 1000));
     user.MoveBy(Px(0, -160), 2);
-    EXPECT_EQ(list->curScrollPosition(), 80 - 80 * 0.3f);  // the step that reaches the end is elastic
+    EXPECT_NEAR(list->curScrollPosition(), 80 - 80 * 0.3, 1e-3);  // the step that reaches the end is elastic
     list->JumpTo(0);
 
     user.MoveBy(Px(0, -400), 5);  // the first of these only begins the panel's drag
@@ -135,7 +135,7 @@ TEST_F(DragTest, ASheetSettlesOnOneOfItsHeights) {
 
 TEST_F(DragTest, APartnerMovesAnEngineScrollViewWithWhatAListDeclines) {
     OpenPanel(
-        R"({"name": "View", "components": {"RectTransform": {"sizeDelta": [720, 1280]}, "ScrollRect": {"content": "#Content"},
+        R"({"name": "View", "components": {"RectTransform": {"sizeDelta": [720, 1280]}, "ScrollRect": {"content": "#Content", "inertia": false},
                                                  "UIScrollRectValueSetter": {}},
         "children": [{"name": "Content",
             "components": {"RectTransform": {"sizeDelta": [720, 2280]}, "UIScrollRectDragChainPartner": {"_scrollRect": "#View"}},

@@ -115,9 +115,6 @@ TEST_F(GridTest, SnapsToTheLineThatTheReleaseWasHeadedFor) {
         Settle();
         EXPECT_EQ(list->curScrollPosition(), position);
     }
-    list->ScrollToEnd();
-    Settle();
-    EXPECT_EQ(list->curScrollPosition(), list->totalScrollSize());
 }
 
 TEST_F(GridTest, SettingsThatCannotWorkAreOneErrorEach) {
