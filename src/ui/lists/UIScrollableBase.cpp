@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kEaseRate = 10;  // a second
 constexpr double kMinScrollSize = 0.01;
-/// A callback that keeps moving the view that it hears of is told no deeper than this.
-constexpr int kMaxReportDepth = 8;
 
 }  // namespace
 
@@ -79,10 +77,8 @@ double UIScrollableBase::ValidateScrollPosition(double scrollPosition) const {
 
 void UIScrollableBase::DoSetCurScrollPosition(double scrollPosition) {
     const double position = ValidateScrollPosition(scrollPosition);
-    if (!std::isfinite(position) || !Change(_curScrollPosition, position) || _reportDepth == kMaxReportDepth) return;
-    ++_reportDepth;
+    if (!std::isfinite(position) || !Change(_curScrollPosition, position)) return;
     Guarded([&] { scrollPositionChangedCallback(this, position, totalScrollSize()); });
-    --_reportDepth;
 }
 
 void UIScrollableBase::DoSetTargetScrollPosition(double scrollPosition) {

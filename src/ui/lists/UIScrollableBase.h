@@ -145,7 +145,6 @@ private:
     Morvex::Vector2 _paddingBottomRight;
     bool _rightToLeft = false;
     float _maxContainerSize = std::numeric_limits<float>::max();
-    int _reportDepth = 0;
 };
 
 /// The whole number at or after `value` for a positive `direction`, at or before it for a negative one, else the
