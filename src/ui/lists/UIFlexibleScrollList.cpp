@@ -79,7 +79,8 @@ void UIFlexibleScrollList::InitItemSize(ListItem& item) {
 }
 
 void UIFlexibleScrollList::RefreshVisibleItems() {
-    const bool resting = _scrollToEndDirty || std::abs(_targetScrollPosition - _curScrollPosition) < SCROLL_MIN_DELTA_SIZE;
+    const bool resting =
+        _scrollToEndDirty || std::abs(_targetScrollPosition - _curScrollPosition) < SCROLL_MIN_DELTA_SIZE;
     _growing = true;
     bool grown = false;
     Guarded([&] { grown = GrowWindow(); });

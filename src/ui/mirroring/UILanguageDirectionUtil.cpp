@@ -41,6 +41,12 @@ void FlipAlignmentAndPadding(LayoutGroup& group) {
     group.SetPadding(padding);
 }
 
+/// A slider anchors its fill and handle by its direction, so mirroring those anchors as well would undo its own turn.
+bool IsAnchoredBySlider(Node node) {
+    const Ref<Slider> slider = node->GetComponentInParent<Slider>(true);
+    return slider && (slider->fillRect() == node || slider->handleRect() == node);
+}
+
 template <class Picture>
 void FlipPicture(Node node) {
     const Ref<Picture> picture = On<Picture>(node);
@@ -73,7 +79,7 @@ void FlipRectTransform(Node rectTrans) {
     RectTransform& rect = *rectTrans;
     const Vector2 min = rect.anchorMin(), max = rect.anchorMax(), position = rect.anchoredPosition();
     rect.SetPivot({1 - rect.pivot().x, rect.pivot().y});
-    rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    if (!IsAnchoredBySlider(rectTrans)) rect.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
     // With the pivot mirrored, this swaps and negates the two offsets, and rounds nothing.
     rect.SetAnchoredPosition({0 - position.x, position.y});
 }

@@ -125,6 +125,7 @@ TEST_F(MirroringTest, MirroringTwiceRestoresEveryStoredValue) {
     RunLua("Tavlo.UILanguageDirectionUtil.FlipRecursive(panel.transform)");
     Step();
     EXPECT_TRUE(picture->flipX());
+    EXPECT_EQ(Child<RectTransform>("Volume/Fill")->anchorMin().x, 0.75);
     RunLua("Tavlo.UILanguageDirectionUtil.FlipRecursive(panel.transform)");
     Step();
     EXPECT_EQ(SaveHierarchy(*panel->gameObject()).Dump(1), before.Dump(1));
