@@ -1,0 +1,3 @@
+@shader Qmr/Vexa Charactor
+
+#include "character.glsl"

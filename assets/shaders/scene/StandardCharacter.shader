@@ -1,0 +1,3 @@
+@shader Tavlo/Standard_Character
+
+#include "character.glsl"

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Morvex {
+class ComponentTypes;
+}
+
+namespace Tavlo {
+
+/// Those of the folders shading, lighting, reflections and screen.
+void RegisterShadingTypes(Morvex::ComponentTypes& types);
+
+}  // namespace Tavlo
