@@ -14,6 +14,7 @@
 #include "render/effects/EffectTypes.h"
 #include "render/ground/GroundTypes.h"
 #include "text/TextTypes.h"
+#include "render/ShadingTypes.h"
 #include "ui/UITypes.h"
 
 namespace Tavlo {
@@ -29,6 +30,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterSceneEffectTypes(types);
     RegisterGroundTypes(types);
     RegisterDiagnosticTypes(types);
+    RegisterShadingTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");
     types.Add<AppMessageBox>("AppMessageBox");

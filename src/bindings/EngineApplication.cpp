@@ -2,7 +2,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
+#include "engine/scene/LevelTime.h"
 
 namespace Tavlo {
 
@@ -34,6 +34,7 @@ void BindEngineApplication(const Modules& modules) {
         .Static("Quit", &Application::Quit);
 
     engine.Table("Time")
+        .StaticProperty("timeSinceLevelLoad", &Time::timeSinceLevelLoad)
         .StaticProperty("deltaTime", &Time::deltaTime)
         .StaticProperty("time", &Time::time)
         .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime)

@@ -40,6 +40,7 @@ void BindEngineDevice(const Modules& modules);
 void BindEngineWorld(const Modules& modules);
 void BindPlatform(const Modules& modules);
 void BindSceneEffects(const Modules& modules);
+void BindShading(const Modules& modules);
 void BindSystem(const Modules& modules);
 void BindUtility(const Modules& modules);
 void BindUtilityScene(const Modules& modules);
@@ -76,6 +77,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindModelViewers(modules);
     BindCameraControl(modules);
     BindSceneEffects(modules);
+    BindShading(modules);
 
     // The engine.
     BindEngineMath(modules);

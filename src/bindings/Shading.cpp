@@ -55,7 +55,9 @@ void BindShading(const Modules& modules) {
         .Static("CheckShaderSupportBlendMode", &ShaderHelper::CheckShaderSupportBlendMode)
         .Static("ChangeBlendMode", &ShaderHelper::ChangeBlendMode, Defaults(0))
         .Static("SetOutline", &ShaderHelper::SetOutline);
-    modules.globals.Sub("ShaderHelper").Enum<BlendMode>("BlendMode", {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}}, Lua::Module::Accepts::AnyNumber);
+    modules.globals.Sub("ShaderHelper")
+        .Enum<BlendMode>("BlendMode", {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}},
+                         Lua::Module::Accepts::AnyNumber);
 
     BindShadows(modules);
 

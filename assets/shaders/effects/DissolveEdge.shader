@@ -6,7 +6,7 @@
 @zwrite Off
 @offset -1 -1
 
-// The glowing front of a Dissolver: the material to hand to it.
+// The glowing front of a Dissolver: the material to hand to it, with the character's own _DissolveRange.
 
 #include "dissolve.glsl"
 

@@ -8,7 +8,7 @@ uniform mat4 morvex_MatrixVP;
 uniform vec3 morvex_CameraPosition;
 uniform vec4 morvex_ScreenParams;      // the target's width and height, and their inverses
 uniform vec4 morvex_ProjectionParams;  // near plane, far plane, 1 when orthographic
-uniform vec4 morvex_Time;              // the time and the frame time
+uniform vec4 morvex_Time;              // the time, the frame time, the time since the level was loaded
 uniform float morvex_ReceiveShadows;
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }

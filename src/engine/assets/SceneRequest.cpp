@@ -5,6 +5,7 @@
 #include "engine/base/File.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/LevelTime.h"
 
 namespace Morvex {
 namespace {
@@ -42,6 +43,7 @@ Ref<Scene> LoadEmptyScene(std::string name) {
     const auto replaced = Scene::loaded();
     const Ref<Scene> scene = Create<Scene>(std::move(name));
     Scene::SetActive(*scene);
+    Time::MarkLevelLoaded();
     for (const Ref<Scene>& old : replaced) DestroyImmediate(old);
     return scene;
 }

@@ -72,7 +72,7 @@ void CullingGroup::Measure() {
         uint8_t band = 0;
         for (const float limit : distances) band += distance > limit;
         bool visible = distances.empty() || band < distances.size();
-        for (const Plane& plane : frustum.planes) visible = visible && plane.GetDistanceToPoint(position) >= -radius;
+        for (const Plane& plane : frustum.planes) visible &= plane.GetDistanceToPoint(position) >= -radius;
         *state++ = band | (visible ? kVisible : 0);
     }
 }

@@ -13,6 +13,8 @@ namespace Morvex {
 /// uses it.
 class DrawState {
 public:
+    DrawState() { SetViewProjection({}, {}); }
+
     /// The texture behind the screen, at the screen's present size.
     RenderTexture& screen();
     /// Makes it black, unless it still is.

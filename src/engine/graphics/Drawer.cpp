@@ -4,7 +4,6 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/base/Service.h"
-#include "engine/base/Time.h"
 #include "engine/graphics/Device.h"
 #include "engine/graphics/DrawState.h"
 #include "engine/graphics/Lighting.h"
@@ -12,6 +11,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/ShaderProgram.h"
 #include "engine/graphics/VertexLayout.h"
+#include "engine/scene/LevelTime.h"
 
 namespace Morvex {
 namespace {
@@ -127,7 +127,7 @@ uint64_t Drawer::Prepare(const DrawCall& call, const ShaderSource& source, bool 
     state.values.SetMatrix(kObjectToWorld, call.matrix);
     state.values.SetFloat(kReceiveShadows, call.receiveShadows);
     state.values.SetVector(kScreenParams, {size, 1.f / size});
-    state.values.SetVector(kTime, {Time::time(), Time::deltaTime(), 0, 0});
+    state.values.SetVector(kTime, {Time::time(), Time::deltaTime(), Time::timeSinceLevelLoad(), 0});
 
     uint64_t variant = 0;
     for (uint64_t bit = 1; const ShaderSource::Keyword& keyword : source.keywords) {

@@ -30,7 +30,8 @@ void FixedShadowMap::Describe(Fields<FixedShadowMap>& fields) {
 
 void FixedShadowMap::Refresh(Camera& camera, int shadowType, bool exponential, bool variance) {
     camera.SetAspect(1);
-    if (!ShadowMapCasterMat && eShadowmapCasterShader) ShadowMapCasterMat = _madeMaterial = Create<Material>(eShadowmapCasterShader);
+    if (!ShadowMapCasterMat && eShadowmapCasterShader)
+        ShadowMapCasterMat = _madeMaterial = Create<Material>(eShadowmapCasterShader);
     if (updateDateShadowTexture && shadowmapCasterShader && ShadowMapCasterMat) Render(camera, exponential, variance);
 
     PropertySheet& globals = Shader::globals();
@@ -80,7 +81,8 @@ void ExponentialShadowmap::OnLateUpdate() {
     RenderSettings::current().customDeferredShading = Shader::Find("ESM/DeferredShading");
 
     const bool both = shadowType == ShadowType::EVSM;
-    Refresh(*_camera, static_cast<int>(shadowType), both || shadowType == ShadowType::ESM, both || shadowType == ShadowType::VSM);
+    Refresh(*_camera, static_cast<int>(shadowType), both || shadowType == ShadowType::ESM,
+            both || shadowType == ShadowType::VSM);
 }
 
 void ExponentialShadowmap::OnDisable() {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kCameraName = "Qmr Point light shadow Camera";
 constexpr PropertyId kKeyword = "QMR_MAIN_POINT_LIGHT";
-constexpr RenderTextureFormat kFormats[] = {RenderTextureFormat::RHalf, RenderTextureFormat::R8, RenderTextureFormat::Default};
+constexpr RenderTextureFormat kFormats[] = {RenderTextureFormat::RHalf, RenderTextureFormat::R8,
+                                            RenderTextureFormat::Default};
 constexpr ShadowTextureKind kDistance{TextureSource::Own, 8, kFormats, FilterMode::Bilinear, "rt"};
 
 }  // namespace
@@ -56,7 +57,8 @@ void QmrForwardBasePointLight::OnLateUpdate() {
 
 void QmrForwardBasePointLight::PlaceCamera(float range) {
     if (!cam) cam = GetComponentInChildren<Camera>();
-    if (!cam || cam->name() != kCameraName) cam = GameObject::New(std::string(kCameraName), transform())->AddComponent<Camera>();
+    if (!cam || cam->name() != kCameraName)
+        cam = GameObject::New(std::string(kCameraName), transform())->AddComponent<Camera>();
     if (cam->transform() != transform()) cam->transform()->SetParent(transform());
     cam->transform()->SetPosition(transform()->position());
     cam->transform()->SetEulerAngles({90, 0, 0});

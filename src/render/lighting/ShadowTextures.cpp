@@ -12,8 +12,10 @@ using namespace Morvex;
 bool FitShadowTexture(Ref<RenderTexture>& texture, int edge, const ShadowTextureKind& kind) {
     if (texture && texture->width() == edge) return false;
     DropShadowTexture(texture, kind.source);
-    const RenderTextureFormat format = *std::find_if(kind.formats.begin(), kind.formats.end() - 1, Gpu::SupportsRenderTextureFormat);
-    texture = kind.source == TextureSource::Pool ? RenderTexture::GetTemporary(edge, edge, kind.depth, format) : Create<RenderTexture>(edge, edge, kind.depth, format);
+    const RenderTextureFormat format =
+        *std::find_if(kind.formats.begin(), kind.formats.end() - 1, Gpu::SupportsRenderTextureFormat);
+    texture = kind.source == TextureSource::Pool ? RenderTexture::GetTemporary(edge, edge, kind.depth, format)
+                                                 : Create<RenderTexture>(edge, edge, kind.depth, format);
     texture->SetFilterMode(kind.filter);
     texture->SetName(fmt::format("{}{}", kind.name, FormatName(format)));
     return true;
@@ -49,7 +51,8 @@ Vector4 BiasPerSample(float bias) { return Vector4(1, 1.1f, 1.2f, 1.3f) * bias; 
 
 const Ref<Light>& OwnLight::Find(const Component& owner) {
     if (!_light) _light = owner.GetComponent<Light>();
-    if (!_light && !std::exchange(_reported, true)) Log::Error("{} needs a light on \"{}\"", TypeName(typeid(owner)), owner.name());
+    if (!_light && !std::exchange(_reported, true))
+        Log::Error("{} needs a light on \"{}\"", TypeName(typeid(owner)), owner.name());
     return _light;
 }
 

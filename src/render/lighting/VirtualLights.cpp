@@ -28,7 +28,8 @@ struct VirtualLights {
         QmrLightParamArray[firstRow + slot] = light.color.WithAlpha(1).ToVector();
         SetColumn(firstRow + kPlaceRows, slot, {light.transform()->position(), 1 / (range * range)});
         if (light.type != QmrVritualLightType::SPOT) return;
-        SetColumn(firstRow + kConeRows, slot, {-light.transform()->forward(), std::cos(light.spotAngle * Math::kPi / 360)});
+        SetColumn(firstRow + kConeRows, slot,
+                  {-light.transform()->forward(), std::cos(light.spotAngle * Math::kPi / 360)});
     }
 
     void SetColumn(int firstRow, int slot, Vector4 values) {
@@ -68,11 +69,14 @@ void QmrVirutalLightManager::Add(QmrVritualLight& light) {
     state.virutalLights.push_back(&light);
 }
 
-void QmrVirutalLightManager::Remove(QmrVritualLight& light) { std::erase(Service<VirtualLights>().virutalLights, &light); }
+void QmrVirutalLightManager::Remove(QmrVritualLight& light) {
+    std::erase(Service<VirtualLights>().virutalLights, &light);
+}
 
 void QmrVirutalLightManager::OnLateUpdate() {
     VirtualLights& state = Service<VirtualLights>();
-    for (const int firstRow : {kPointRows, kSpotRows}) std::fill_n(&state.QmrLightParamArray[firstRow], kSlots, kEmptySlot);
+    for (const int firstRow : {kPointRows, kSpotRows})
+        std::fill_n(&state.QmrLightParamArray[firstRow], kSlots, kEmptySlot);
     int pointLightCount = 0, spotLightCount = 0;
     for (const QmrVritualLight* light : state.virutalLights) {
         const bool isSpot = light->type == QmrVritualLightType::SPOT;

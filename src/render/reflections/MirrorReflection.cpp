@@ -65,7 +65,8 @@ void MirrorReflection::OnWillRenderObject() {
     camera.Render();
 
     for (const Ref<Material>& material : renderer->sharedMaterials()) {
-        if (material && material->HasProperty(kReflectionTex)) material->SetTexture(kReflectionTex, m_ReflectionTexture);
+        if (material && material->HasProperty(kReflectionTex))
+            material->SetTexture(kReflectionTex, m_ReflectionTexture);
     }
 }
 
@@ -86,7 +87,8 @@ void MirrorReflection::FitTexture() {
 
 Camera& MirrorReflection::ReflectionCameraFor(const Ref<Camera>& viewer) {
     if (const Ref<Camera>& known = m_ReflectionCameras[viewer]) return *known;
-    const Ref<GameObject> object = GameObject::New(fmt::format("Mirror Refl Camera id{} for {}", GetInstanceID(), viewer->GetInstanceID()));
+    const Ref<GameObject> object =
+        GameObject::New(fmt::format("Mirror Refl Camera id{} for {}", GetInstanceID(), viewer->GetInstanceID()));
     const Ref<Camera> camera = m_ReflectionCameras[viewer] = object->AddComponent<Camera>();
     object->AddComponent<Skybox>();
     camera->SetEnabled(false);
@@ -115,7 +117,8 @@ void MirrorReflection::Aim(const Camera& viewer, Camera& camera) const {
     const Matrix4x4 reflection = ReflectionMatrix(Plane::Through(onPlane, normal));
     const Matrix4x4 view = viewer.worldToCameraMatrix() * reflection;
     // With the mirror as its near plane, nothing behind it gets into the picture.
-    const Plane clip = Plane::Through(Math::MultiplyPoint(view, onPlane), Math::Normalized(Math::MultiplyVector(view, normal)));
+    const Plane clip =
+        Plane::Through(Math::MultiplyPoint(view, onPlane), Math::Normalized(Math::MultiplyVector(view, normal)));
     camera.SetWorldToCameraMatrix(view);
     camera.SetProjectionMatrix(viewer.CalculateObliqueMatrix({clip.normal, clip.distance}));
 

@@ -8,7 +8,8 @@ namespace Tavlo {
 
 using namespace Morvex;
 
-void QmrCommonResource::CheckRT(const std::string& name, Ref<RenderTexture>& rt, int width, int height, int depth, RenderTextureFormat format, bool minMap) {
+void QmrCommonResource::CheckRT(const std::string& name, Ref<RenderTexture>& rt, int width, int height, int depth,
+                                RenderTextureFormat format, bool minMap) {
     if (rt && (rt->width() != width || rt->height() != height)) {
         Log::Error("rebuild target  texture");
         SafeRelease(rt);
@@ -32,7 +33,8 @@ void PlanarReflection::Prepare(RenderTextureFormat format) {
     static const std::string kTextureName = "_QmrReflectionTexture";
     if (!reflectionCamera) reflectionCamera = GameObject::New("Reflection Camera", transform())->AddComponent<Camera>();
     const int divisor = std::max(1, static_cast<int>(textureSise));
-    QmrCommonResource::CheckRT(kTextureName, rt, std::max(1, targetCamera->pixelWidth() / divisor), std::max(1, targetCamera->pixelHeight() / divisor), 16, format, true);
+    QmrCommonResource::CheckRT(kTextureName, rt, std::max(1, targetCamera->pixelWidth() / divisor),
+                               std::max(1, targetCamera->pixelHeight() / divisor), 16, format, true);
 
     Camera& camera = *reflectionCamera;
     Transform& place = *camera.transform();
@@ -80,7 +82,8 @@ void ReflectionCurrent::OnLateUpdate() {
     if (!targetCamera) targetCamera = Camera::main();
     if (!targetCamera) {
         const Ref<Camera> current = Camera::current();
-        return Log::Info("The reflection has no camera to follow; rendering now: {}", current ? current->name() : "none");
+        return Log::Info("The reflection has no camera to follow; rendering now: {}",
+                         current ? current->name() : "none");
     }
     Prepare(RenderTextureFormat::Default);
     if (mat) mat->SetTexture("_ReflectionTex", rt);

@@ -10,7 +10,8 @@ enum class REFLECTION_TEXTURE_SIZE { s1 = 2, s2 = 3, s4 = 4 };
 namespace QmrCommonResource {
 
 /// Makes `rt` unless it is there with this size. Having to replace one is logged as an error.
-void CheckRT(const std::string& name, Morvex::Ref<Morvex::RenderTexture>& rt, int width, int height, int depth, Morvex::RenderTextureFormat format, bool minMap);
+void CheckRT(const std::string& name, Morvex::Ref<Morvex::RenderTexture>& rt, int width, int height, int depth,
+             Morvex::RenderTextureFormat format, bool minMap);
 void SafeRelease(Morvex::Ref<Morvex::RenderTexture>& rt);
 
 }  // namespace QmrCommonResource

@@ -48,7 +48,9 @@ void GetBlurTexture::OnEnable() { Initialize(); }
 
 void GetBlurTexture::Initialize() {
     for (Ref<RenderTexture>* texture : {&rt, &rt2}) {
-        if (!*texture) *texture = Create<RenderTexture>(Reduced(Screen::width(), downSample), Reduced(Screen::height(), downSample));
+        if (!*texture)
+            *texture =
+                Create<RenderTexture>(Reduced(Screen::width(), downSample), Reduced(Screen::height(), downSample));
     }
     if (!blurShader) blurShader = Shader::Require(blurShaderKey);
     if (!_material) _material = Create<Material>(blurShader);

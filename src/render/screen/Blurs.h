@@ -21,7 +21,8 @@ public:
     void SetDownSample(int downSample) { _downSample = downSample; }
 
 private:
-    void OnRenderImage(const Morvex::Ref<Morvex::RenderTexture>& source, const Morvex::Ref<Morvex::RenderTexture>& destination) override;
+    void OnRenderImage(const Morvex::Ref<Morvex::RenderTexture>& source,
+                       const Morvex::Ref<Morvex::RenderTexture>& destination) override;
     void OnDestroy() override { Morvex::DestroyImmediate(_material); }
 
     int _count = 1;

@@ -23,7 +23,8 @@ struct Transitions {
 };
 
 std::vector<Ref<SkinnedMeshRenderer>> RenderersOf(const Ref<GameObject>& character) {
-    return character ? character->GetComponentsInChildren<SkinnedMeshRenderer>() : std::vector<Ref<SkinnedMeshRenderer>>();
+    return character ? character->GetComponentsInChildren<SkinnedMeshRenderer>()
+                     : std::vector<Ref<SkinnedMeshRenderer>>();
 }
 
 /// False for a renderer whose shader cannot dissolve.
@@ -39,7 +40,8 @@ void SetDissolving(Renderer& renderer, bool dissolving) {
 
 }  // namespace
 
-void Dissolver::Create(const Ref<GameObject>& gameObject1, const Ref<GameObject>& gameObject2, const Ref<Material>& mat, float life, int id, DissolverFinisCallBack callback) {
+void Dissolver::Create(const Ref<GameObject>& gameObject1, const Ref<GameObject>& gameObject2, const Ref<Material>& mat,
+                       float life, int id, DissolverFinisCallBack callback) {
     Transitions& transitions = Service<Transitions>();
     DissolverData request{id, gameObject1, gameObject2, mat, std::move(callback), life};
     std::shared_ptr<DissolverData>& running = transitions.activing[id];
@@ -50,7 +52,9 @@ void Dissolver::Create(const Ref<GameObject>& gameObject1, const Ref<GameObject>
     }
     running = std::make_shared<DissolverData>(std::move(request));
     GameObject::New("Dissolver")->AddComponent<Dissolver>()->Init(running);
-    if (gameObject1 && gameObject2) FixAnimator(gameObject1->GetComponentInChildren<Animator>(), gameObject2->GetComponentInChildren<Animator>(), 0);
+    if (gameObject1 && gameObject2)
+        FixAnimator(gameObject1->GetComponentInChildren<Animator>(), gameObject2->GetComponentInChildren<Animator>(),
+                    0);
 }
 
 void Dissolver::Init(std::shared_ptr<DissolverData> transition) {

@@ -9,7 +9,7 @@ namespace Morvex {
 class Animator;
 class Material;
 class SkinnedMeshRenderer;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 
@@ -31,13 +31,15 @@ class Dissolver final : public Morvex::Behaviour {
 public:
     /// `mat` is drawn over the incoming character meanwhile; without it they are just exchanged at the end. While a
     /// transition of this id runs, that one is hurried and the latest request waits for it.
-    static void Create(const Morvex::Ref<Morvex::GameObject>& gameObject1, const Morvex::Ref<Morvex::GameObject>& gameObject2,
-                       const Morvex::Ref<Morvex::Material>& mat, float life, int id, DissolverFinisCallBack callback = {});
+    static void Create(const Morvex::Ref<Morvex::GameObject>& gameObject1,
+                       const Morvex::Ref<Morvex::GameObject>& gameObject2, const Morvex::Ref<Morvex::Material>& mat,
+                       float life, int id, DissolverFinisCallBack callback = {});
 
 private:
     using Renderers = std::vector<Morvex::Ref<Morvex::SkinnedMeshRenderer>>;
 
-    static void FixAnimator(const Morvex::Ref<Morvex::Animator>& a1, const Morvex::Ref<Morvex::Animator>& a2, int layer);
+    static void FixAnimator(const Morvex::Ref<Morvex::Animator>& a1, const Morvex::Ref<Morvex::Animator>& a2,
+                            int layer);
     void Init(std::shared_ptr<DissolverData> transition);
     void OnLateUpdate() override;
     void OnDisable() override;
@@ -45,7 +47,7 @@ private:
     void RestoreRenderers() const;
 
     std::shared_ptr<DissolverData> data;
-    float curTime = 0;  // from 0 to 1
+    float curTime = 0;                   // from 0 to 1
     Renderers skinnedMeshRenderers0;     // outgoing
     Renderers skinnedMeshRenderers1;     // incoming
     Renderers skinnedMeshRenderersHide;  // incoming, with a shader that cannot dissolve

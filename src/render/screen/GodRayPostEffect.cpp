@@ -50,7 +50,8 @@ void GodRayPostEffect::OnRenderImage(const Ref<RenderTexture>& source, const Ref
     if (!_Material || !targetCamera) return Graphics::Blit(source, destination);
     SetUpMaterial();
     const int shift = Math::Clamp(downSample, 0, 30);
-    const TemporaryTexture mask(std::max(1, source->width() >> shift), std::max(1, source->height() >> shift), 0, source->format());
+    const TemporaryTexture mask(std::max(1, source->width() >> shift), std::max(1, source->height() >> shift), 0,
+                                source->format());
     Graphics::Blit(source, mask.get(), _Material, kMaskPass);
     if (dev_model != GodRayPostEffectDevModel::DEVELOP1) Blur(mask.get(), samplerScale / source->width());
     if (dev_model != GodRayPostEffectDevModel::NORMAL) return Graphics::Blit(mask.get(), destination);
@@ -70,7 +71,10 @@ void GodRayPostEffect::SetUpMaterial() const {
         material.SetTexture("_Noise", noise);
         material.SetVector("_Noise_ST", noise_ST);
     }
-    const Vector3 light = lightTransform ? targetCamera->WorldToViewportPoint(transform()->position() + lightTransform->forward() * kLightDistance) : Vector3(0.5f, 0.5f, 0);
+    const Vector3 light =
+        lightTransform
+            ? targetCamera->WorldToViewportPoint(transform()->position() + lightTransform->forward() * kLightDistance)
+            : Vector3(0.5f, 0.5f, 0);
     material.SetVector("_ViewPortLightPos", {light, 0});
     material.SetColor("_ColorThreshold", colorThreshold);
     material.SetFloat("_LightRadius", lightRadius);

@@ -38,7 +38,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnRenderImage(const Morvex::Ref<Morvex::RenderTexture>& source, const Morvex::Ref<Morvex::RenderTexture>& destination) override;
+    void OnRenderImage(const Morvex::Ref<Morvex::RenderTexture>& source,
+                       const Morvex::Ref<Morvex::RenderTexture>& destination) override;
 
     void SetUpMaterial() const;
     void Blur(const Morvex::Ref<Morvex::RenderTexture>& mask, float step) const;

@@ -17,17 +17,17 @@ constexpr PropertyId kFlareKeyword = "_FLARE";
 
 }  // namespace
 
-void QmrSH9::Describe(Fields<QmrSH9>& fields) {
-    fields.Add("coefficients", &QmrSH9::coefficients);
-}
+void QmrSH9::Describe(Fields<QmrSH9>& fields) { fields.Add("coefficients", &QmrSH9::coefficients); }
 
 void QmrSH9::Commint(std::string_view name, std::string_view keyWorld) {
     if (coefficients.empty()) return Disable(keyWorld);
     if (coefficients.size() < std::size(kRowSuffixes)) {
-        if (!std::exchange(_reportedShort, true)) Log::Error("The light \"{}\" needs 7 coefficients, but has {}", name, coefficients.size());
+        if (!std::exchange(_reportedShort, true))
+            Log::Error("The light \"{}\" needs 7 coefficients, but has {}", name, coefficients.size());
         return;
     }
-    for (size_t row = 0; row < std::size(kRowSuffixes); ++row) Shader::globals().SetVector(PropertyId(name).WithSuffix(kRowSuffixes[row]), coefficients[row]);
+    for (size_t row = 0; row < std::size(kRowSuffixes); ++row)
+        Shader::globals().SetVector(PropertyId(name).WithSuffix(kRowSuffixes[row]), coefficients[row]);
     if (!keyWorld.empty()) Shader::EnableKeyword(keyWorld);
 }
 
@@ -35,15 +35,11 @@ void QmrSH9::Disable(std::string_view keyWorld) {
     if (!keyWorld.empty()) Shader::DisableKeyword(keyWorld);
 }
 
-void GlobalEnvironment::Describe(Fields<GlobalEnvironment>& fields) {
-    fields.Add("sh", &GlobalEnvironment::sh);
-}
+void GlobalEnvironment::Describe(Fields<GlobalEnvironment>& fields) { fields.Add("sh", &GlobalEnvironment::sh); }
 void GlobalEnvironment::OnUpdate() { sh.Commint("_ROLE", kRoleKeyword); }
 void GlobalEnvironment::OnDisable() { QmrSH9::Disable(kRoleKeyword); }
 
-void SHDataHolder::Describe(Fields<SHDataHolder>& fields) {
-    fields.Add("sh", &SHDataHolder::sh);
-}
+void SHDataHolder::Describe(Fields<SHDataHolder>& fields) { fields.Add("sh", &SHDataHolder::sh); }
 void SHDataHolder::OnStart() { sh.Commint("_CustomSH", ""); }
 
 void ExponentialHeightFogCtrl::Describe(Fields<ExponentialHeightFogCtrl>& fields) {

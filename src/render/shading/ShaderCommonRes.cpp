@@ -39,11 +39,14 @@ Ref<Material> ShaderCommonRes::GetImageEffectMatByType(int matType) {
         return oldest;
     }
     if (_uiImgTemplateMats.empty()) return nullptr;
-    if (matType < 0 || matType >= std::ssize(_uiImgTemplateMats)) throw Error("There is no image effect of type {}", matType);
+    if (matType < 0 || matType >= std::ssize(_uiImgTemplateMats))
+        throw Error("There is no image effect of type {}", matType);
     return _uiImgTemplateMats[matType] ? _uiImgTemplateMats[matType]->Clone() : nullptr;
 }
 
-void ShaderCommonRes::RecoverEffectMat(const Ref<Material>& material, int matType) { _uiImgMatPool[matType].push_back(material); }
+void ShaderCommonRes::RecoverEffectMat(const Ref<Material>& material, int matType) {
+    _uiImgMatPool[matType].push_back(material);
+}
 
 void DontDestorySelf::OnCreate() { DontDestroyOnLoad(gameObject()); }
 
@@ -61,7 +64,8 @@ void ShaderLevelChangerTest::OnUpdate() { Shader::SetGlobalMaximumLOD(maxLevel);
 void ShaderLevelChangerTest::OnGUI() {
     constexpr int kStep = 100;
     const Rect button{Screen::width() - 200.f, Screen::height() - 200.f, 100, 100};
-    if (GUI::Button(button, fmt::format("LOD{}", maxLevel), {.fontSize = 25})) maxLevel = maxLevel > kStep ? maxLevel - kStep : kHighestLevel;
+    if (GUI::Button(button, fmt::format("LOD{}", maxLevel), {.fontSize = 25}))
+        maxLevel = maxLevel > kStep ? maxLevel - kStep : kHighestLevel;
 }
 
 }  // namespace Tavlo

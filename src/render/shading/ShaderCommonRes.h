@@ -5,7 +5,7 @@
 #include "engine/graphics/Cubemap.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/gui/GUI.h"
+#include "engine/overlay/GUI.h"
 #include "engine/scene/SingleInstance.h"
 
 namespace Tavlo {

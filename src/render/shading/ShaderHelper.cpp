@@ -19,7 +19,9 @@ bool IsOutline(const Ref<Material>& material) { return UsesShader(material, kOut
 
 }  // namespace
 
-bool UsesShader(const Ref<Material>& material, std::string_view shaderName) { return material && material->shader() && material->shader()->name() == shaderName; }
+bool UsesShader(const Ref<Material>& material, std::string_view shaderName) {
+    return material && material->shader() && material->shader()->name() == shaderName;
+}
 
 void AppendMaterial(Renderer& renderer, const Ref<Material>& material) {
     std::vector<Ref<Material>> materials = renderer.sharedMaterials();
@@ -66,7 +68,8 @@ void ShaderHelper::SetOutline(const Ref<Renderer>& renderer, bool show, Color ou
         std::erase_if(materials, IsOutline);
         return renderer->SetSharedMaterials(std::move(materials));
     }
-    Log::Warning("SetOutline color = RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}) ;outline strength = {}", outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a, Strings::FormatFloat(outlineStrength));
+    Log::Warning("SetOutline color = RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}) ;outline strength = {}", outlineColor.r,
+                 outlineColor.g, outlineColor.b, outlineColor.a, Strings::FormatFloat(outlineStrength));
     if (std::ranges::any_of(renderer->sharedMaterials(), IsOutline)) return;
     AppendMaterial(*renderer, OutlineMat());
     renderer->propertyBlock().SetColor("_OutlineColor", outlineColor);

@@ -11,13 +11,17 @@ public:
 
     static bool CheckShaderSupportBlendMode(const Morvex::Ref<Morvex::Shader>& shader);
     /// A material that turns transparent fades to its own alpha in `dissolveDuringTime` seconds.
-    static void ChangeBlendMode(const Morvex::Ref<Morvex::Material>& material, BlendMode blendMode, float dissolveDuringTime = 0);
+    static void ChangeBlendMode(const Morvex::Ref<Morvex::Material>& material, BlendMode blendMode,
+                                float dissolveDuringTime = 0);
     /// An outline that is already on keeps its colour and strength.
-    static void SetOutline(const Morvex::Ref<Morvex::Renderer>& renderer, bool show, Morvex::Color outlineColor, float outlineStrength);
+    static void SetOutline(const Morvex::Ref<Morvex::Renderer>& renderer, bool show, Morvex::Color outlineColor,
+                           float outlineStrength);
     /// Shared by all outlined renderers.
     static Morvex::Ref<Morvex::Material> OutlineMat();
 
-    std::vector<std::string> SupportChangeBlendModeShaders = {"Tavlo/Mobile/Character", "Tavlo/Standard_Character", "Tavlo/Standard_Hair", "Tavlo/Standard", "Tavlo/Standard_HoltvaneNPC"};
+    std::vector<std::string> SupportChangeBlendModeShaders = {"Tavlo/Mobile/Character", "Tavlo/Standard_Character",
+                                                              "Tavlo/Standard_Hair", "Tavlo/Standard",
+                                                              "Tavlo/Standard_HoltvaneNPC"};
 };
 
 /// False for a missing material or shader.

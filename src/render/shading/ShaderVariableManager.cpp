@@ -71,7 +71,9 @@ void LightData::InitShaderNameByIdx(int idx) {
 }
 
 void ShaderVariableManager::OnCreate() { Service<TimeOnlyClock>() = {}; }
-void ShaderVariableManager::OnUpdate() { Shader::globals().SetFloat(s_shaderGlobalTimeId, Service<TimeOnlyClock>().Advance()); }
+void ShaderVariableManager::OnUpdate() {
+    Shader::globals().SetFloat(s_shaderGlobalTimeId, Service<TimeOnlyClock>().Advance());
+}
 
 void ShaderGlobalVariablesSetter::Describe(Fields<ShaderGlobalVariablesSetter>& fields) {
     fields.Add("apply", &ShaderGlobalVariablesSetter::apply);
@@ -153,7 +155,8 @@ void ShaderVariableManager::OnCreate() {
         if (light && light->type == LightType::Directional) _dirLight = light;
     }
 
-    Shader::globals().SetVector(Tavlo::ShaderPropertyID::GetID("_GrabTextureMobile_TexelSize"), _GrabTexMobile_TexelSize);
+    Shader::globals().SetVector(Tavlo::ShaderPropertyID::GetID("_GrabTextureMobile_TexelSize"),
+                                _GrabTexMobile_TexelSize);
     g_envInfo.w = 0;
     UpdateFogInfo();
     _leftFrames = kFramesPerRefresh;
@@ -174,7 +177,8 @@ void ShaderVariableManager::OnDestroy() {
     if (!_isEnable) Log::Error("Instance is not this");
 }
 
-void ShaderVariableManager::SetFogTemporary(Color fogColor1, Color fogColor2, Color fogColor3, Vector4 fogInfo, Vector4 fogDir) {
+void ShaderVariableManager::SetFogTemporary(Color fogColor1, Color fogColor2, Color fogColor3, Vector4 fogInfo,
+                                            Vector4 fogDir) {
     BackupOriginalFogInfo();
     _fogColor = fogColor1;
     _fogColor2 = fogColor2;

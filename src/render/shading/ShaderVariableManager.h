@@ -8,7 +8,7 @@
 namespace Morvex {
 class Light;
 class Texture2D;
-}
+}  // namespace Morvex
 
 namespace Tavlo {
 
@@ -69,7 +69,8 @@ public:
     static void SetLightData(int lightIdx, Morvex::Color color, Morvex::Vector4 pos, Morvex::Vector4 param);
 
     /// Fog values reach the shaders at the next refresh.
-    void SetFogTemporary(Morvex::Color fogColor1, Morvex::Color fogColor2, Morvex::Color fogColor3, Morvex::Vector4 fogInfo, Morvex::Vector4 fogDir);
+    void SetFogTemporary(Morvex::Color fogColor1, Morvex::Color fogColor2, Morvex::Color fogColor3,
+                         Morvex::Vector4 fogInfo, Morvex::Vector4 fogDir);
     /// The first backup stays until a forced one.
     void BackupOriginalFogInfo();
     void ForceBackupOriginalFogInfo();
