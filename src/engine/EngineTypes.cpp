@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/postprocess/PostProcessTypes.h"
 #include "engine/rig/RigTypes.h"
+#include "engine/video/VideoTypes.h"
+#include "engine/browser/BrowserTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/TimelineTypes.h"
@@ -34,6 +36,8 @@ void RegisterEngineTypes(ComponentTypes& types) {
     RegisterPostProcessTypes(types);
     RegisterRigTypes(types);
     RegisterTimelineTypes(types);
+    RegisterVideoTypes(types);
+    RegisterBrowserTypes(types);
 }
 
 }  // namespace Morvex

@@ -85,6 +85,4 @@ double Voice::queuedSeconds() const {
     return seconds;
 }
 
-double Voice::secondsLeft() const { return HasEnded() ? 0 : queuedSeconds() - time(); }
-
 }  // namespace Morvex

@@ -51,7 +51,6 @@ public:
     float time() const;
     /// At or beyond their end, the voice ends.
     void SetTime(float seconds);
-    double secondsLeft() const;
 
 private:
     int state() const;

@@ -21,10 +21,8 @@ class GifReader final : public AnimationReader {
 public:
     explicit GifReader(Bytes file) : _file(std::move(file)) {
         Rewind();
-        _width = _gif->SWidth;
-        _height = _gif->SHeight;
-        CheckCanvas(_width, _height);
-        _canvas.resize(static_cast<size_t>(_width) * _height * 4);
+        CheckCanvas(_gif->SWidth, _gif->SHeight);
+        _canvas = Picture(_gif->SWidth, _gif->SHeight);
     }
 
     AnimationFrame Next() override {
@@ -44,7 +42,7 @@ public:
         DisposeOfLastImage();
         DrawImage(control);
         _hasFrames = true;
-        return {_width, _height, _canvas,
+        return {_canvas,
                 control.DelayTime > 1 ? milliseconds(control.DelayTime * 10) : kDefaultDuration};
     }
 
@@ -89,15 +87,15 @@ private:
     }
 
     /// `y` counts from the top, as in the file.
-    uint8_t* PixelAt(int x, int y) { return &_canvas[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4]; }
+    Color32& PixelAt(int x, int y) { return _canvas.at(x, _canvas.height - 1 - y); }
 
     void DisposeOfLastImage() {
-        if (_lastDisposal == DISPOSE_PREVIOUS) _canvas.swap(_underLastImage);
+        if (_lastDisposal == DISPOSE_PREVIOUS) std::swap(_canvas, _underLastImage);
         if (_lastDisposal != DISPOSE_BACKGROUND) return;
-        const int right = std::min(_lastArea.Left + _lastArea.Width, _width);
-        const int bottom = std::min(_lastArea.Top + _lastArea.Height, _height);
+        const int right = std::min(_lastArea.Left + _lastArea.Width, _canvas.width);
+        const int bottom = std::min(_lastArea.Top + _lastArea.Height, _canvas.height);
         for (int y = _lastArea.Top; y < bottom && _lastArea.Left < right; ++y) {
-            std::fill_n(PixelAt(_lastArea.Left, y), (right - _lastArea.Left) * 4, 0);
+            std::fill_n(&PixelAt(_lastArea.Left, y), right - _lastArea.Left, Color32());
         }
     }
 
@@ -114,12 +112,11 @@ private:
         const auto drawRows = [&](int first, int step) {
             for (int row = first; row < area.Height; row += step) {
                 Check(DGifGetLine(_gif.get(), line.data(), area.Width));
-                if (area.Top + row >= _height) continue;
-                for (int x = 0; x < area.Width && area.Left + x < _width; ++x) {
+                if (area.Top + row >= _canvas.height) continue;
+                for (int x = 0; x < area.Width && area.Left + x < _canvas.width; ++x) {
                     if (line[x] == control.TransparentColor || line[x] >= palette->ColorCount) continue;
                     const GifColorType& colour = palette->Colors[line[x]];
-                    const uint8_t pixel[] = {colour.Red, colour.Green, colour.Blue, 255};
-                    std::memcpy(PixelAt(area.Left + x, area.Top + row), pixel, sizeof pixel);
+                    PixelAt(area.Left + x, area.Top + row) = {colour.Red, colour.Green, colour.Blue};
                 }
             }
         };
@@ -130,10 +127,8 @@ private:
     Bytes _file;
     ByteSpan _unread;
     std::unique_ptr<GifFileType, Closer> _gif;
-    int _width = 0;
-    int _height = 0;
-    Bytes _canvas;
-    Bytes _underLastImage;
+    Picture _canvas;
+    Picture _underLastImage;
     GifImageDesc _lastArea{};
     int _lastDisposal = DISPOSAL_UNSPECIFIED;
     bool _hasFrames = false;
@@ -162,7 +157,9 @@ public:
         const int64_t start = _timestamp;
         uint8_t* canvas;
         if (!WebPAnimDecoderGetNext(_decoder.get(), &canvas, &_timestamp)) Fail();
-        return {_width, _height, Bytes(canvas, canvas + static_cast<size_t>(_width) * _height * 4),
+        Picture picture(_width, _height);
+        std::memcpy(picture.pixels.data(), canvas, picture.bytes().size());
+        return {std::move(picture),
                 _timestamp > start ? milliseconds(_timestamp - start) : kDefaultDuration};
     }
 

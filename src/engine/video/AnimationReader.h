@@ -3,15 +3,13 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/base/Bytes.h"
+#include "engine/graphics/Picture.h"
 
 namespace Morvex {
 
 /// The whole canvas of an animated picture, as it stands after one of its frames.
 struct AnimationFrame {
-    int width = 0;
-    int height = 0;
-    Bytes pixels;  // RGBA
+    Picture picture;
     std::chrono::milliseconds duration{};
 };
 

@@ -30,15 +30,14 @@ void MediaFeed::Run(const std::stop_token& stop, const MediaSource& source, Medi
     while (_changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> seek = std::exchange(_seek, std::nullopt);
         lock.unlock();
-        if (seek == 0) {
+        if (seek && !info.canSeek) {
             // Not every server can seek, but each can start again.
             reader.emplace(source, track, stop);
             if (reader->info().width != info.width || reader->info().height != info.height) {
                 throw Error("The file has changed");
             }
-        } else if (seek) {
-            reader->Seek(*seek);
         }
+        if (seek) reader->Seek(*seek);
         std::optional<MediaChunk> chunk = reader->Read();
         lock.lock();
         if (_seek) continue;

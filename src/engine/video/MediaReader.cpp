@@ -134,6 +134,7 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     Check(Av().avcodec_open2(context, codec, nullptr));
 
     _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
+    _info.canSeek = _info.seconds > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
     const auto tag = [&](const char* key) {
         const AVDictionaryEntry* entry = Av().av_dict_get(format->metadata, key, nullptr, 0);
         return entry ? entry->value : "";
@@ -192,20 +193,22 @@ std::optional<MediaChunk> MediaReader::Read() {
         _nextTime = time + duration;
         if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
         if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound()};
-        return MediaChunk{.time = time, .pixels = ConvertPicture()};
+        return MediaChunk{.time = time, .picture = ConvertPicture()};
     }
     return std::nullopt;
 }
 
 void MediaReader::Seek(double seconds) {
+    _skipUntil = seconds;
+    if (!_info.canSeek) return;
     const double ticks = std::min(seconds / av_q2d(_decoder->stream->time_base), 1e15);
     Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
                              AVSEEK_FLAG_BACKWARD));
     Av().avcodec_flush_buffers(_decoder->codec);
-    _skipUntil = _nextTime = seconds;
+    _nextTime = seconds;
 }
 
-Bytes MediaReader::ConvertPicture() {
+Picture MediaReader::ConvertPicture() {
     const AVFrame& frame = *_decoder->frame;
     SwsContext*& scaler = _decoder->scaler;
     scaler =
@@ -223,13 +226,11 @@ Bytes MediaReader::ConvertPicture() {
     const int strides[4] = {stride};
     Check(Av().sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides));
 
-    Bytes pixels;
-    pixels.reserve(static_cast<size_t>(rowSize) * _info.height);
-    for (size_t y = _info.height; y-- > 0;) {
-        const uint8_t* row = planes[0] + y * stride;
-        pixels.insert(pixels.end(), row, row + rowSize);
+    Picture picture(_info.width, _info.height);
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(&picture.at(0, picture.height - 1 - y), planes[0] + static_cast<size_t>(y) * stride, rowSize);
     }
-    return pixels;
+    return picture;
 }
 
 std::vector<float> MediaReader::ConvertSound() {

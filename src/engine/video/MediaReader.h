@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Bytes.h"
+#include "engine/graphics/Picture.h"
 
 namespace Morvex {
 
@@ -29,6 +29,7 @@ struct MediaTrack {
 
 struct MediaInfo {
     double seconds = 0;  // 0 when the file does not tell
+    bool canSeek = false;
     bool hasSound = false;
     int width = 0;
     int height = 0;
@@ -42,7 +43,7 @@ struct MediaInfo {
 /// One picture, or a short stretch of sound.
 struct MediaChunk {
     double time = 0;             // seconds from the start
-    Bytes pixels;                // RGBA in the track's size, bottom row first
+    Picture picture;  // in the size of the track
     std::vector<float> samples;  // interleaved
 };
 
@@ -56,7 +57,7 @@ public:
     const MediaInfo& info() const { return _info; }
     /// None at the end. Damaged stretches are passed over.
     std::optional<MediaChunk> Read();
-    /// The next chunk is the first from that time on.
+    /// The next chunk is the first from that time on. Where the source cannot seek, only going forward works.
     void Seek(double seconds);
 
 private:
@@ -64,7 +65,7 @@ private:
     struct Decoder;
 
     bool DecodeFrame();
-    Bytes ConvertPicture();
+    Picture ConvertPicture();
     std::vector<float> ConvertSound();
 
     std::unique_ptr<Input> _input;

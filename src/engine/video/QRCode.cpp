@@ -11,7 +11,7 @@
 
 namespace Morvex::QRCode {
 
-std::vector<bool> Encode(std::string_view text, int width, int height) {
+Picture Encode(std::string_view text, int width, int height) {
     constexpr int kQuietZone = 4;
     // One pixel for each module, since the library would quietly exceed a size that is too small.
     ZXing::BitMatrix symbol;
@@ -30,20 +30,20 @@ std::vector<bool> Encode(std::string_view text, int width, int height) {
         throw Error("A text of {} bytes is too long for a QR code of {}x{} pixels", text.size(), width, height);
 
     const int side = modules * scale, left = (width - side) / 2, top = (height - side) / 2;
-    std::vector<bool> dark(static_cast<size_t>(width) * height);
+    Picture picture(width, height, Colors::kWhite);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            dark[static_cast<size_t>(top + y) * width + left + x] = symbol.get(x / scale, y / scale);
+            if (symbol.get(x / scale, y / scale)) picture.at(left + x, height - 1 - top - y) = Colors::kBlack;
         }
     }
-    return dark;
+    return picture;
 }
 
-std::optional<std::string> Decode(ByteSpan pixels, int width, int height) {
-    const int rowSize = width * 4;
-    if (width < 1 || height < 1 || pixels.size() < static_cast<size_t>(rowSize) * height) return std::nullopt;
-    const uint8_t* topRow = pixels.data() + static_cast<size_t>(rowSize) * (height - 1);
-    const ZXing::Result result = ZXing::ReadBarcode({topRow, width, height, ZXing::ImageFormat::RGBX, -rowSize},
+std::optional<std::string> Decode(const Picture& picture) {
+    if (picture.pixels.empty()) return std::nullopt;
+    const int rowSize = picture.width * 4;
+    const uint8_t* topRow = picture.bytes().last(rowSize).data();
+    const ZXing::Result result = ZXing::ReadBarcode({topRow, picture.width, picture.height, ZXing::ImageFormat::RGBX, -rowSize},
                                                     ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? std::optional(result.text()) : std::nullopt;
 }

@@ -1,0 +1,78 @@
+#include "engine/video/VideoStream.h"
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Error.h"
+#include "engine/video/MediaFeed.h"
+
+namespace Morvex {
+namespace {
+
+constexpr MediaTrack kSoundTrack{MediaKind::Sound, AudioOutput::kSampleRate, 2};
+// In seconds: how far the mixer is fed ahead, and how late a stretch of sound may be before it is dropped.
+constexpr double kSoundLead = 0.25;
+constexpr double kSoundLag = 0.1;
+
+}  // namespace
+
+VideoStream::VideoStream(std::string url, bool withSound)
+    : _url(std::move(url)), _withSound(withSound), _pictures(std::make_unique<MediaFeed>(_url, MediaTrack{})) {}
+
+VideoStream::~VideoStream() { Destroy(_texture); }
+
+bool VideoStream::Advance(double seconds) {
+    if (_pictures->IsStarved()) {
+        if (const std::string error = _pictures->error(); !error.empty()) throw Error("{}", error);
+        return false;
+    }
+    std::optional<MediaChunk> newest;
+    if (std::exchange(_seeking, false)) {
+        newest = _pictures->Take(Math::kInfinity);
+        if (!newest && !_info) throw Error("The file holds no pictures");
+        if (newest) _time = newest->time;
+    } else {
+        _time += seconds;
+        while (auto picture = _pictures->Take(_time)) newest = std::move(picture);
+    }
+    if (newest) Show(std::move(*newest));
+    return newest.has_value();
+}
+
+void VideoStream::Show(MediaChunk chunk) {
+    if (!_info) _info = _pictures->info();
+    if (!_texture) {
+        _texture = Create<Texture2D>(1, 1);
+        _texture->SetWrapMode(TextureWrapMode::Clamp);
+    }
+    _texture->SetPicture(std::move(chunk.picture));
+    _pictureTime = chunk.time;
+}
+
+void VideoStream::PlaySound(float volume, bool paused) {
+    if (!_withSound || !_info || !_info->hasSound || _seeking) return;
+    if (!_sound) _sound = std::make_unique<MediaFeed>(_url, kSoundTrack);
+    AudioData due{kSoundTrack.channels, kSoundTrack.frequency};
+    while (const auto chunk = _sound->Take(_time + kSoundLead)) {
+        if (chunk->time < _time - kSoundLag) continue;
+        due.samples.insert(due.samples.end(), chunk->samples.begin(), chunk->samples.end());
+    }
+    if (!_voice) _voice = std::make_unique<Voice>();
+    if (!due.samples.empty()) _voice->Queue(std::make_shared<AudioBuffer>(due));
+    _voice->Apply({.volume = volume, .paused = paused});
+}
+
+void VideoStream::Seek(double seconds) {
+    _time = _pictureTime = seconds > 0 ? seconds : 0;
+    _seeking = true;
+    _pictures->Seek(_time);
+    if (_sound) _sound->Seek(_time);
+    _voice.reset();
+}
+
+int64_t VideoStream::frame() const { return _info ? std::llround(_pictureTime * _info->frameRate) : 0; }
+
+bool VideoStream::HasEnded() const {
+    return _info && !_seeking && _pictures->HasEnded() && _time >= _pictureTime + 1 / _info->frameRate;
+}
+
+}  // namespace Morvex

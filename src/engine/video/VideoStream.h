@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/Texture2D.h"
+#include "engine/video/MediaReader.h"
+
+namespace Morvex {
+
+class MediaFeed;
+class Voice;
+
+/// One open video with its clock, and the texture that holds its current picture. The clock stands still while the
+/// next picture is being read, so a slow source delays the video and loses none of it.
+class VideoStream {
+public:
+    VideoStream(std::string url, bool withSound);
+    ~VideoStream();
+
+    /// Lets that much time pass, and tells whether the picture has changed. Throws when the file cannot be played.
+    bool Advance(double seconds);
+    /// Keeps the sound in step with the clock; after each Advance.
+    void PlaySound(float volume, bool paused);
+    void Seek(double seconds);
+
+    /// Both are none until the first picture is there.
+    const Ref<Texture2D>& texture() const { return _texture; }
+    const std::optional<MediaInfo>& info() const { return _info; }
+    double time() const { return _time; }
+    /// Of the picture that is shown, or that a seek is waiting for.
+    int64_t frame() const;
+    /// The last picture has been shown for its time.
+    bool HasEnded() const;
+
+private:
+    void Show(MediaChunk chunk);
+
+    std::string _url;
+    bool _withSound;
+    std::unique_ptr<MediaFeed> _pictures;
+    std::unique_ptr<MediaFeed> _sound;
+    std::unique_ptr<Voice> _voice;
+    std::optional<MediaInfo> _info;
+    Ref<Texture2D> _texture;
+    double _time = 0;
+    double _pictureTime = 0;
+    bool _seeking = true;
+};
+
+}  // namespace Morvex

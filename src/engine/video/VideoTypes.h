@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Morvex {
+
+class ComponentTypes;
+
+void RegisterVideoTypes(ComponentTypes& types);
+
+}  // namespace Morvex
