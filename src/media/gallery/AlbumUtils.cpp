@@ -4,6 +4,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/device/Gallery.h"
 #include "engine/graphics/Graphics.h"
 #include "media/gallery/Photos.h"

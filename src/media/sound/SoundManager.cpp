@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kMusicFade = 1;  // seconds
 
-void Step(Sound& sound) {
+void Advance(Sound& sound) {
     sound.PollLoad();
     if (sound.playing()) sound.Update();
 }
@@ -28,8 +28,8 @@ void SoundManager::Initialize(int numSounds) {
 }
 
 void SoundManager::OnUpdate() {
-    for (Sound& sound : m_sounds) Step(sound);
-    if (m_music) Step(*m_music);
+    for (Sound& sound : m_sounds) Advance(sound);
+    if (m_music) Advance(*m_music);
 }
 
 void SoundManager::OnDestroy() {

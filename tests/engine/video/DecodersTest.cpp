@@ -1,0 +1,124 @@
+#include <random>
+
+#include "engine/audio/AudioData.h"
+#include "engine/base/File.h"
+#include "engine/base/Strings.h"
+#include "engine/video/AnimationReader.h"
+#include "engine/video/MediaReader.h"
+#include "engine/video/YoutubeLink.h"
+#include "support/MediaFiles.h"
+#include "support/Pixels.h"
+#include "support/Process.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DecodersTest : public EngineTest {
+protected:
+    std::string Convert(std::string_view arguments) {
+        std::vector<std::string> command = {"convert"};
+        for (const std::string_view word : Strings::Split(arguments, ' ')) command.emplace_back(word);
+        return OutputOf(command, {.folder = folder.path()});
+    }
+
+    /// Patches with holes, of each kind of disposal, over a gradient.
+    Bytes MakeGif(std::string_view options = "-interlace none") {
+        Convert(fmt::format("-dispose none -delay 5 -size 24x20 gradient:red-blue -dispose previous -delay 0 "
+                            "( -size 9x9 xc:none -fill lime -draw point\t4,4 -repage 24x20+2+3 ) -dispose background "
+                            "-delay 1 ( -size 8x11 gradient:yellow-black -repage 24x20+12+1 ) -dispose none -delay 20 "
+                            "( -size 3x3 xc:white -repage 24x20+0+17 ) {} a.gif",
+                            options));
+        return File::ReadAllBytes(folder / "a.gif");
+    }
+
+    Bytes MakeWebP() {
+        MakeGif();
+        Convert("a.gif -coalesce frame%d.png");
+        return File::ReadAllBytes(MakeMedia(
+            folder / "a.webp", "-r 20 -i " + folder / "frame%d.png" + " -c:v libwebp_anim -lossless 1 -pix_fmt bgra"));
+    }
+
+    /// Against the frames that ImageMagick composes from the GIF.
+    void ExpectFrames(AnimationReader& reader, bool topRowFirst, const std::vector<std::chrono::milliseconds>& durations) {
+        Convert("a.gif -coalesce PNG32:frame%d.png");
+        for (size_t i = 0; i < durations.size(); ++i) {
+            AnimationFrame frame = reader.Next();
+            if (topRowFirst) frame.picture.FlipVertically();
+            const Picture expected = Picture::Decode(File::ReadAllBytes(folder / fmt::format("frame{}.png", i % 4)));
+            const auto same = [](Color32 a, Color32 b) { return a == b || (a.a == 0 && b.a == 0); };
+            EXPECT_TRUE(std::ranges::equal(frame.picture.pixels, expected.pixels, same)) << "frame " << i;
+            EXPECT_EQ(frame.duration, durations[i]) << "frame " << i;
+        }
+    }
+};
+
+TEST_F(DecodersTest, GifFramesAreComposedAsImageMagickComposesThem) {
+    for (const char* options : {"-interlace none", "-interlace GIF"}) {
+        ExpectFrames(*AnimationReader::OpenGif(MakeGif(options)), false, {50ms, 100ms, 100ms, 200ms, 50ms});
+    }
+}
+
+TEST_F(DecodersTest, WebPFramesAreThoseItWasMadeFrom) {
+    ExpectFrames(*AnimationReader::OpenWebP(MakeWebP()), true, {50ms, 50ms, 50ms, 50ms, 50ms});
+}
+
+TEST_F(DecodersTest, AbsurdCanvasesAreRefused) {
+    Bytes gif = MakeGif(), webp = MakeWebP();
+    std::fill_n(gif.begin() + 6, 4, 0xff);
+    webp[25] = webp[28] = 0x3f;
+    EXPECT_THAT(ErrorOf([&] { AnimationReader::OpenGif(gif); }), HasSubstr("65535x65535"));
+    EXPECT_THAT(ErrorOf([&] { AnimationReader::OpenWebP(webp); }), HasSubstr("cannot be"));
+}
+
+TEST_F(DecodersTest, CutAndCorruptFilesDecodeOrThrow) {
+    const auto animation = [](auto open) {
+        return [open](const Bytes& file) {
+            const auto reader = open(file);
+            for (int i = 0; i < 6; ++i) reader->Next();
+        };
+    };
+    const auto video = [](const Bytes& file) {
+        for (MediaReader reader({.bytes = file}, {}); reader.Read();) continue;
+    };
+    const std::pair<Bytes, Callback<void(const Bytes&)>> kinds[] = {
+        {MakeGif(), animation(&AnimationReader::OpenGif)},
+        {MakeWebP(), animation(&AnimationReader::OpenWebP)},
+        {File::ReadAllBytes(MakeTone(folder / "a.mp3", 0.3)), [](const Bytes& file) { AudioData::Decode(file); }},
+        {File::ReadAllBytes(MakeColourVideo(folder / "a.mp4")), video}};
+
+    std::minstd_rand random(1);
+    for (const auto& [file, decode] : kinds) {
+        const auto errorOf = [&](const Bytes& bytes) { return ErrorOf([&] { decode(bytes); }); };
+        EXPECT_EQ(errorOf(file), "");
+        EXPECT_NE(errorOf({}), "");
+        EXPECT_NE(errorOf({file.begin(), file.begin() + 40}), "");
+        for (int round = 0; round < 25; ++round) {
+            errorOf({file.begin(), file.begin() + random() % file.size()});
+            Bytes corrupt = file;
+            for (int i = 0; i < 4; ++i) corrupt[random() % file.size()] = static_cast<uint8_t>(random());
+            errorOf(corrupt);
+        }
+    }
+}
+
+TEST_F(DecodersTest, APlaylistCannotOpenOtherFiles) {
+    MakeTone(folder / "private.wav", 0.1);
+    const std::string list = folder.Write("list.mp3", "ffconcat version 1.0\nfile private.wav\n");
+    EXPECT_NE(ErrorOf([&] { MediaReader({.url = list}, {.kind = MediaKind::Sound}); }), "");
+}
+
+TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {
+    for (const char* link : {"https://www.youtube.com/watch?list=1&v=a-b_1#t=3", "youtu.be/a-b_1?t=2",
+                             "http://youtube.com/embed/a-b_1", "https://m.youtube.com/v/a-b_1&hl=en"}) {
+        EXPECT_EQ(YoutubeLink::Parse(link).value_or(YoutubeLink()).videoId, "a-b_1") << link;
+    }
+    for (const char* link : {"", "https://example.org/watch?v=a", "https://notyoutube.com/v/a", "https://youtu.be",
+                             "https://youtube.com/watch?v=a%22"}) {
+        EXPECT_FALSE(YoutubeLink::Parse(link)) << link;
+    }
+}
+
+}  // namespace
+}  // namespace Testing

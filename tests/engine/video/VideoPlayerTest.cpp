@@ -1,0 +1,82 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "support/MediaFiles.h"
+#include "support/Nginx.h"
+#include "support/Pixels.h"
+
+namespace Testing {
+namespace {
+
+constexpr int kCodecTolerance = 12;
+
+class VideoThreadTest : public PixelTest {
+protected:
+    void Open(const std::string& url) {
+        player = Spawn<VideoPlayer>();
+        player->targetTexture = Create<RenderTexture>(16, 16);
+        player->loopPointReached.AddListener([this](const auto&) { ++passes; });
+        player->errorReceived.AddListener([this](const auto&, const std::string& text) { error = text; });
+        player->SetUrl(url);
+        player->Play();
+    }
+
+    bool Shows(Color colour) {
+        return StepUntil([&] { return SameColor(Graphics::ReadBack(player->targetTexture).at(8, 8), colour, kCodecTolerance); });
+    }
+
+    Ref<VideoPlayer> player;
+    int passes = 0;
+    std::string error;
+};
+
+TEST_F(VideoThreadTest, PlaysSeeksAndLoopsIntoATexture) {
+    Open(MakeColourVideo(folder / "a b.mp4"));
+    ASSERT_TRUE(Shows(Colors::kRed));
+    EXPECT_EQ(player->frameCount(), 15);
+    EXPECT_EQ(player->frameRate(), 10);
+    EXPECT_TRUE(SameColor(Graphics::ReadBack(player->targetTexture).at(8, 1), Colors::kClear));
+
+    player->Pause();
+    player->SetFrame(12);
+    ASSERT_TRUE(Shows(Colors::kBlue));
+    Step(30);
+    EXPECT_EQ(player->frame(), 12);
+
+    player->Play();
+    ASSERT_TRUE(StepUntil([&] { return passes == 1; }));
+    EXPECT_FALSE(player->isPlaying());
+    player->isLooping = true;
+    player->Play();
+    ASSERT_TRUE(StepUntil([&] { return passes == 2; }));
+    EXPECT_TRUE(Shows(Colors::kGreen));
+}
+
+TEST_F(VideoThreadTest, StreamsPictureAndSoundOnlyFromATrustedServer) {
+    const Certificate certificate;
+    const Nginx server({.certificate = &certificate});
+    MakeColourVideo(server.root / "a.mp4", "-f lavfi -i sine=600:d=1.5");
+    Open(server.Url("/a.mp4"));
+    ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
+
+    options.settings["CaFile"] = certificate.path();
+    Restart();
+    Ears ears;
+    Open(server.Url("/a.mp4"));
+    player->isLooping = true;
+    SpawnCamera();
+    player->targetMaterialRenderer = SpawnShape(PrimitiveType::Quad, UnlitMaterial(Colors::kWhite));
+    EXPECT_TRUE(StepUntil([&] { return SameColor(DrawFrame().at(32, 32), Colors::kBlue, kCodecTolerance); }));
+    EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
+}
+
+TEST_F(VideoThreadTest, AMissingOrCorruptFileStopsThePlayerWithAnError) {
+    for (const std::string& path : {folder / "none.mp4", folder.Write("bad.mp4", "not a video")}) {
+        error.clear();
+        Open("file://" + path);
+        ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
+        EXPECT_FALSE(player->isPlaying());
+    }
+}
+
+}  // namespace
+}  // namespace Testing

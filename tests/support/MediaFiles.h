@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace Testing {
+
+/// Has FFmpeg's own program write `path`, with its folders. The arguments are separated by blanks. Gives the path.
+std::string MakeMedia(const std::string& path, std::string_view arguments);
+/// A sine wave at 48 kHz, in the format that the path's extension names.
+std::string MakeTone(const std::string& path, double seconds, int hertz = 440);
+/// 32x16 at ten frames a second: half a second each of red, green and blue. `more` are further inputs and options.
+std::string MakeColourVideo(const std::string& path, std::string_view more = "");
+
+/// Collects what the mixer puts out.
+class Ears {
+public:
+    Ears();
+
+    /// Of what was heard since the last call: the highest level, and the pitch by its zero crossings.
+    struct Heard {
+        float level = 0;
+        float hertz = 0;
+    };
+    Heard Take(int channel = 0);
+
+private:
+    std::vector<float> _samples;
+    Morvex::Subscription _mixed;
+};
+
+}  // namespace Testing
