@@ -8,6 +8,7 @@
 #include "core/CoreTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "loading/LoadingTypes.h"
+#include "media/MediaTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
 #include "render/diagnostics/DiagnosticTypes.h"
@@ -31,6 +32,7 @@ void RegisterHostTypes(Morvex::ComponentTypes& types) {
     RegisterGroundTypes(types);
     RegisterDiagnosticTypes(types);
     RegisterShadingTypes(types);
+    RegisterMediaTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");
     types.Add<AppMessageBox>("AppMessageBox");

@@ -34,6 +34,10 @@ void BindText(const Modules& modules);
 void BindStickers(const Modules& modules);
 void BindHud(const Modules& modules);
 void BindModelViewers(const Modules& modules);
+void BindEngineMedia(const Modules& modules);
+void BindMediaPictures(const Modules& modules);
+void BindMediaSound(const Modules& modules);
+void BindMediaVideo(const Modules& modules);
 void BindNet(const Modules& modules);
 void BindUpdates(const Modules& modules);
 void BindEngineDevice(const Modules& modules);
@@ -78,6 +82,9 @@ void LuaBinder::Bind(LuaState& state) {
     BindCameraControl(modules);
     BindSceneEffects(modules);
     BindShading(modules);
+    BindMediaPictures(modules);
+    BindMediaVideo(modules);
+    BindMediaSound(modules);
 
     // The engine.
     BindEngineMath(modules);
@@ -98,6 +105,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindUITweens(modules);
     BindEngineDevice(modules);
     BindEngineWorld(modules);
+    BindEngineMedia(modules);
     BindSystem(modules);
     BindEngineAnimation(modules);
     BindEnginePhysics(modules);

@@ -1,0 +1,143 @@
+#include "MediaTest.h"
+#include "core/utility/Checksums.h"
+#include "loading/AssetLoadManager.h"
+#include "media/sound/SoundManager.h"
+#include "support/Content.h"
+#include "support/ScriptedServer.h"
+
+namespace Testing {
+namespace {
+
+class RemoteAudioTest : public MediaTest {
+protected:
+    RemoteAudioTest() {
+        std::string tag = "TAGHello";
+        tag.resize(128);
+        mp3 = std::string(AsText(File::ReadAllBytes(MakeTone(folder / "a.mp3", 1, 500)))) + tag;
+        server.Answer("/a.mp3", {{.body = mp3}});
+        Start();
+        RunLua(fmt::format(R"(
+            url = "{}"
+            music = Tavlo.RemoteMusicPlayer.Instance
+            music.downloadFinishedCallback = function(ok, length, info)
+                Record("loaded")(ok, math.floor(length + 0.5), info and #info.Title)
+            end
+            music.playFinishedCallback = function(info) Record("played")(info.Title:sub(1, 5)) end)",
+                           server.Url("/a.mp3")));
+    }
+
+    std::string CachePath(std::string_view kind) {
+        return RuntimeFile(fmt::format("cache/{}/{}", kind, Tavlo::Utility::GetCRC32(server.Url("/a.mp3"))));
+    }
+
+    ScriptedServer server;
+    std::string mp3;
+};
+
+TEST_F(RemoteAudioTest, MusicIsHeardAndComesFromTheCacheTheSecondTime) {
+    Ears ears;
+    for (int round = 0; round < 2; ++round) {
+        RunLua("calls = {} music:Play(url)");
+        ASSERT_TRUE(AwaitCall("played", "(Hello)"));
+        EXPECT_EQ(Calls("loaded"), "(true,1,30)");
+        EXPECT_NEAR(ears.Take().hertz, 500, 10);
+    }
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(AsText(File::ReadAllBytes(CachePath("music"))) == mp3);
+
+    RunLua("calls = {} music:PlayAtTime(0.8)");
+    Step(20);
+    EXPECT_EQ(Calls("played"), "(Hello)");
+}
+
+TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {
+    Ears ears;
+    RunLua("music:Play(url) music:Stop()");
+    ASSERT_TRUE(AwaitCall("loaded", "(true"));
+    Step(5);
+    EXPECT_LT(ears.Take().level, 0.001f);
+    RunLua("music:PlayAtTime(0) music:Stop()");
+    Step(90);
+    EXPECT_EQ(Calls("played"), "");
+}
+
+TEST_F(RemoteAudioTest, ABadCacheFileIsFetchedAgainAndABadDownloadIsNotKept) {
+    File::WriteAllText(CachePath("audios"), "not a sound");
+    server.Answer("/a.mp3", {{.body = "neither"}, {.body = mp3}});
+    RunLua(R"(
+        sound = Widget(Tavlo.RemoteSoundPlayer)
+        sound.downloadFinishedCallback, sound.playFinishedCallback = Record("loaded"), Record("played")
+        sound:Play(url))");
+    ASSERT_TRUE(AwaitCall("loaded", "(false,0)"));
+    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 1);
+    EXPECT_FALSE(File::Exists(CachePath("audios")));
+
+    File::WriteAllText(CachePath("audios"), "not a sound");
+    RunLua("sound:Play(url)");
+    EXPECT_TRUE(AwaitCall("played"));
+    EXPECT_EQ(File::Size(CachePath("audios")), mp3.size());
+}
+
+TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {
+    const std::string path = MakeMedia(folder / "b.mp3", "-f lavfi -i sine=d=2 -metadata title=Song -metadata artist=Me");
+    EXPECT_THAT(RunLua(fmt::format("return tostring(Tavlo.AudioInfoHelper.GetAudioFileInfo('{}'))", path)),
+                testing::AllOf(HasSubstr("标  题: Song\n艺术家: Me\n"), HasSubstr(" KB\n时  长：00:00:02")));
+}
+
+class SoundManagerTest : public EngineTest {
+protected:
+    SoundManagerTest() {
+        const std::string tone(AsText(File::ReadAllBytes(MakeTone(folder / "a.wav", 5))));
+        InstallContent(*this, {{"sounds.ab/Tone.wav", tone}});
+        StartManagers();
+        manager = Spawn<Tavlo::SoundManager>();
+        manager->Initialize(2);
+    }
+
+    Ref<AudioSource> Channel(std::string_view name) { return manager->transform()->Find(name)->GetComponent<AudioSource>(); }
+
+    const std::string kTone = "Tone@sounds.ab";
+    Ref<Tavlo::SoundManager> manager;
+};
+
+TEST_F(SoundManagerTest, MusicIsLoadedByNameAndFadesInAndOut) {
+    const auto music = Channel("Music");
+    manager->PlayMusic(kTone, true);
+    ASSERT_TRUE(StepUntil([&] { return music->isPlaying(); }));
+    Step(29);
+    EXPECT_NEAR(music->volume(), 0.5f, 0.02f);
+    Step(40);
+    manager->StopMusic();
+    Step(45);
+    EXPECT_NEAR(music->volume(), 0.25f, 0.02f);
+    Step(16);
+    EXPECT_FALSE(music->isPlaying());
+
+    DestroyImmediate(manager);
+    EXPECT_EQ(Tavlo::AssetLoadManager::Instance()->taskCount(), 0);
+}
+
+TEST_F(SoundManagerTest, ChannelsRunOutAndAreSteeredByTheirIds) {
+    manager->GetFreeSound()->soundId = 7;
+    manager->PlaySound(kTone);
+    manager->PlaySoundUI(kTone);
+    manager->PlaySound(kTone);
+    EXPECT_EQ(TakeLogged(LogType::Error, "No free sound available."), 1);
+    const auto first = Channel("Sound0"), second = Channel("Sound1");
+    ASSERT_TRUE(StepUntil([&] { return first->isPlaying() && second->isPlaying(); }));
+
+    manager->SetPause(true);
+    Step(31);
+    EXPECT_NEAR(second->time() - first->time(), 0.5f, 0.05f);
+    manager->PauseSound(7);
+    EXPECT_FALSE(first->isPlaying());
+    manager->UnPauseSound(7);
+    EXPECT_TRUE(first->isPlaying());
+    manager->StopSound(7);
+    manager->UnPauseSound(7);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_TRUE(second->isPlaying());
+}
+
+}  // namespace
+}  // namespace Testing

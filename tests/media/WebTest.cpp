@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+
+#include "MediaTest.h"
+#include "engine/canvas/Canvas.h"
+#include "support/Gestures.h"
+#include "support/Nginx.h"
+
+namespace Testing {
+namespace {
+
+class WebTest : public MediaTest {
+protected:
+    /// These classes write their ordinary steps to the log as errors.
+    ~WebTest() override {
+        for (const char* step : {"WebGamePlayer.LoadUrl:", "OnWebGame", " web view :", "OnVideoPlayer", "ExecuteJavaScript:"}) {
+            TakeLogged(LogType::Error, step);
+        }
+    }
+
+    /// The processes whose command line names this test's folder.
+    int CountBrowserProcesses() const {
+        int count = 0;
+        for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+            std::string line;
+            std::getline(std::ifstream(process.path() / "cmdline"), line);
+            count += line.find(folder.path()) != std::string::npos;
+        }
+        return count;
+    }
+
+    Nginx server;
+    Gestures user{*this};
+};
+
+TEST_F(WebTest, AGameLoadsByItsVersionIsSeenAndTalksWithLua) {
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1.2.3");
+    server.root.Write("resources/webgames/g/1.2.3/index.html", R"(
+        <body style="margin:0; background:blue">
+        <div style="height:50vh; background:red; font:32px sans-serif" onclick="morvex.postMessage('tapped')">Play</div>
+        <script>
+            morvex.addEventListener("message", event => morvex.postMessage("echo " + event.data));
+            morvex.postMessage(location.search);
+        </script>)");
+    Start({{"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+    RunLua(R"(
+        game = Widget(Tavlo.WebGamePlayer)
+        game.webGameStateChangedCallback, game.webGameMessageCallback = Record("state"), Record("message")
+        game.gameName = "g"
+        game:Play())");
+    ASSERT_TRUE(AwaitCall("state", "(3,1)"));
+    EXPECT_THAT(Calls("state"), testing::StartsWith("(2,0)(2,0."));
+    EXPECT_THAT(Calls("message"), testing::MatchesRegex(R"(\(\?platform=andriod&systemVersion=.*&useWebGL2=true&ts=.*\))"));
+    EXPECT_EQ(RunLua("return game.transform.childCount"), "1");
+    ASSERT_TRUE(AwaitPixel(180, 105, Colors::kRed));
+    EXPECT_TRUE(AwaitPixel(180, 95, Colors::kBlue));
+    SaveShot(DrawFrame(), "media-web-game");
+
+    RunLua(R"(game:PostWebGameMessage('"مرحبا"\\'))");
+    EXPECT_TRUE(AwaitCall("message", R"((echo "مرحبا"\))"));
+    user.Tap({150, 150});
+    EXPECT_TRUE(AwaitCall("message", "(tapped)"));
+
+    RunLua("calls = {} game.useDebugUrl, game.debugUrl = true, 'http://127.0.0.1:1/' game:Play()");
+    EXPECT_TRUE(AwaitLog(LogType::Error, "OnWebGameLoadProgressChanged:Failed"));
+    EXPECT_THAT(Calls("state"), testing::EndsWith("(3,1)"));
+
+    EXPECT_GT(CountBrowserProcesses(), 1);
+    Restart();
+    EXPECT_TRUE(StepUntil([&] { return CountBrowserProcesses() == 0; }, 10));
+}
+
+TEST_F(WebTest, TheOverlayFollowsItsRectangleAndThePlayerPageGetsItsCommands) {
+    server.root.Write("page.html", "<body style='background:lime'>");
+    Start({}, 200);
+    const auto canvas = GameObject::Find("Canvas")->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    RunLua(fmt::format(R"(
+        overlay = Widget(Tavlo.UIWebView)
+        overlay.transform.anchorMax = Morvex.Vector2.New(0.5, 0.5)
+        overlay.url = "{}")",
+                       server.Url("/page.html")));
+    ASSERT_TRUE(AwaitLog(LogType::Info, "CallFromJS[ua=Mozilla"));
+    EXPECT_EQ(TakeLogged(LogType::Info, "CallOnLoaded[" + server.Url("/page.html") + "]"), 1);
+    EXPECT_TRUE(StepUntil([&] { return CountPixels(DrawFrame(), Colors::kGreen, kLossy) == 100 * 100; }));
+    EXPECT_TRUE(SameColor(DrawFrame().at(0, 0), Colors::kGreen, kLossy));
+    RunLua(fmt::format("overlay.url = '{}'", server.Url("/none.html")));
+    EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnHttpError[404]"));
+    RunLua("overlay.enabled = false");
+    EXPECT_TRUE(SameColor(DrawFrame().at(0, 0), Colors::kGray));
+
+    RunLua(R"lua(
+        video = Widget(Tavlo.YoutubeVideoPlayer)
+        video.videoPlayerMessageCallback, video.videoPlayerLoadProgressChangedCallback = Record("message"), Record("progress")
+        video:Load([[<body style="height:100vh; background:red" onclick="console.warn('clicked')"><script>
+            player = new Proxy({}, {get: (_, name) => (...args) => morvex.postMessage(name + ":" + args.join("|"))});
+        </script>]]))lua");
+    ASSERT_TRUE(AwaitCall("progress", "(1,1)"));
+    RunLua(R"(video:SeekTo(12.5, true) video:LoadVideoById('"); player.mute("', 3, "hd") video:AutoClick())");
+    EXPECT_TRUE(AwaitLog(LogType::Warning, "VideoPlayerWarning:clicked\n"));
+    EXPECT_EQ(Calls("message"), R"((seekTo:12.5|true)(loadVideoById:"); player.mute("|3|hd))");
+    EXPECT_TRUE(SameColor(DrawFrame().at(100, 100), Colors::kGray));
+    RunLua("video:SetRenderingEnabled(true)");
+    EXPECT_TRUE(AwaitPixel(100, 100, Colors::kRed));
+}
+
+TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {
+    Start({{"Browser", "no-such-browser"}, {"WebGameConfigOrigin", server.Url()}});
+    RunLua("Widget(Tavlo.UIWebView2).url = 'http://127.0.0.1:1/'");
+    EXPECT_TRUE(AwaitLog(LogType::Error, "No browser is installed"));
+
+    File::WriteAllText(RuntimeFile("download/g/config.ini"), "Version = 1");
+    RunLua("game = Widget(Tavlo.WebGamePlayer) game.webGameStateChangedCallback = Record('state') game.gameName = 'g'");
+    EXPECT_TRUE(AwaitLog(LogType::Error, "config.ini， err = "));
+    EXPECT_FALSE(File::Exists(RuntimeFile("download/g/config.ini")));
+    EXPECT_EQ(Calls("state"), "");
+
+    File::WriteAllText(RuntimeFile("config.ini"), "Version = 1");
+    RunLua("game.gameName = '..'");
+    EXPECT_TRUE(AwaitLog(LogType::Error, "is no game name"));
+    EXPECT_TRUE(File::Exists(RuntimeFile("config.ini")));
+}
+
+}  // namespace
+}  // namespace Testing
