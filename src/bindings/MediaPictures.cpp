@@ -1,12 +1,12 @@
 #include "bindings/Binding.h"
-#include "bindings/ChildAccessor.h"
 #include "engine/graphics/Camera.h"
 #include "engine/video/GifPlayer.h"
 #include "media/gallery/AlbumUtils.h"
 #include "media/gallery/Photos.h"
 #include "media/gallery/ScreenShotManager.h"
 #include "media/pictures/AnimatedImageRenderer.h"
-#include "media/pictures/PictureAccessors.h"
+#include "media/pictures/QRCodeImage.h"
+#include "media/pictures/UrlImage.h"
 
 namespace Tavlo {
 
@@ -35,11 +35,6 @@ void BindMediaPictures(const Modules& modules) {
         .Method("StartScan", &QRCodeScanner::StartScan)
         .Method("StopScan", &QRCodeScanner::StopScan);
     modules.tavlo.Sub("QRCodeScanner").Delegate("QRCodeScanResultCallback");
-
-    BindChildAccessor(modules, "GetUrlImage", &UIUtil::GetUrlImage);
-    BindChildAccessor(modules, "SetUrlImage", &UIUtil::SetUrlImage);
-    BindChildAccessor(modules, "GetQRCodeImage", &UIUtil::GetQRCodeImage);
-    BindChildAccessor(modules, "SetQRCodeImage", &UIUtil::SetQRCodeImage);
 
     modules.tavlo.Table("AlbumUtils")
         .Static("GetImage", &AlbumUtils::GetImage)
