@@ -22,7 +22,7 @@ protected:
         options.screenWidth = options.screenHeight = screenSize;
         Restart();
         camera = SpawnCamera(true, Colors::kGray);
-        RunLua(R"(
+        RunLua(R"lua(
             canvas = Morvex.GameObject.New("Canvas"):AddComponent(Morvex.Canvas)
             canvas.gameObject:AddComponent(Morvex.UI.GraphicRaycaster)
             function Widget(class)
@@ -40,7 +40,7 @@ protected:
                     for i = 1, select("#", ...) do words[i] = tostring((select(i, ...))) end
                     calls[name] = (calls[name] or "") .. "(" .. table.concat(words, ",") .. ")"
                 end
-            end)");
+            end)lua");
     }
 
     std::string Calls(std::string_view name) { return RunLua(fmt::format("return calls.{} or ''", name)); }

@@ -35,13 +35,13 @@ protected:
 
 TEST_F(WebTest, AGameLoadsByItsVersionIsSeenAndTalksWithLua) {
     server.root.Write("resources/webgames/g/config.ini", "Version = 1.2.3");
-    server.root.Write("resources/webgames/g/1.2.3/index.html", R"(
+    server.root.Write("resources/webgames/g/1.2.3/index.html", R"html(
         <body style="margin:0; background:blue">
         <div style="height:50vh; background:red; font:32px sans-serif" onclick="morvex.postMessage('tapped')">Play</div>
         <script>
             morvex.addEventListener("message", event => morvex.postMessage("echo " + event.data));
             morvex.postMessage(location.search);
-        </script>)");
+        </script>)html");
     Start({{"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
     RunLua(R"(
         game = Widget(Tavlo.WebGamePlayer)
