@@ -30,16 +30,20 @@ int main() {
     Sandbox sandbox;
     std::vector<Ref<Tavlo::RawImageExtension>> widgets;
     for (const char* name : {"a.gif", "a.webp"}) {
-        MakeMedia(Tavlo::Utility::MakeSeparateResourcePath(name), fmt::format("-f lavfi -i testsrc2=s={0}x{0}:r=10:d=1", kSide));
+        MakeMedia(Tavlo::Utility::MakeSeparateResourcePath(name),
+                  fmt::format("-f lavfi -i testsrc2=s={0}x{0}:r=10:d=1", kSide));
     }
     std::vector<Ref<Texture2D>> bare;
     std::vector<Picture> pictures;
     for (int i = 0; i < kAnimations; ++i) {
-        widgets.push_back(i % 2 ? Ref<Tavlo::RawImageExtension>(Spawn<Tavlo::GifImageRenderer>()) : Spawn<Tavlo::WebPImageRenderer>());
+        widgets.push_back(i % 2 ? Ref<Tavlo::RawImageExtension>(Spawn<Tavlo::GifImageRenderer>())
+                                : Spawn<Tavlo::WebPImageRenderer>());
         widgets.back()->SetPath(i % 2 ? "a.gif" : "a.webp");
         bare.push_back(Create<Texture2D>(kSide, kSide));
     }
-    const auto allShow = [&] { return std::ranges::all_of(widgets, [](const auto& widget) { return bool(widget->texture()); }); };
+    const auto allShow = [&] {
+        return std::ranges::all_of(widgets, [](const auto& widget) { return bool(widget->texture()); });
+    };
     if (!sandbox.StepUntil(allShow)) return 1;
 
     // The widgets are on no canvas, so nothing is drawn: binding a texture is what hands its pixels to the driver.
@@ -53,11 +57,11 @@ int main() {
         });
         pictures.assign(kAnimations, picture);
         ratios.push_back(ours / ThreadSecondsOf([&] {
-            for (int i = 0; i < kAnimations; ++i) {
-                bare[i]->SetPicture(std::move(pictures[i]));
-                bare[i]->Bind();
-            }
-        }));
+                             for (int i = 0; i < kAnimations; ++i) {
+                                 bare[i]->SetPicture(std::move(pictures[i]));
+                                 bare[i]->Bind();
+                             }
+                         }));
     }
     std::ranges::sort(ratios);
     ReportAtMost("Main thread's frame with 20 animations / their bare uploads", ratios[ratios.size() / 2], 1.5);

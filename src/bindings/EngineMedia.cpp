@@ -45,9 +45,14 @@ void BindEngineMedia(const Modules& modules) {
         .Method("UnPause", &AudioSource::UnPause)
         .Method("PlayOneShot", &AudioSource::PlayOneShot, Defaults(1));
 
-    modules.engine.Enum<VideoAudioOutputMode>("VideoAudioOutputMode", {{"None", VideoAudioOutputMode::None}, {"Direct", VideoAudioOutputMode::Direct}});
+    modules.engine.Enum<VideoAudioOutputMode>(
+        "VideoAudioOutputMode", {{"None", VideoAudioOutputMode::None}, {"Direct", VideoAudioOutputMode::Direct}});
 
-    modules.engine.Enum<VideoAspectRatio>("VideoAspectRatio", {{"Stretch", VideoAspectRatio::Stretch}, {"FitVertically", VideoAspectRatio::FitVertically}, {"FitHorizontally", VideoAspectRatio::FitHorizontally}, {"FitInside", VideoAspectRatio::FitInside}, {"FitOutside", VideoAspectRatio::FitOutside}});
+    modules.engine.Enum<VideoAspectRatio>("VideoAspectRatio", {{"Stretch", VideoAspectRatio::Stretch},
+                                                               {"FitVertically", VideoAspectRatio::FitVertically},
+                                                               {"FitHorizontally", VideoAspectRatio::FitHorizontally},
+                                                               {"FitInside", VideoAspectRatio::FitInside},
+                                                               {"FitOutside", VideoAspectRatio::FitOutside}});
 
     modules.engine.Class<VideoPlayer, Behaviour>("VideoPlayer")
         .Property("url", &VideoPlayer::url, &VideoPlayer::SetUrl)
@@ -92,7 +97,11 @@ void BindEngineMedia(const Modules& modules) {
         .Method("Pause", &GifPlayer::Pause)
         .Method("Clear", &GifPlayer::Clear);
 
-    modules.engine.Sub("GifPlayer").Enum<GifPlayer::State>("State", {{"None", GifPlayer::State::None}, {"Loading", GifPlayer::State::Loading}, {"Ready", GifPlayer::State::Ready}, {"Playing", GifPlayer::State::Playing}});
+    modules.engine.Sub("GifPlayer")
+        .Enum<GifPlayer::State>("State", {{"None", GifPlayer::State::None},
+                                          {"Loading", GifPlayer::State::Loading},
+                                          {"Ready", GifPlayer::State::Ready},
+                                          {"Playing", GifPlayer::State::Playing}});
 
     modules.engine.Class<CanvasWebView, UIBehaviour>("CanvasWebView")
         .Field("resolution", &CanvasWebView::resolution)

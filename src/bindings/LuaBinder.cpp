@@ -35,6 +35,7 @@ void BindStickers(const Modules& modules);
 void BindHud(const Modules& modules);
 void BindModelViewers(const Modules& modules);
 void BindEngineMedia(const Modules& modules);
+void BindMediaAccessors(const Modules& modules);
 void BindMediaPictures(const Modules& modules);
 void BindMediaSound(const Modules& modules);
 void BindMediaVideo(const Modules& modules);
@@ -85,6 +86,7 @@ void LuaBinder::Bind(LuaState& state) {
     BindMediaPictures(modules);
     BindMediaVideo(modules);
     BindMediaSound(modules);
+    BindMediaAccessors(modules);
 
     // The engine.
     BindEngineMath(modules);

@@ -67,7 +67,12 @@ void BindMediaPictures(const Modules& modules) {
         .Field("onScreenShotCallback", &ScreenShotManager::onScreenShotCallback)
         // Told apart by their fifth argument, which is a number only here.
         .Method("ScreenShot", &ScreenShotManager::ScreenShot, Defaults(75))
-        .Method("ScreenShot", [](ScreenShotManager& self, int x, int y, int width, int height, const std::string& fileName, int quality) { self.ScreenShot(x, y, width, height, width, height, fileName, quality); }, Defaults(75));
+        .Method(
+            "ScreenShot",
+            [](ScreenShotManager& self, int x, int y, int width, int height, const std::string& fileName, int quality) {
+                self.ScreenShot(x, y, width, height, width, height, fileName, quality);
+            },
+            Defaults(75));
 
     modules.tavlo.Class<WinFileApi>("WinFileApi")
         .Constructor<>()

@@ -45,8 +45,7 @@ void BindMediaSound(const Modules& modules) {
         .Method("ToString", &AudioInfo::ToString)
         .Operator("__tostring", &AudioInfo::ToString);
 
-    modules.tavlo.Table("AudioInfoHelper")
-        .Static("GetAudioFileInfo", &AudioInfoHelper::GetAudioFileInfo);
+    modules.tavlo.Table("AudioInfoHelper").Static("GetAudioFileInfo", &AudioInfoHelper::GetAudioFileInfo);
 
     modules.globals.Class<IMLuaHelper>("IMLuaHelper")
         .StaticProperty("Instance", &IMLuaHelper::Instance)
@@ -68,8 +67,7 @@ void BindMediaSound(const Modules& modules) {
         .Method("GetKeyboardHeightAndriod", &IMLuaHelper::GetKeyBoardHeight)
         .Method("GetKeyBoardHeightIos", &IMLuaHelper::GetKeyBoardHeight);
 
-    modules.globals.Table("AgoraEnginePermission")
-        .Static("Check", &AgoraEnginePermission::Check);
+    modules.globals.Table("AgoraEnginePermission").Static("Check", &AgoraEnginePermission::Check);
 }
 
 }  // namespace Tavlo

@@ -91,8 +91,7 @@ void BindMediaVideo(const Modules& modules) {
         .Method("SetVolume", &YoutubeVideoPlayer::SetVolume)
         .Method("LoadVideoById", &YoutubeVideoPlayer::LoadVideoById);
 
-    modules.tavlo.Class<UIWebView, Behaviour>("UIWebView")
-        .Property("url", &UIWebView::url, &UIWebView::SetUrl);
+    modules.tavlo.Class<UIWebView, Behaviour>("UIWebView").Property("url", &UIWebView::url, &UIWebView::SetUrl);
 
     modules.tavlo.Class<UIWebView2, Behaviour>("UIWebView2")
         .Property("url", &UIWebView2::url, &UIWebView2::SetUrl)

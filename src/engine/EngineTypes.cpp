@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/browser/BrowserTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/text/TextTypes.h"
 #include "engine/graphics/GraphicsTypes.h"
@@ -12,11 +13,10 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/postprocess/PostProcessTypes.h"
 #include "engine/rig/RigTypes.h"
-#include "engine/video/VideoTypes.h"
-#include "engine/browser/BrowserTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/timeline/TimelineTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace Morvex {
 

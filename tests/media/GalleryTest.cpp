@@ -44,7 +44,9 @@ TEST_F(GalleryTest, SavesWithoutReplacingAndPicksTheNewest) {
 
     const std::string older = folder / "gallery/Trip/a.png";
     std::filesystem::last_write_time(older, std::filesystem::last_write_time(older) - std::chrono::hours(1));
-    RunLua("A.GetImage(function(path) picked = A.LoadImageAtPath(path, 32) calls.picked = path end) A.GetVideo(Record('video'))");
+    RunLua(
+        "A.GetImage(function(path) picked = A.LoadImageAtPath(path, 32) calls.picked = path end) "
+        "A.GetVideo(Record('video'))");
     Step();
     EXPECT_EQ(Calls("picked"), folder / "gallery/Trip/a (1).png");
     EXPECT_EQ(RunLua("return picked.width .. 'x' .. picked.height"), "32x24");
@@ -79,8 +81,10 @@ TEST_F(GalleryTest, DownloadsStayInTheirFolderAndAreCroppedAndUploaded) {
     EXPECT_TRUE(AwaitCall("failed", "()"));
     TakeLogged(LogType::Error, "404");
 
-    RunLua(fmt::format("image = Widget(Tavlo.AlbumImage) empty = Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8) "
-                       "image.path = '{}my pic.png'", photos));
+    RunLua(fmt::format(
+        "image = Widget(Tavlo.AlbumImage) empty = Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8) "
+        "image.path = '{}my pic.png'",
+        photos));
     EXPECT_EQ(RunLua("return empty .. Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8)"), photos + "c.jpg");
     RunLua("Tavlo.AlbumUtils.UploadImage(image.texture, url .. '/up', 'd.png', Record('uploaded'))");
     ASSERT_TRUE(AwaitCall("uploaded", "(true,"));

@@ -138,7 +138,8 @@ TEST_F(PicturesTest, ZbarReadsTheCodeOffTheScreen) {
 
 TEST_F(PicturesTest, TheScannerReadsACodeMadeByQrencodeOnce) {
     Start();
-    const char* scan = "scanner = Widget(Tavlo.QRCodeScanner) scanner.onScanResult = Record('scan') scanner:StartScan()";
+    const char* scan =
+        "scanner = Widget(Tavlo.QRCodeScanner) scanner.onScanResult = Record('scan') scanner:StartScan()";
     RunLua(scan);
     EXPECT_TRUE(AwaitLog(LogType::Error, "No Camera Devices!!"));
 

@@ -79,7 +79,8 @@ TEST_F(RemoteAudioTest, ABadCacheFileIsFetchedAgainAndABadDownloadIsNotKept) {
 }
 
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {
-    const std::string path = MakeMedia(folder / "b.mp3", "-f lavfi -i sine=d=2 -metadata title=Song -metadata artist=Me");
+    const std::string path =
+        MakeMedia(folder / "b.mp3", "-f lavfi -i sine=d=2 -metadata title=Song -metadata artist=Me");
     EXPECT_THAT(RunLua(fmt::format("return tostring(Tavlo.AudioInfoHelper.GetAudioFileInfo('{}'))", path)),
                 testing::AllOf(HasSubstr("标  题: Song\n艺术家: Me\n"), HasSubstr(" KB\n时  长：00:00:02")));
 }
@@ -94,7 +95,9 @@ protected:
         manager->Initialize(2);
     }
 
-    Ref<AudioSource> Channel(std::string_view name) { return manager->transform()->Find(name)->GetComponent<AudioSource>(); }
+    Ref<AudioSource> Channel(std::string_view name) {
+        return manager->transform()->Find(name)->GetComponent<AudioSource>();
+    }
 
     const std::string kTone = "Tone@sounds.ab";
     Ref<Tavlo::SoundManager> manager;

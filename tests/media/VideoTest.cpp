@@ -69,7 +69,8 @@ TEST_F(VideoTest, GiphySearchesAndPreloadsWithoutLoggingItsKey) {
               "/v1/gifs/search?api_key=s3cret&q=cat+dog%26&limit=5&offset=10&rating=PG-13&lang=en");
 
     RunLua("Tavlo.GiphyUtils.Preload({'a', 'b'}, 3) Tavlo.GiphyUtils.Preload({'c'}, 3)");
-    EXPECT_TRUE(StepUntil([&] { return RunLua("return table.concat(Tavlo.GiphyUtils.GetPreloadResult())") == "twothree"; }));
+    EXPECT_TRUE(
+        StepUntil([&] { return RunLua("return table.concat(Tavlo.GiphyUtils.GetPreloadResult())") == "twothree"; }));
     EXPECT_EQ(TakeLogged(LogType::Info, "搜索关键字 b 失败"), 1);
     for (const LogLine& line : logLines()) EXPECT_THAT(line.message, testing::Not(HasSubstr("s3cret")));
 }

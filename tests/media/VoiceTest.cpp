@@ -39,9 +39,11 @@ TEST_F(VoiceTest, ARecordingArrivesAsASignedMp3) {
 
     const HttpRequest request = server.requests().at(0);
     const std::string data = Json::Parse(request.body)["data"].AsString();
-    const std::string signedText = "appid=zlim&data=" + data + "&format=MP3&timestamp=1700000000123&toformat=MP3&userid=7";
+    const std::string signedText =
+        "appid=zlim&data=" + data + "&format=MP3&timestamp=1700000000123&toformat=MP3&userid=7";
     EXPECT_EQ(request.header("content-type"), "application/json");
-    EXPECT_TRUE(request.body == R"({"appid":"zlim","userid":7,"data":")" + data + R"(","timestamp":1700000000123,"sign":")" +
+    EXPECT_TRUE(request.body == R"({"appid":"zlim","userid":7,"data":")" + data +
+                                    R"(","timestamp":1700000000123,"sign":")" +
                                     OutputOf({"sha1sum"}, {.input = signedText}).substr(0, 40) +
                                     R"(","format":"MP3","toformat":"MP3"})");
 

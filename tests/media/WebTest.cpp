@@ -13,7 +13,8 @@ class WebTest : public MediaTest {
 protected:
     /// These classes write their ordinary steps to the log as errors.
     ~WebTest() override {
-        for (const char* step : {"WebGamePlayer.LoadUrl:", "OnWebGame", " web view :", "OnVideoPlayer", "ExecuteJavaScript:"}) {
+        for (const char* step :
+             {"WebGamePlayer.LoadUrl:", "OnWebGame", " web view :", "OnVideoPlayer", "ExecuteJavaScript:"}) {
             TakeLogged(LogType::Error, step);
         }
     }
@@ -50,7 +51,8 @@ TEST_F(WebTest, AGameLoadsByItsVersionIsSeenAndTalksWithLua) {
         game:Play())");
     ASSERT_TRUE(AwaitCall("state", "(3,1)"));
     EXPECT_THAT(Calls("state"), testing::StartsWith("(2,0)(2,0."));
-    EXPECT_THAT(Calls("message"), testing::MatchesRegex(R"(\(\?platform=andriod&systemVersion=.*&useWebGL2=true&ts=.*\))"));
+    EXPECT_THAT(Calls("message"),
+                testing::MatchesRegex(R"(\(\?platform=andriod&systemVersion=.*&useWebGL2=true&ts=.*\))"));
     EXPECT_EQ(RunLua("return game.transform.childCount"), "1");
     ASSERT_TRUE(AwaitPixel(180, 105, Colors::kRed));
     EXPECT_TRUE(AwaitPixel(180, 95, Colors::kBlue));

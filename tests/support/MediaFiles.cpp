@@ -35,8 +35,9 @@ std::string MakeColourVideo(const std::string& path, std::string_view more) {
 }
 
 Ears::Ears()
-    : _mixed(Service<AudioOutput>().mixed.Subscribe(
-          [this](std::span<const float> samples) { _samples.insert(_samples.end(), samples.begin(), samples.end()); })) {}
+    : _mixed(Service<AudioOutput>().mixed.Subscribe([this](std::span<const float> samples) {
+          _samples.insert(_samples.end(), samples.begin(), samples.end());
+      })) {}
 
 Ears::Heard Ears::Take(int channel) {
     constexpr float kSilence = 0.01f;

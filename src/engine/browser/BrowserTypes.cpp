@@ -1,8 +1,8 @@
 #include "engine/browser/BrowserTypes.h"
 
-#include "engine/scene/ComponentTypes.h"
 #include "engine/browser/CanvasWebView.h"
 #include "engine/browser/OverlayWebView.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace Morvex {
 

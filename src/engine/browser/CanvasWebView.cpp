@@ -59,7 +59,8 @@ void CanvasWebView::Show(Picture picture) {
 Vector2 CanvasWebView::PagePoint(Vector2 screenPoint, const Ref<Camera>& camera) const {
     const Rect rect = rectTransform()->rect();
     const Vector2 point =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), screenPoint, camera).value_or(Vector2());
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), screenPoint, camera)
+            .value_or(Vector2());
     return {Math::InverseLerp(rect.x, rect.xMax(), point.x), Math::InverseLerp(rect.yMax(), rect.y, point.y)};
 }
 

@@ -23,7 +23,8 @@ class CanvasWebView final : public UIBehaviour,
 public:
     static void Describe(Fields<CanvasWebView>& fields);
     /// On a new child that fills `parent`.
-    static Ref<CanvasWebView> CreateIn(const Ref<Transform>& parent, WebView::Storage storage = WebView::Storage::Shared);
+    static Ref<CanvasWebView> CreateIn(const Ref<Transform>& parent,
+                                       WebView::Storage storage = WebView::Storage::Shared);
 
     /// Null until the view is ready.
     std::shared_ptr<WebView> webView() const { return _view && _view->isReady() ? _view : nullptr; }

@@ -89,7 +89,19 @@ void WebView::Attach() {
         view.Command("Emulation.setFocusEmulationEnabled", Json::Object({{"enabled", true}}));
         view.ApplySize();
         view.ApplyRendering();
+        view.AwaitFirstPage();
     });
+}
+
+/// A load that overtakes that of the empty page which every view starts with would not be told apart from it.
+void WebView::AwaitFirstPage() {
+    const char* loaded =
+        "new Promise(done => document.readyState === 'complete' ? done() : onload = done).then(() => 0)";
+    Service<Browser>().Call(_session, "Runtime.evaluate",
+                            Json::Object({{"expression", loaded}, {"awaitPromise", true}}),
+                            [weak = weak_from_this()](const Json&, const std::string&) {
+                                if (const auto view = weak.lock()) view->_settled = true;
+                            });
 }
 
 void WebView::Command(std::string_view method, Json parameters) const {

@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<WebView> Open(Storage storage);
     ~WebView();
 
-    bool isReady() const { return !_session.empty() || !_failure.empty(); }
+    bool isReady() const { return _settled || !_failure.empty(); }
     /// Of the page that was asked for or reached last.
     const std::string& url() const { return _url; }
 
@@ -76,6 +76,7 @@ private:
 
     void CreateTarget();
     void Attach();
+    void AwaitFirstPage();
     /// Calls the browser itself, and `next` with the result if this view is still there.
     void SetUp(std::string_view method, Json parameters, Callback<void(WebView&, const Json&)> next);
     void Command(std::string_view method, Json parameters = {}) const;
@@ -90,6 +91,7 @@ private:
     std::string _context, _target, _session;
     std::string _failure;  // why there is no page
     std::string _url;
+    bool _settled = false;
     bool _wasAskedToLoad = false;
     bool _loading = false;
     std::string _documentRequest, _loadError;

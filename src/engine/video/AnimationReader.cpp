@@ -42,8 +42,7 @@ public:
         DisposeOfLastImage();
         DrawImage(control);
         _hasFrames = true;
-        return {_canvas,
-                control.DelayTime > 1 ? milliseconds(control.DelayTime * 10) : kDefaultDuration};
+        return {_canvas, control.DelayTime > 1 ? milliseconds(control.DelayTime * 10) : kDefaultDuration};
     }
 
 private:
@@ -159,8 +158,7 @@ public:
         if (!WebPAnimDecoderGetNext(_decoder.get(), &canvas, &_timestamp)) Fail();
         Picture picture(_width, _height);
         std::memcpy(picture.pixels.data(), canvas, picture.bytes().size());
-        return {std::move(picture),
-                _timestamp > start ? milliseconds(_timestamp - start) : kDefaultDuration};
+        return {std::move(picture), _timestamp > start ? milliseconds(_timestamp - start) : kDefaultDuration};
     }
 
 private:

@@ -7,7 +7,8 @@
 
 namespace Morvex {
 
-/// A camera that runs for as long as this lives. The picture or looping video of the setting "Camera" is the one device.
+/// A camera that runs for as long as this lives. The picture or looping video of the setting "Camera" is the one
+/// device.
 class DeviceCamera {
 public:
     static std::vector<std::string> devices();

@@ -43,7 +43,7 @@ struct MediaInfo {
 /// One picture, or a short stretch of sound.
 struct MediaChunk {
     double time = 0;             // seconds from the start
-    Picture picture;  // in the size of the track
+    Picture picture;             // in the size of the track
     std::vector<float> samples;  // interleaved
 };
 

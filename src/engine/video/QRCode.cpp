@@ -43,8 +43,9 @@ std::optional<std::string> Decode(const Picture& picture) {
     if (picture.pixels.empty()) return std::nullopt;
     const int rowSize = picture.width * 4;
     const uint8_t* topRow = picture.bytes().last(rowSize).data();
-    const ZXing::Result result = ZXing::ReadBarcode({topRow, picture.width, picture.height, ZXing::ImageFormat::RGBX, -rowSize},
-                                                    ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
+    const ZXing::Result result =
+        ZXing::ReadBarcode({topRow, picture.width, picture.height, ZXing::ImageFormat::RGBX, -rowSize},
+                           ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? std::optional(result.text()) : std::nullopt;
 }
 

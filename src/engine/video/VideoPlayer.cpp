@@ -4,7 +4,6 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Fields.h"
-
 #include "engine/video/VideoStream.h"
 
 namespace Morvex {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-
 #include "engine/scene/PhasedBehaviour.h"
 #include "engine/video/Framing.h"
 

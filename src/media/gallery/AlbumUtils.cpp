@@ -32,10 +32,11 @@ Picture LimitedTo(Picture picture, int maxSize) {
 }  // namespace
 
 int GetImage(PathCallback callback) {
-    return static_cast<int>(Gallery::Pick(Gallery::MediaType::Image, [callback](const std::optional<std::string>& path) {
-        Log::Info("AlbumUtils GetImage >> {}", path.value_or(""));
-        callback(path);
-    }));
+    return static_cast<int>(
+        Gallery::Pick(Gallery::MediaType::Image, [callback](const std::optional<std::string>& path) {
+            Log::Info("AlbumUtils GetImage >> {}", path.value_or(""));
+            callback(path);
+        }));
 }
 
 bool GetVideo(PathCallback callback) {
@@ -85,7 +86,8 @@ bool SaveImageFromPath(const std::string& sourcePath, const std::string& album, 
     return true;
 }
 
-bool SaveVideo(const std::string& base64, const std::string& album, const std::string& filename, PathCallback callback) {
+bool SaveVideo(const std::string& base64, const std::string& album, const std::string& filename,
+               PathCallback callback) {
     if (base64.empty()) return false;
     Gallery::Save(Base64::Decode(base64), album, filename, OnlyWithPath(std::move(callback)));
     return true;
@@ -96,7 +98,8 @@ std::string SaveTexture(Texture& texture, const std::string& filename, int width
 }
 
 void UploadImage(Texture& texture, const std::string& url, const std::string& filename, UploadCallback finishCall) {
-    MorvexHttpRequestManager::UploadFile(url, filename, Graphics::ReadBack(&texture).EncodePng(), std::move(finishCall));
+    MorvexHttpRequestManager::UploadFile(url, filename, Graphics::ReadBack(&texture).EncodePng(),
+                                         std::move(finishCall));
 }
 
 void UploadImageByPath(const std::string& path, const std::string& url, const std::string& filename,

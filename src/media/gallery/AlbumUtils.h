@@ -35,7 +35,8 @@ bool SaveVideo(const std::string& base64, const std::string& album, const std::s
 std::string SaveTexture(Morvex::Texture& texture, const std::string& filename, int width, int height);
 
 /// As a PNG.
-void UploadImage(Morvex::Texture& texture, const std::string& url, const std::string& filename, UploadCallback finishCall);
+void UploadImage(Morvex::Texture& texture, const std::string& url, const std::string& filename,
+                 UploadCallback finishCall);
 void UploadImageByPath(const std::string& path, const std::string& url, const std::string& filename,
                        UploadCallback finishCall);
 

@@ -47,14 +47,16 @@ void RenderPhotoLayer(const Camera& baseCamera, const char* name, Color backgrou
 
 /// The last segment of the path, decoded. Folders that only the decoding brings to light are dropped too.
 std::string FileNameOf(std::string_view url) {
-    const std::string name = Path::GetFileName(Path::WithSlashes(Url::Unescape(url.substr(0, url.find_first_of("?#")))));
+    const std::string name =
+        Path::GetFileName(Path::WithSlashes(Url::Unescape(url.substr(0, url.find_first_of("?#")))));
     if (name == "." || name.find('\0') != std::string::npos || !Path::StaysInside(name)) {
         throw Error("The address of the picture ends in no file name");
     }
     return name;
 }
 
-void Download(const std::string& url, Callback<Bytes(Texture&, const Bytes& file)> content, ImagePathCallback onLoadComplete) {
+void Download(const std::string& url, Callback<Bytes(Texture&, const Bytes& file)> content,
+              ImagePathCallback onLoadComplete) {
     const auto loader = GameObject::FindWithTag("AppRoot")->GetOrAddComponent<Texture2DLoader>();
     loader->LoadUrlImage(url, [=](Ref<Texture2D> texture, const std::optional<Bytes>& file) {
         std::string path;
@@ -115,8 +117,9 @@ void downloadImage(const std::string& url, ImagePathCallback onLoadComplete) {
 }
 
 void downloadImageToFillSize(const std::string& url, int width, int height, ImagePathCallback onLoadComplete) {
-    Download(url, [=](Texture& texture, const Bytes&) { return AutoFillSetTexSize(texture, width, height); },
-             std::move(onLoadComplete));
+    Download(
+        url, [=](Texture& texture, const Bytes&) { return AutoFillSetTexSize(texture, width, height); },
+        std::move(onLoadComplete));
 }
 
 }  // namespace Tavlo::Utility

@@ -36,7 +36,8 @@ void Sound::PollLoad() {
     if (!_load || !_load->Update()) return;
     const std::shared_ptr<AssetLoadTask> load = std::exchange(_load, nullptr);
     m_audioSource->SetClip(load->GetAsset().As<AudioClip>());
-    if (!m_audioSource->clip()) return Log::Error("The sound {} cannot be loaded: {}", m_name, load->errorString().value_or(""));
+    if (!m_audioSource->clip())
+        return Log::Error("The sound {} cannot be loaded: {}", m_name, load->errorString().value_or(""));
     if (m_status == Status::Play || m_status == Status::Paused) PlayAudioSource();
     if (m_status == Status::Paused) m_audioSource->Pause();
 }

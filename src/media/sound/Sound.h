@@ -24,7 +24,8 @@ public:
     bool playing() const { return !loading() && m_audioSource && m_audioSource->isPlaying(); }
     float audioSourceVolume() const;
 
-    /// `name` is the clip's asset id; an empty one keeps the clip. What is asked for meanwhile is done when it is there.
+    /// `name` is the clip's asset id; an empty one keeps the clip. What is asked for meanwhile is done when it is
+    /// there.
     void Load(const std::string& name, bool loop, bool spatial);
     /// Each frame while it is loading.
     void PollLoad();

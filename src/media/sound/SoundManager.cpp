@@ -64,7 +64,8 @@ void SoundManager::PauseMusic(bool pause) {
 void SoundManager::StopMusic() { music().Stop(kMusicFade); }
 
 Sound* SoundManager::GetFreeSound() {
-    const auto found = std::ranges::find_if(m_sounds, [](const Sound& sound) { return !sound.loading() && !sound.playing(); });
+    const auto found =
+        std::ranges::find_if(m_sounds, [](const Sound& sound) { return !sound.loading() && !sound.playing(); });
     return found == m_sounds.end() ? nullptr : &*found;
 }
 

@@ -15,11 +15,28 @@ using namespace Morvex;
 namespace {
 
 /// In the order of UrlSourceMode.
-constexpr std::string_view kRenditions[] = {"original_mp4", "downsized_large", "fixed_height_small_still", "original",
-    "fixed_height_downsampled", "downsized_still", "fixed_height_still", "downsized_medium", "downsized", "preview_webp",
-    "fixed_height_small", "fixed_height", "downsized_small", "preview", "fixed_width_downsampled",
-    "fixed_width_small_still", "fixed_width_small", "original_still", "fixed_width_still", "looping", "fixed_width",
-    "preview_gif"};
+constexpr std::string_view kRenditions[] = {"original_mp4",
+                                            "downsized_large",
+                                            "fixed_height_small_still",
+                                            "original",
+                                            "fixed_height_downsampled",
+                                            "downsized_still",
+                                            "fixed_height_still",
+                                            "downsized_medium",
+                                            "downsized",
+                                            "preview_webp",
+                                            "fixed_height_small",
+                                            "fixed_height",
+                                            "downsized_small",
+                                            "preview",
+                                            "fixed_width_downsampled",
+                                            "fixed_width_small_still",
+                                            "fixed_width_small",
+                                            "original_still",
+                                            "fixed_width_still",
+                                            "looping",
+                                            "fixed_width",
+                                            "preview_gif"};
 
 /// The service writes its numbers as texts.
 float Dimension(const Json& value) {

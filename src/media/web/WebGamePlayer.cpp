@@ -65,7 +65,8 @@ std::string WebGamePlayer::MakeGameUrl(const std::string& version) const {
 Routine WebGamePlayer::CoPlay() {
     _view.Create(_webViewPrefab, transform());
     while (!_view.webView()) co_await NextFrame();
-    _messages = _view.webView()->messageEmitted.Subscribe([this](const std::string& text) { OnWebGameMessageEmitted(text); });
+    _messages =
+        _view.webView()->messageEmitted.Subscribe([this](const std::string& text) { OnWebGameMessageEmitted(text); });
     _progress = _view.webView()->loadProgressChanged.Subscribe(
         [this](ProgressChangeType type, float progress) { OnWebGameLoadProgressChanged(type, progress); });
 
@@ -77,7 +78,8 @@ Routine WebGamePlayer::CoPlay() {
 Routine WebGamePlayer::CoDownloadConfig(std::string savePath) {
     const std::string configUrl = Strings::Compose(configUrlFormat, {_gameName});
     Utility::MakeSureCanSaveToPath(savePath);
-    const WebRequest request({.url = fmt::format("{}?random={}", configUrl, Utility::TickCount()), .savePath = savePath});
+    const WebRequest request(
+        {.url = fmt::format("{}?random={}", configUrl, Utility::TickCount()), .savePath = savePath});
     co_await request.Completion();
     if (request.succeeded()) co_return;
     Log::Error("WebGamePlayer:Download Config File Failed!!url = {0}, savePath = {1}， err = {2}", configUrl, savePath,

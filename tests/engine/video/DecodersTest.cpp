@@ -25,11 +25,12 @@ protected:
 
     /// Patches with holes, of each kind of disposal, over a gradient.
     Bytes MakeGif(std::string_view options = "-interlace none") {
-        Convert(fmt::format("-dispose none -delay 5 -size 24x20 gradient:red-blue -dispose previous -delay 0 "
-                            "( -size 9x9 xc:none -fill lime -draw point\t4,4 -repage 24x20+2+3 ) -dispose background "
-                            "-delay 1 ( -size 8x11 gradient:yellow-black -repage 24x20+12+1 ) -dispose none -delay 20 "
-                            "( -size 3x3 xc:white -repage 24x20+0+17 ) {} a.gif",
-                            options));
+        Convert(
+            fmt::format("-dispose none -delay 5 -size 24x20 gradient:red-blue -dispose previous -delay 0 "
+                        "( -size 9x9 xc:none -fill lime -draw point\t4,4 -repage 24x20+2+3 ) -dispose background "
+                        "-delay 1 ( -size 8x11 gradient:yellow-black -repage 24x20+12+1 ) -dispose none -delay 20 "
+                        "( -size 3x3 xc:white -repage 24x20+0+17 ) {} a.gif",
+                        options));
         return File::ReadAllBytes(folder / "a.gif");
     }
 
@@ -41,7 +42,8 @@ protected:
     }
 
     /// Against the frames that ImageMagick composes from the GIF.
-    void ExpectFrames(AnimationReader& reader, bool topRowFirst, const std::vector<std::chrono::milliseconds>& durations) {
+    void ExpectFrames(AnimationReader& reader, bool topRowFirst,
+                      const std::vector<std::chrono::milliseconds>& durations) {
         Convert("a.gif -coalesce PNG32:frame%d.png");
         for (size_t i = 0; i < durations.size(); ++i) {
             AnimationFrame frame = reader.Next();

@@ -1,5 +1,4 @@
 #include "engine/video/VideoPlayer.h"
-
 #include "support/MediaFiles.h"
 #include "support/Nginx.h"
 #include "support/Pixels.h"
@@ -21,7 +20,8 @@ protected:
     }
 
     bool Shows(Color colour) {
-        return StepUntil([&] { return SameColor(Graphics::ReadBack(player->targetTexture).at(8, 8), colour, kCodecTolerance); });
+        return StepUntil(
+            [&] { return SameColor(Graphics::ReadBack(player->targetTexture).at(8, 8), colour, kCodecTolerance); });
     }
 
     Ref<VideoPlayer> player;
@@ -59,6 +59,7 @@ TEST_F(VideoThreadTest, StreamsPictureAndSoundOnlyFromATrustedServer) {
     ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
 
     options.settings["CaFile"] = certificate.path();
+    options.screenWidth = options.screenHeight = kScreenSize;
     Restart();
     Ears ears;
     Open(server.Url("/a.mp4"));
