@@ -51,15 +51,19 @@ void UISubCanvas::SetSortingOrderOffset(int offset) {
     UpdateSubCanvas();
 }
 
-void UISubCanvas::UpdateSubCanvas() {
-    const Ref<PanelBehaviour> panel = panelBehaviour();
-    if (!panel) return;
+Canvas& UISubCanvas::subCanvas() {
     if (!_subCanvas) {
         _subCanvas = gameObject()->GetOrAddComponent<Canvas>();
         _subCanvas->SetOverrideSorting(true);
-        _subCanvas->SetSortingLayerName(panel->sortingLayerName());
+        _subCanvas->SetSortingLayerName(panelBehaviour()->sortingLayerName());
     }
-    _subCanvas->SetSortingOrder(OrderAbove(*panel, _sortingOrderOffset));
+    return *_subCanvas;
+}
+
+void UISubCanvas::UpdateSubCanvas() {
+    const Ref<PanelBehaviour> panel = panelBehaviour();
+    if (!panel) return;
+    subCanvas().SetSortingOrder(OrderAbove(*panel, _sortingOrderOffset));
     gameObject()->SetLayer(panel->gameObject()->layer());
 }
 

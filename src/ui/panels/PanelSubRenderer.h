@@ -43,6 +43,8 @@ public:
     void OnPanelSortingOrderChanged() override { UpdateSubCanvas(); }
 
 private:
+    /// Takes the layer that the panel has when this is first called, and keeps it.
+    Morvex::Canvas& subCanvas();
     void UpdateSubCanvas();
 
     int _sortingOrderOffset = 1;
