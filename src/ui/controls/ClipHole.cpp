@@ -94,7 +94,10 @@ bool ClipHole::ReCalculateUV(ClipImage& overlay) const {
     if (!_targetRect || !canvas || !(whole.x > 0 && whole.y > 0)) return false;
 
     const Rect target = _targetRect->rect();
-    const Vector2 pivot = RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), _targetRect->position());
+    const auto onScreen = [&](Vector3 point) {
+        return RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), point);
+    };
+    const Vector2 pivot = onScreen(_targetRect->position()) - onScreen(overlay.rectTransform()->GetWorldCorners()[0]);
     overlay.SetClipUV((target.center() + pivot / canvas->scaleFactor()) / whole, target.size() * kHoleScale / whole);
     return true;
 }
@@ -102,12 +105,12 @@ bool ClipHole::ReCalculateUV(ClipImage& overlay) const {
 template <class Handler>
 bool ClipHole::PassTargetEvent(PointerEventData& data, void (Handler::*function)(PointerEventData&)) {
     if (!_targetRect || !IsUnder(data, *_targetRect)) return false;
-    // The overlay as its own target would hand the event to itself for ever.
-    if (!eatClickEvents && _targetRect != transform()) ExecuteEvents::Execute(_targetRect->gameObject(), function, data);
+    if (!eatClickEvents) ExecuteEvents::Execute(_targetRect->gameObject(), function, data);
     return true;
 }
 
 bool ClipHole::OnEvent(PassEventEnum eventType, PointerEventData& eventData) {
+    // The overlay as its own target would hand the event to itself for ever.
     if (!_targetRect || _targetRect == transform()) return true;
     if (_dragRect) return false;
     if (eventType == PassEventEnum::Down) return PassTargetEvent(eventData, &IPointerDownHandler::OnPointerDown);
@@ -123,7 +126,7 @@ void ClipHole::OnPointerDown(PointerEventData& event) { _targetIsDowning = OnEve
 void ClipHole::OnPointerUp(PointerEventData& event) { OnEvent(PassEventEnum::Up, event); }
 
 void ClipHole::OnBeginDrag(PointerEventData& event) {
-    _isDraging = _dragRect && PassTargetEvent(event, &IBeginDragHandler::OnBeginDrag);
+    _isDraging = _dragRect && _targetRect != transform() && PassTargetEvent(event, &IBeginDragHandler::OnBeginDrag);
 }
 
 void ClipHole::OnDrag(PointerEventData& event) {

@@ -1,10 +1,10 @@
 #include <sstream>
 #include <thread>
 
-#include "core/VirtualFilePackage.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Screen.h"
+#include "support/Deployment.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
 #include "support/Process.h"
@@ -75,11 +75,7 @@ TEST(ToolkitWindow, AUserClicksDragsAndTypesInTheRealWindow) {
                 PointOf("Save"), PointOf("Track", 0.6), PointOf("Track", 0.2), PointOf("Name control")))
         end)";
     const TempFolder folder;
-    const Bytes package = Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(script)}});
-    folder.Write("package/lua.pak", AsText(package));
-    folder.Write("package/app.ini", "Identifier = org.example.toolkit\nVersion = 1.0.0");
-    folder.Write("package/config.ini", "AppVersion = 1.0.0\nUpdate = False");
-    folder.Write("package/filelist.txt", fmt::format("lua.pak|1|1.0.0|{}|0\n", package.size()));
+    Deployment::WritePackage(folder, "1.0.0", {{"lua64/main.lua", script}}, "Update = False");
 
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
     server.WaitForText("\n");
