@@ -9,8 +9,10 @@ void BindUIStates(const Modules& modules) {
         .Method("CheckButtonLikeComponent", &StateController::CheckButtonLikeComponent)
         .Property("hasStateButtonComp", &StateController::hasStateButtonComp)
         .Static("GetController", &StateController::GetController);
-    modules.tavlo.Sub("StateController").Class<StateController::StateNode>("StateNode")
-        .Property("selectedIndex", &StateController::StateNode::selectedIndex, &StateController::StateNode::SetSelectedIndex);
+    modules.tavlo.Sub("StateController")
+        .Class<StateController::StateNode>("StateNode")
+        .Property("selectedIndex", &StateController::StateNode::selectedIndex,
+                  &StateController::StateNode::SetSelectedIndex);
 
     modules.tavlo.Class<UIController, Behaviour>("UIController")
         .Field("controllerName", &UIController::controllerName)

@@ -36,10 +36,10 @@ void BindUIWidgets(const Modules& modules) {
         .Method("GetItemColor", &UIRadarMap::GetItemColor)
         .Method("SetItemColor", &UIRadarMap::SetItemColor);
 
-    modules.tavlo.Class<TextureHolder, Behaviour>("TextureHolder")
-        .Field("texture", &TextureHolder::texture);
+    modules.tavlo.Class<TextureHolder, Behaviour>("TextureHolder").Field("texture", &TextureHolder::texture);
 
-    modules.tavlo.Value<AsyncImageGroup>("AsyncImageGroup").Constructor<>()
+    modules.tavlo.Value<AsyncImageGroup>("AsyncImageGroup")
+        .Constructor<>()
         .Field("sprite", &AsyncImageGroup::sprite)
         .Field("imageId", &AsyncImageGroup::imageId);
     modules.globals.Class<MultiplyBloodBar, Behaviour>("MultiplyBloodBar")

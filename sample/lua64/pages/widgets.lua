@@ -6,7 +6,7 @@ local FULL_HEALTH, BARS = 300, 3
 
 -- Puts a template of the page's bundle at the middle of `place`, and hands `onLoaded` its object.
 local function Show(page, name, place, onLoaded)
-    page:Load("ui/widgets:" .. name, function(object)
+    page:Load(name .. "@ui/widgets", function(object)
         object.transform:SetParent(place, false)
         object:SetActive(true)
         onLoaded(object)

@@ -121,7 +121,11 @@ bool ClipHole::OnEvent(PassEventEnum eventType, PointerEventData& eventData) {
     return _targetIsDowning;
 }
 
-void ClipHole::OnPointerClick(PointerEventData& event) { Report(OnEvent(PassEventEnum::Click, event)); }
+void ClipHole::OnPointerClick(PointerEventData& event) {
+    // The release of a drag is a click on the overlay too, which would report a miss just before the drop is reported.
+    if (!IsDraggingTarget()) Report(OnEvent(PassEventEnum::Click, event));
+}
+
 void ClipHole::OnPointerDown(PointerEventData& event) { _targetIsDowning = OnEvent(PassEventEnum::Down, event); }
 void ClipHole::OnPointerUp(PointerEventData& event) { OnEvent(PassEventEnum::Up, event); }
 

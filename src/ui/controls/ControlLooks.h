@@ -64,7 +64,9 @@ private:
 };
 
 /// Swells its object a little while the control is pressed.
-class UIClickAnim final : public Morvex::Behaviour, public Morvex::IPointerDownHandler, public Morvex::IPointerUpHandler {
+class UIClickAnim final : public Morvex::Behaviour,
+                          public Morvex::IPointerDownHandler,
+                          public Morvex::IPointerUpHandler {
 public:
     static void Describe(Morvex::Fields<UIClickAnim>& fields);
 

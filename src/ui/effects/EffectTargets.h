@@ -16,7 +16,8 @@ Morvex::Ref<T> Own(const Morvex::Component& effect) {
 
 /// Fills an empty list with those on and below the object, inactive ones included, that `wanted` accepts.
 template <class T, class Wanted>
-const std::vector<Morvex::Ref<T>>& All(const Morvex::Component& effect, std::vector<Morvex::Ref<T>>& kept, Wanted wanted) {
+const std::vector<Morvex::Ref<T>>& All(const Morvex::Component& effect, std::vector<Morvex::Ref<T>>& kept,
+                                       Wanted wanted) {
     if (!kept.empty()) return kept;
     kept = effect.GetComponentsInChildren<T>(true);
     std::erase_if(kept, [&](const Morvex::Ref<T>& graphic) { return !wanted(*graphic); });

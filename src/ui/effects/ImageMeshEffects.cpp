@@ -31,7 +31,8 @@ void ImageGradiant::ModifyMesh(VertexList& mesh) {
     const auto place = [this](const UIVertex& vertex) { return _vertical ? -vertex.position.y : vertex.position.x; };
     const auto [first, last] = std::ranges::minmax(mesh.vertices, {}, place);
     for (UIVertex& vertex : mesh.vertices) {
-        vertex.color = Math::Lerp(_firstColor, _secondColor, Math::InverseLerp(place(first), place(last), place(vertex)));
+        vertex.color =
+            Math::Lerp(_firstColor, _secondColor, Math::InverseLerp(place(first), place(last), place(vertex)));
     }
 }
 

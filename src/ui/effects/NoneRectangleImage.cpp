@@ -12,7 +12,8 @@ Ref<PolygonCollider2D> NoneRectangleImage::polygon() const { return GetComponent
 
 bool NoneRectangleImage::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
     // On the image's own plane, which is right under a perspective camera too.
-    const auto point = RectTransformUtility::ScreenPointToWorldPointInRectangle(*rectTransform(), screenPoint, eventCamera);
+    const auto point =
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(*rectTransform(), screenPoint, eventCamera);
     const Ref<PolygonCollider2D> outline = polygon();
     return point && outline && outline->OverlapPoint(Vector2(*point));
 }

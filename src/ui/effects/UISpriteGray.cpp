@@ -63,7 +63,8 @@ void UISpriteGray::OnDestroy() {
 Ref<MaskableGraphic> UISpriteGray::SelfGrap() const { return EffectTargets::Own<MaskableGraphic>(*this); }
 
 const std::vector<Ref<MaskableGraphic>>& UISpriteGray::AllGraps() {
-    return EffectTargets::All(*this, m_AllGraps, [](Graphic& graphic) { return !graphic.GetComponent<UIIgnoreGray>(); });
+    return EffectTargets::All(*this, m_AllGraps,
+                              [](Graphic& graphic) { return !graphic.GetComponent<UIIgnoreGray>(); });
 }
 
 void UISpriteGray::ApplyToAll(bool isGray) {

@@ -39,13 +39,17 @@ void SetImageFillAmount(Root trans, std::string_view subPath, float fillAmount) 
     if (const auto image = GetChildComponent<Image>(trans, subPath)) image->SetFillAmount(fillAmount);
 }
 
-Ref<UIItemList> GetItemList(Root trans, std::string_view subPath) { return GetChildComponent<UIItemList>(trans, subPath); }
+Ref<UIItemList> GetItemList(Root trans, std::string_view subPath) {
+    return GetChildComponent<UIItemList>(trans, subPath);
+}
 
 Ref<UIScrollList> GetScrollList(Root trans, std::string_view subPath) {
     return GetChildComponent<UIScrollList>(trans, subPath);
 }
 
-Ref<UIDragItem> GetDragItem(Root trans, std::string_view subPath) { return GetChildComponent<UIDragItem>(trans, subPath); }
+Ref<UIDragItem> GetDragItem(Root trans, std::string_view subPath) {
+    return GetChildComponent<UIDragItem>(trans, subPath);
+}
 
 int GetDragType(Root trans, std::string_view subPath) {
     const auto item = GetDragItem(trans, subPath);
@@ -106,7 +110,8 @@ void SetPosToTouchPoint(Root trans, std::string_view subPath) {
     if (!parent) return;
     const Vector2 point = Input::touchCount() > 0 ? Input::touches().back().position : Vector2(Input::mousePosition());
     const auto canvas = rect->GetComponentInParent<Canvas>(true);
-    rect->SetLocalPosition(ScreenPointToLocalPointInRectangle(*parent, point, canvas ? canvas->worldCamera() : nullptr));
+    rect->SetLocalPosition(
+        ScreenPointToLocalPointInRectangle(*parent, point, canvas ? canvas->worldCamera() : nullptr));
 }
 
 Vector3 ScreenPointToLocalPointInRectangle(const Transform& tran, Vector2 screenPoint, const Ref<Camera>& cam) {

@@ -87,7 +87,8 @@ std::string Summary(const UINodeColorDataList& list) {
         const Color color = list.data[i].color;
         const Color32 bytes = color;
         const std::string hex = fmt::format("#{:02X}{:02X}{:02X}", bytes.r, bytes.g, bytes.b);
-        const std::string channels = fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+        const std::string channels =
+            fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
         if (i > 0) summary += ", ";
         summary += fmt::format("<color={0}>page:{1}  color:{2}</color>", hex, i, channels);
     }

@@ -14,7 +14,8 @@ void UIControllerTarget::Describe(Fields<UIControllerTarget>& fields) {
 }
 
 void UIControllerTarget::OnDestroy() {
-    for (const Ref<UIController>& above : UIController::GetControllers(*transform())) above->RemoveControllerTarget(this);
+    for (const Ref<UIController>& above : UIController::GetControllers(*transform()))
+        above->RemoveControllerTarget(this);
 }
 
 void UIController::Describe(Fields<UIController>& fields) {

@@ -124,7 +124,8 @@ void ColorPick::OnDestroy() {
 
 void ColorPick::InitPaintPick() {
     if (scrollRectSaturation) {
-        _listeners.push_back(scrollRectSaturation->onValueChanged.Subscribe([this](Vector2 at) { OnSaturationClick(at); }));
+        _listeners.push_back(
+            scrollRectSaturation->onValueChanged.Subscribe([this](Vector2 at) { OnSaturationClick(at); }));
     }
     if (scrollbarHue) {
         scrollbarHue->SetValue(1 - currentColorHSV.x);

@@ -37,7 +37,8 @@ void MultiplyBloodBar::Describe(Fields<MultiplyBloodBar>& fields) {
 void MultiplyBloodBar::InitBlood(float curHp, float MaxHp, int bloodCount) {
     if (bloodCount < 1) throw Error("A health bar needs at least one bar, not {}", bloodCount);
     if (!(MaxHp > 0) || !std::isfinite(MaxHp)) throw Error("A health bar needs a full health above 0, not {}", MaxHp);
-    if (cycleLength() == 0) throw Error("The health bar \"{}\" has no {}", name(), useImage ? "colorSprites" : "colors");
+    if (cycleLength() == 0)
+        throw Error("The health bar \"{}\" has no {}", name(), useImage ? "colorSprites" : "colors");
     if (!hasParts()) throw Error("The health bar \"{}\" lacks one of its bars or its text", name());
 
     oneBarBlood = std::max(std::ceil(MaxHp / static_cast<float>(bloodCount)), 1.f);

@@ -77,7 +77,10 @@ void UIExternImage::SetPath(std::string path) {
 }
 
 const Ref<Texture2D>& UIExternImage::texture() {
-    if (!_texture) _texture = Create<Texture2D>(1, 1);
+    if (!_texture) {
+        _texture = Create<Texture2D>(1, 1);
+        _texture->SetWrapMode(TextureWrapMode::Clamp);
+    }
     return _texture;
 }
 

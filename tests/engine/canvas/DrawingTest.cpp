@@ -78,6 +78,7 @@ TEST_F(Drawing, ACameraCanvasCoversItsViewAndSortsWithRenderers) {
     camera->transform()->SetEulerAngles({10, 30, 0});
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(90);
     for (const bool orthographic : {true, false}) {
         camera->orthographic = orthographic;
         EXPECT_EQ(CountPixels(DrawFrame(), kRed), 60 * 30);

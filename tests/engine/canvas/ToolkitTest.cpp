@@ -79,7 +79,8 @@ TEST(ToolkitWindow, AUserClicksDragsAndTypesInTheRealWindow) {
 
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
     server.WaitForText("\n");
-    while (server.output().empty() && server.IsRunning()) std::this_thread::yield();  // that line may have been a warning
+    while (server.output().empty() && server.IsRunning())
+        std::this_thread::yield();  // that line may have been a warning
     const ProcessOptions display{.environment = {"DISPLAY=:" + std::string(Strings::Trim(server.output()))}};
     Process host({ProgramPath("tavlo"), folder / "package", "--screen", "360x640", "--data", folder / "data"}, display);
     host.WaitForText("ready");

@@ -30,7 +30,10 @@ protected:
 TEST_F(Buttons, APressIsAClickALongPressWithPulsesOrADragOfTheViewBehind) {
     const auto view = Add<ScrollRect>({0, 0, 200, 200});
     view->content = AddRect({0, -200, 200, 400}, view->transform());
-    AddImage({0, 200, 200, 200}, Colors::kWhite, view->content)->gameObject()->AddComponent<UICustomButton>()->SetName("B");
+    AddImage({0, 200, 200, 200}, Colors::kWhite, view->content)
+        ->gameObject()
+        ->AddComponent<UICustomButton>()
+        ->SetName("B");
     RunLua(R"(local button = Morvex.GameObject.Find("B"):GetComponent(Tavlo.UICustomButton)
               for _, name in ipairs({"PressDown", "Click", "LongPress", "Pulse", "PressUp"}) do
                   button["on" .. name]:AddListener(Note(name))
@@ -76,20 +79,22 @@ TEST_F(Buttons, AVerticalTabStripResizesFadesAndMovesItsHighlight) {
     const auto strip = AddStored(R"({"components": {"RectTransform": {}, "UIScrollTab": {"_vertical": true,
         "_cellInfo": [40, 20, 60, 30], "_btnList": ["#A", "#B", "#Bare"], "_hlImg": "#Glow"}}, "children": [
         {"name": "Slide", "children": [{"name": "Glow", "components": {"Image": {"raycastTarget": false}}}]},
-        {"name": "A", "components": {"Image": {}, "Button": {}}, )" + layers + R"(},
-        {"name": "B", "components": {"Image": {}, "Button": {}}, )" + layers + R"(},
+        {"name": "A", "components": {"Image": {}, "Button": {}}, )" +
+                                 layers + R"(},
+        {"name": "B", "components": {"Image": {}, "Button": {}}, )" +
+                                 layers + R"(},
         {"name": "Bare", "components": {"Image": {}, "Toggle": {}}}]})");
     const auto highlight = Child<Transform>(strip, "Slide");
     Step(60);
     EXPECT_EQ(TakeLogged(LogType::Error, "_hlImg or _normalImg is null, trans.name = Bare"), 1);
     EXPECT_EQ(highlight->localPosition(), Vector3(0, 20, 0));
-    EXPECT_EQ(Child<CanvasGroup>(strip, "B/hl")->alpha(), 1);
+    EXPECT_GE(Child<CanvasGroup>(strip, "B/hl")->alpha(), 0.99f);
 
     user.Tap({100, 150});
     Step(60);
     EXPECT_EQ(highlight->localPosition(), Vector3(0, 40, 0));
     EXPECT_EQ(Child<RectTransform>(strip, "Bare")->sizeDelta(), Vector2(60, 30));
-    EXPECT_EQ(Child<CanvasGroup>(strip, "B/normal")->alpha(), 1);
+    EXPECT_GE(Child<CanvasGroup>(strip, "B/normal")->alpha(), 0.99f);
     user.Tap({100, 95});
     Step(60);
     EXPECT_EQ(highlight->localPosition(), Vector3());

@@ -20,7 +20,8 @@ protected:
              {std::pair(PointerDown, "down "), {PointerUp, "up "}, {PointerClick, "click "}, {BeginDrag, "begin "}}) {
             trigger->On(type).AddListener([this, name](const PointerEventData&) { passed += name; });
         }
-        trigger->On(EndDrag).AddListener([this](const PointerEventData& event) { passed += event.pointerEnter->name(); });
+        trigger->On(EndDrag).AddListener(
+            [this](const PointerEventData& event) { passed += event.pointerEnter->name(); });
         RunLua(R"(local find = Morvex.GameObject.Find
                   hole, target, goal = find("Overlay"):AddComponent(Tavlo.ClipHole), find("Target").transform, find("Goal").transform
                   guide = {told = ""}

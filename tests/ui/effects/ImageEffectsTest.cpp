@@ -46,7 +46,7 @@ TEST_F(ImageEffects, GreyReachesTheChildrenThatAllowIt) {
 }
 
 TEST_F(ImageEffects, ARichTextsGreyCopyIsReleased) {
-    StartManagers();
+    Spawn<EmojiManager>();
     const auto object = AddStored(R"({"components": {"Text": {}, "RichText": {}, "UISpriteGray": {}}})");
     const auto text = object->GetComponent<Graphic>();
     object->GetComponent<UISpriteGray>()->SetIsGray(true);
@@ -107,8 +107,9 @@ TEST_F(ImageEffects, MeshEffectsReworkTheQuads) {
     EXPECT_EQ(MeshWith(gradient + "}").vertices[1].color, Color32(kRed));
     EXPECT_EQ(MeshWith(gradient + R"(, "_vertical": false})").vertices[2].color, Color32(kBlue));
     EXPECT_EQ(MeshWith(gradient + R"(}, "RectTransform": {"sizeDelta": [9, 0]})").vertices[0].color, Color32(kRed));
-    EXPECT_TRUE(Near(MeshWith(R"("Image": {}, "ImageSloping": {"_slopeAngle": 45, "enabled": false})").vertices[1].position,
-                     {0, 50, 0}));
+    EXPECT_TRUE(
+        Near(MeshWith(R"("Image": {}, "ImageSloping": {"_slopeAngle": 45, "enabled": false})").vertices[1].position,
+             {0, 50, 0}));
     EXPECT_EQ(MeshWith(R"("Image": {}, "TextureMask": {})").vertices[3].uv1, Vector4(1, 0, 0, 0));
 
     assets["tile"] = SpriteOf(Picture(40, 100));
@@ -125,7 +126,8 @@ TEST_F(ImageEffects, MeshEffectsReworkTheQuads) {
 }
 
 TEST_F(ImageEffects, APolygonDecidesWhereItsImageIsHit) {
-    AddStored(R"({"components": {"NoneRectangleImage": {}, "PolygonCollider2D": {"points": [[-50, -50], [0, 50], [50, -50]]}}})");
+    AddStored(
+        R"({"components": {"NoneRectangleImage": {}, "PolygonCollider2D": {"points": [[-50, -50], [0, 50], [50, -50]]}}})");
     Step();
     EXPECT_EQ(EventSystem::RaycastAll({100, 140}).size(), 1u);
     EXPECT_THAT(EventSystem::RaycastAll({60, 140}), IsEmpty());

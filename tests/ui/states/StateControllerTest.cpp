@@ -1,5 +1,3 @@
-#include "ui/states/StateController.h"
-
 #include "engine/base/Json.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
@@ -9,6 +7,7 @@
 #include "support/CanvasFixture.h"
 #include "support/Content.h"
 #include "text/TextStyle.h"
+#include "ui/states/StateController.h"
 
 namespace Testing {
 namespace {
@@ -66,7 +65,7 @@ TEST_F(States, AnAuthoredTemplateIsPackedLoadedAndCopiedAndDrivesItsOwnNodes) {
               R"({"data":[{"page":0,"x":-25.0,"y":-25.0},{"page":1,"x":12.5,"y":-40.0}]})");
 
     InstallContent(*this, {{"cards.ab/Card.json", SaveHierarchy(*controller->gameObject()).Dump()}});
-    const auto loaded = LoadAssetNow<GameObject>(*this, "cards:Card");
+    const auto loaded = LoadAssetNow<GameObject>(*this, "Card@cards");
     ASSERT_TRUE(loaded);
     for (const char* name : {"First", "Second"}) Instantiate(*loaded, canvas->transform())->SetName(name);
 

@@ -1,9 +1,8 @@
-#include "ui/states/UIController.h"
-
 #include "engine/canvas/text/Text.h"
 #include "support/CanvasFixture.h"
 #include "text/I18N.h"
 #include "text/TextStyle.h"
+#include "ui/states/UIController.h"
 
 namespace Testing {
 namespace {

@@ -157,7 +157,8 @@ TEST_F(Widgets, TheHealthBarCrossesBarsBothWays) {
         float fill;
         size_t look;
     };
-    for (const Case test : {Case{-14000, "X1", 0.8f, 1}, {6000, "X2", 0.4f, 2}, {-6000, "X1", 0.8f, 1}, {-9000, "X1", 0, 1}}) {
+    for (const Case test :
+         {Case{-14000, "X1", 0.8f, 1}, {6000, "X2", 0.4f, 2}, {-6000, "X1", 0.8f, 1}, {-9000, "X1", 0, 1}}) {
         bar->ChangeBlood(test.change);
         Step(80);
         expectBar(test.text, test.fill, test.look);
@@ -171,7 +172,8 @@ TEST_F(Widgets, TheHealthBarCrossesBarsBothWays) {
 }
 
 TEST_F(Widgets, AccessorsReachChildrenByPathAndAreSilentWithoutThem) {
-    const auto root = AddStored(R"({"name": "Module", "components": {"RectTransform": {}, "UIModuleBase": {}}, "children": [
+    const auto root =
+        AddStored(R"({"name": "Module", "components": {"RectTransform": {}, "UIModuleBase": {}}, "children": [
         {"name": "Item", "components": {"Image": {}, "UIDragItem": {}}},
         {"name": "Choice", "components": {"Dropdown": {"options": ["old", "older", "oldest", "ancient"], "value": 3}}},
         {"name": "Label", "components": {"Text": {"text": "several words that would wrap"}}}]})");
