@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kAnimations = 20;
 constexpr int kSide = 320;
+constexpr std::chrono::milliseconds kPause{130};  // long enough for each animation to have a new frame
 
 /// The main thread's own time, which leaves out what the decoders beside it take.
 double ThreadSecondsOf(const Callback<void()>& work) {
@@ -50,18 +51,20 @@ int main() {
     std::vector<double> ratios;
     const Picture picture(kSide, kSide, Colors::kRed);
     for (int round = 0; round < 21; ++round) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(130));  // until each has a new frame
+        std::this_thread::sleep_for(kPause);
         const double ours = ThreadSecondsOf([&] {
             sandbox.Step();
             for (const auto& widget : widgets) widget->texture()->Bind();
         });
         pictures.assign(kAnimations, picture);
+        std::this_thread::sleep_for(kPause);  // so that these pixels too have left the processor's cache
         ratios.push_back(ours / ThreadSecondsOf([&] {
                              for (int i = 0; i < kAnimations; ++i) {
                                  bare[i]->SetPicture(std::move(pictures[i]));
                                  bare[i]->Bind();
                              }
                          }));
+        sandbox.Step();
     }
     std::ranges::sort(ratios);
     ReportAtMost("Main thread's frame with 20 animations / their bare uploads", ratios[ratios.size() / 2], 1.5);

@@ -65,7 +65,7 @@ void BindMediaPictures(const Modules& modules) {
 
     modules.tavlo.Class<ScreenShotManager, Behaviour>("ScreenShotManager")
         .Field("onScreenShotCallback", &ScreenShotManager::onScreenShotCallback)
-        // Told apart by their fifth argument, which is a number only here.
+        // The longer form comes first, since a number would also pass for the shorter one's file name.
         .Method("ScreenShot", &ScreenShotManager::ScreenShot, Defaults(75))
         .Method(
             "ScreenShot",

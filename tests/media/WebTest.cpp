@@ -101,6 +101,7 @@ TEST_F(WebTest, TheOverlayFollowsItsRectangleAndThePlayerPageGetsItsCommands) {
     ASSERT_TRUE(AwaitCall("progress", "(1,1)"));
     RunLua(R"(video:SeekTo(12.5, true) video:LoadVideoById('"); player.mute("', 3, "hd") video:AutoClick())");
     EXPECT_TRUE(AwaitLog(LogType::Warning, "VideoPlayerWarning:clicked\n"));
+    EXPECT_TRUE(AwaitCall("message", "loadVideoById"));
     EXPECT_EQ(Calls("message"), R"((seekTo:12.5|true)(loadVideoById:"); player.mute("|3|hd))");
     EXPECT_TRUE(SameColor(DrawFrame().at(100, 100), Colors::kGray));
     RunLua("video:SetRenderingEnabled(true)");

@@ -27,20 +27,20 @@ void UIWebView::OnEnable() {
 }
 
 void UIWebView::CreateOverlayView() {
-    const auto logger = [](const char* name) {
-        return [name](const std::string& text) { Log::Info("{}[{}]", name, text); };
+    const auto logger = [](const char* pattern) {
+        return [pattern](const std::string& text) { Log::Info("{}", Strings::Compose(pattern, {text})); };
     };
-    _overlayView = gameObject()->AddComponent<OverlayWebView>();
-    const auto onLoaded = [log = logger("CallOnLoaded"), view = _overlayView](const std::string& url) {
+    _overlayView = gameObject()->GetOrAddComponent<OverlayWebView>();
+    const auto onLoaded = [log = logger("CallOnLoaded[{0}]"), view = _overlayView](const std::string& url) {
         log(url);
         view->EvaluateJS("morvex.postMessage('ua=' + navigator.userAgent)");
     };
-    _overlayView->Init({.onMessage = logger("CallFromJS"),
-                        .onError = logger("CallOnError"),
-                        .onHttpError = logger("CallOnHttpError"),
+    _overlayView->Init({.onMessage = logger("CallFromJS[{0}]"),
+                        .onError = logger("CallOnError[{0}]"),
+                        .onHttpError = logger("CallOnHttpError[{0}]"),
                         .onLoaded = onLoaded,
-                        .onStarted = logger("CallOnStarted"),
-                        .onHooked = logger("CallOnHooked")});
+                        .onStarted = logger("CallOnStarted[{0}]"),
+                        .onHooked = logger("CallOnHooked[{0}]")});
     _overlayView->SetTextZoom(100);
 }
 

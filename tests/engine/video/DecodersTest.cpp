@@ -20,7 +20,7 @@ protected:
     std::string Convert(std::string_view arguments) {
         std::vector<std::string> command = {"convert"};
         for (const std::string_view word : Strings::Split(arguments, ' ')) command.emplace_back(word);
-        return OutputOf(command, {.folder = folder.path()});
+        return OutputOf(command, {.folder = folder.path(), .environment = {"OMP_NUM_THREADS=1"}});
     }
 
     /// Patches with holes, of each kind of disposal, over a gradient.
