@@ -16,7 +16,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKillsInEachMode = 50;
+constexpr int kSeries = 10;
+constexpr int kKillsInASeries = 10;
 constexpr int kFileCount = 12;
 
 /// Every `step`th file, filled with `letter`.
@@ -28,8 +29,8 @@ Resources MakeFiles(char letter, int step) {
     return files;
 }
 
-/// The parameter says whether the update comes as patches.
-class KilledLauncher : public testing::TestWithParam<bool> {
+/// The parameter numbers a series of kills. In every other one the update comes as patches.
+class KilledLauncher : public testing::TestWithParam<int> {
 protected:
     /// The host without its screen, which would take most of the time, in a process of its own.
     pid_t Start() const {
@@ -68,7 +69,7 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     for (const Resources& older : {first, packaged}) latest.insert(older.begin(), older.end());
     Deployment::WritePackage(
         _folder, "1.0.0", packaged,
-        fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}", server.Url(), GetParam()));
+        fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}", server.Url(), GetParam() % 2 == 1));
     Deployment::Publish(server.root, server.Url(), "1.0.2", latest);
     Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", first);
     Deployment::PublishPatch(server.root, "1.0.1", "1.0.2", second);
@@ -79,8 +80,8 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     std::chrono::duration<double> span = Clock::now() - start;
     const std::vector<std::string> names = Directory::ListFiles(installed);
 
-    std::mt19937 random;
-    for (int kills = 0; kills < kKillsInEachMode;) {
+    std::mt19937 random(GetParam());
+    for (int kills = 0; kills < kKillsInASeries;) {
         Directory::Delete(_folder / "data");
         const pid_t child = Start();
         std::this_thread::sleep_for(span * std::uniform_real_distribution()(random));
@@ -101,8 +102,7 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, KilledLauncher, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Zip" : "Scatter"; });
+INSTANTIATE_TEST_SUITE_P(, KilledLauncher, testing::Range(0, kSeries));
 
 }  // namespace
 }  // namespace Testing
