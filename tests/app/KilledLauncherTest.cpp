@@ -48,8 +48,7 @@ protected:
                        .fixedFrameTime = 0.02});
         Tavlo::InstallHost();
         Spawn<Tavlo::AppLauncher>();
-        engine.Run();
-        _exit(0);
+        for (;;) engine.Step(0.02);
     }
 
     /// The letter of the "main" that ended the process.

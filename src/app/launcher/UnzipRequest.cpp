@@ -38,14 +38,13 @@ void UnzipRequest::DoUnzip(const std::stop_token& stopped) {
 
 void UnzipRequest::Install(const std::string& stagingDir, const std::stop_token& stopped) {
     const uint64_t length = File::Size(_zipPath);
-    int64_t nextLogLine = 0;
     const auto onPiece = [&](const std::string& name, size_t bytes, float progress) {
         if (stopped.stop_requested()) throw Error("Unpacking \"{}\" was stopped", _zipPath);
         _progress = progress;
-        if ((_unzippedSize += bytes) < nextLogLine) return;
-        nextLogLine = _unzippedSize + kBytesBetweenLogLines;
-        Log::Info("UnzipRequest:unzippedSize = {0},  fs len = {1}, file = {2}, position = {3}", _unzippedSize.load(),
-                  length, name, static_cast<uint64_t>(static_cast<double>(length) * progress));
+        const int64_t before = _unzippedSize.fetch_add(bytes), after = before + bytes;
+        if (before > 0 && before / kBytesBetweenLogLines == after / kBytesBetweenLogLines) return;
+        Log::Info("UnzipRequest:unzippedSize = {0},  fs len = {1}, file = {2}, position = {3}", after, length, name,
+                  static_cast<uint64_t>(static_cast<double>(length) * progress));
     };
 
     Directory::Delete(stagingDir);

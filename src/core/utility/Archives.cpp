@@ -3,6 +3,7 @@
 #include <lzma.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
@@ -75,22 +76,18 @@ void CodeData(Coder code, ByteSpan data, const std::string& outFile, const CodeP
     CodeToFile(code, {read, data.size()}, outFile, progress);
 }
 
-void Unzip(ZipReader& archive, const std::string& destFolder, FileWriter::Flush flush, const UnzipProgress& progress) {
-    const size_t count = archive.names().size();
-    for (size_t entry = 0; entry < count; ++entry) {
-        const std::string name = Path::WithSlashes(archive.names()[entry]);
-        if (name.ends_with('/')) continue;
-        if (!Path::StaysInside(name)) {
-            Morvex::Log::Warning("The archive entry \"{}\" leads out of its folder and was skipped", name);
-            continue;
-        }
-        FileWriter writer(Path::Combine(destFolder, name));
-        archive.Extract(entry, [&](ByteSpan bytes) {
-            writer.Write(bytes);
-            progress(name, bytes.size(), static_cast<float>(entry) / static_cast<float>(count));
-        });
-        writer.Commit(flush);
-    }
+void ExtractEntry(ZipReader& archive, size_t entry, const std::string& destFolder, FileWriter::Flush flush,
+                  const Callback<void(size_t bytes)>& onWritten) {
+    const std::string name = Path::WithSlashes(archive.names()[entry]);
+    if (name.ends_with('/')) return;
+    if (!Path::StaysInside(name))
+        return Morvex::Log::Warning("The archive entry \"{}\" leads out of its folder and was skipped", name);
+    FileWriter writer(Path::Combine(destFolder, name));
+    archive.Extract(entry, [&](ByteSpan bytes) {
+        writer.Write(bytes);
+        onWritten(bytes.size());
+    });
+    writer.Commit(flush);
 }
 
 }  // namespace
@@ -106,13 +103,29 @@ void ZipFolderTo(const std::string& srcFolder, const std::string& destZipPath) {
 
 void UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder) {
     ZipReader archive(srcZipPath);
-    Unzip(archive, destFolder, FileWriter::Flush::Later, {});
+    for (size_t entry = 0; entry < archive.names().size(); ++entry)
+        ExtractEntry(archive, entry, destFolder, FileWriter::Flush::Later, {});
 }
 
 void UnzipDurably(const std::string& srcZipPath, const std::string& destFolder, const UnzipProgress& progress) {
-    ZipReader archive(srcZipPath);
-    const FileWriter::Flush flush = FlushForBatch(archive.names().size());
-    Unzip(archive, destFolder, flush, progress);
+    ZipReader first(srcZipPath), second(srcZipPath);
+    const size_t count = first.names().size();
+    const FileWriter::Flush flush = FlushForBatch(count);
+    std::atomic<size_t> finished = 0;
+    // Divided by name, so that of two entries with the same one the later still wins.
+    const auto extractHalf = [&](ZipReader& archive, size_t half) {
+        for (size_t entry = 0; entry < count; ++entry) {
+            const std::string& name = archive.names()[entry];
+            if (std::hash<std::string>()(name) % 2 != half) continue;
+            ExtractEntry(archive, entry, destFolder, flush, [&](size_t bytes) {
+                progress(name, bytes, static_cast<float>(finished) / static_cast<float>(count));
+            });
+            ++finished;
+        }
+    };
+    auto helper = std::async(std::launch::async, [&] { extractHalf(second, 1); });
+    extractHalf(first, 0);
+    helper.get();
     if (flush == FileWriter::Flush::Later) FileWriter::FlushFileSystem(destFolder);
 }
 

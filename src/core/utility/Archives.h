@@ -14,7 +14,7 @@ void UnzipToFolder(const std::string& srcZipPath, const std::string& destFolder)
 
 /// Told of each piece that was written, and how far through the entries the work is. It may throw to stop the work.
 using UnzipProgress = Morvex::Callback<void(const std::string& name, size_t bytes, float progress)>;
-/// The same into a folder that exists, with everything on the disk when it returns.
+/// The same into a folder that exists, on two threads, which both call `progress`. All is on the disk when it returns.
 void UnzipDurably(const std::string& srcZipPath, const std::string& destFolder, const UnzipProgress& progress);
 /// A few files are best flushed one by one, and many all at once, though that waits for other programs' writes too.
 Morvex::FileWriter::Flush FlushForBatch(size_t fileCount);
