@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/ObjectStore.h"
