@@ -17,12 +17,14 @@ std::string Repeated(std::string_view part, int count) {
 
 void MeasureParsing() {
     const Ref<RichText> rich = SpawnLabel({0, 0, 300, 40})->gameObject()->AddComponent<RichText>();
-    const std::pair<const char*, const char*> cases[] = {{"chat", "hi 😀 <href=a>b</href> <color=red>c</color> "},
-                                                         {"Arabic", "سلام (abc) 12 "},
-                                                         {"unclosed <href=", "<href="},
-                                                         {"unclosed <color=", "<color="},
-                                                         {"<href=a> without its end", "<href=a>"}};
-    for (const auto& [name, part] : cases) {
+    // The longer text has 100,000 characters, or as many open tags.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"chat", "hi 😀 <href=a>b</href> <color=red>c</color> ", 23},
+        {"Arabic", "سلام (abc) 12 ", 72},
+        {"unclosed <href=", "<href=", 1000},
+        {"unclosed <color=", "<color=", 1000},
+        {"<href=a> without its end", "<href=a>", 1000}};
+    for (const auto& [name, part, repeats] : cases) {
         const auto parsing = [&](int count, int times) {
             return [&rich, times, text = Repeated(part, count)] {
                 for (int i = 0; i < times; ++i) {
@@ -32,7 +34,7 @@ void MeasureParsing() {
             };
         };
         ReportAtMost(fmt::format("parsing 100 times as much {}", name),
-                     10 * TimeRatio(parsing(100'000, 1), parsing(1000, 10), 5), 150);
+                     10 * TimeRatio(parsing(100 * repeats, 1), parsing(repeats, 10)), 150);
     }
 }
 

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Tavlo;
     using namespace Testing;
-    static Sandbox& sandbox = *new Sandbox;
+    static Sandbox sandbox;
     static const Ref<RichText> rich = [] {
         Spawn<EmojiManager>();
         const Ref<GameObject> object = SpawnLabel({0, 0, 120, 80})->gameObject();

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Tavlo;
     using namespace Testing;
-    static Sandbox& sandbox = *new Sandbox;
+    static Sandbox sandbox;
     static const Ref<UICustomTextArea> area = [] {
         sandbox.StartManagers();
         Spawn<EmojiManager>();

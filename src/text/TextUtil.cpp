@@ -18,6 +18,8 @@ using namespace Morvex;
 
 namespace {
 
+constexpr char16_t kFirstJoinedForm = 0xFE70;
+
 /// The beginnings of a text that fitting may keep: never with a part of a tag, and always with their tags closed.
 class Beginnings {
 public:
@@ -50,6 +52,7 @@ public:
             if (tag.kind != MarkupTag::Kind::Quad) tag.closes ? open.pop_back() : open.push_back(tag.kind);
         }
         std::u16string text(_content.substr(0, _cuts[number].length));
+        KeepStartOfShapedWord(text);
         for (; !open.empty(); open.pop_back()) text += ClosingTag(open.back());
         return text;
     }
@@ -59,6 +62,16 @@ private:
         size_t length;
         int removedQuads;
     };
+
+    /// A shaped Arabic word is stored from its last letter to its first, so a cut in it would keep the wrong end.
+    void KeepStartOfShapedWord(std::u16string& beginning) const {
+        size_t start = beginning.size(), end = start;
+        while (start > 0 && ArabicTextUtil::IsArabic(_content[start - 1])) --start;
+        while (end < _content.size() && ArabicTextUtil::IsArabic(_content[end])) ++end;
+        const std::u16string_view word = _content.substr(start, end - start);
+        if (std::ranges::none_of(word, [](char16_t unit) { return unit >= kFirstJoinedForm; })) return;
+        beginning.replace(start, beginning.npos, word.substr(word.size() - (beginning.size() - start)));
+    }
 
     std::u16string_view _content;
     std::vector<MarkupTag> _tags;

@@ -134,6 +134,8 @@ TEST_F(RichTextTest, EllipsisDropsTheEmojiThatItCutsAndNeverAHalfTag) {
     EXPECT_EQ(rich->emojiList().size(), 1u);
     EXPECT_EQ(CountPixels(DrawFrame(), Colors::kRed), 32 * 32);
 
+    rich->SetText("سلامسلامسلام");
+    EXPECT_TRUE(label->units().ends_with(u"\uFEFC\uFEB3..")) << "the first letters of the word";
     rich->SetText("<color=red>mmmmmmm</color>");
     EXPECT_EQ(label->text(), "<color=red>mmm</color>..");
     UIUtil::SetRichTextWithEllipsisMaxWidth(*label->transform()->parent(), "Text", 15);

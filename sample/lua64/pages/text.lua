@@ -34,14 +34,20 @@ local function AddStyles(page, column)
         style.id, typer.text = id, "Tavlo World 世界"
     end
 
-    local styles = ui.Add(card, Tavlo.TextStyleManager)
-    styles:LoadTextStyleInfos("Styles@ui/text")
+    if not Tavlo.TextStyleManager.Instance() then -- styles are never unloaded, so their manager outlives the page
+        ui.Add(Tavlo.EmojiManager.Instance(), Tavlo.TextStyleManager):LoadTextStyleInfos("Styles@ui/text")
+    end
     page:Load("Headline@ui/text", function(headline)
         headline.transform:SetParent(slot, false)
         ui.Fill(headline.transform)
         headline:SetActive(true)
         style, typer = headline:GetComponent(Tavlo.TextStyle), headline:AddComponent(Tavlo.TyperText)
-        Show(1)
+    end)
+    page:OnUpdate(function()
+        local stylesLoaded = Tavlo.TextStyleManager.GetTextStyleInfo(STYLE_COUNT).id == STYLE_COUNT
+        if style and style.id == 0 and stylesLoaded then
+            Show(1)
+        end
     end)
     ui.Button(card, "Next style", T("Next style", "النمط التالي"), function()
         if style then
