@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/base/Strings.h"
 #include "support/Labels.h"
 #include "support/Measure.h"
@@ -15,7 +17,7 @@ std::string Repeated(std::string_view part, int count) {
     return text;
 }
 
-void MeasureParsing() {
+void MeasureParsing(std::string_view condition) {
     const Ref<RichText> rich = SpawnLabel({0, 0, 300, 40})->gameObject()->AddComponent<RichText>();
     // The longer text has 100,000 characters, or as many open tags.
     const std::tuple<const char*, const char*, int> cases[] = {
@@ -33,7 +35,7 @@ void MeasureParsing() {
                 }
             };
         };
-        ReportAtMost(fmt::format("parsing 100 times as much {}", name),
+        ReportAtMost(fmt::format("parsing 100 times as much {}{}", name, condition),
                      10 * TimeRatio(parsing(100 * repeats, 1), parsing(repeats, 10)), 150);
     }
 }
@@ -61,6 +63,11 @@ void MeasureFitting() {
 int main() {
     Sandbox sandbox;
     Spawn<EmojiManager>();
-    MeasureParsing();
     MeasureFitting();
+    MeasureParsing("");
+
+    // Only the long texts need fresh pages from the system each time. Without that cost the parsing itself shows.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    MeasureParsing(", heap kept");
 }

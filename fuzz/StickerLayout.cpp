@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/LuaScriptManager.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
 #include "engine/canvas/Canvas.h"
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Testing;
     static Sandbox sandbox;
     static const Ref<UICustomTextArea> area = [] {
-        sandbox.StartManagers();
+        // The leak checker cannot see what a living Lua state holds.
+        DestroyImmediate(sandbox.StartManagers()->GetComponent<LuaScriptManager>());
         Spawn<EmojiManager>();
         return Spawn<UICustomTextArea>(Spawn<Canvas>()->transform());
     }();

@@ -39,27 +39,24 @@ size_t EndOfRun(std::u16string_view text, size_t begin, size_t& nextDrawable) {
     return end;
 }
 
+/// The piece that begins at `at`, which is moved past it.
+ArabicTextPiece NewPiece(std::u16string_view text, size_t& at, size_t& nextDrawable) {
+    const size_t begin = at++;
+    if (IsArabic(text[begin])) {
+        while (at < text.size() && IsArabic(text[at])) ++at;
+        const std::u16string word = ShapeArabic(text.substr(begin, at - begin));
+        return {Kind::ArabicWord, word, static_cast<int>(word.size())};
+    }
+    if (IsSymbol(text[begin])) return {Kind::Symbol, {MirrorBracket(text[begin])}, text[begin] == u' ' ? 0 : 1};
+    at = EndOfRun(text, begin, nextDrawable);
+    const std::u16string run(text.substr(begin, at - begin));
+    return {Kind::NoneArabicSequence, run, static_cast<int>(std::ranges::count_if(run, IsDrawable))};
+}
+
 }  // namespace
 
 ArabicTextParser::ArabicTextParser(std::u16string_view rawText) {
-    size_t nextDrawable = 0;
-    for (size_t begin = 0, end; begin < rawText.size(); begin = end) {
-        const char16_t first = rawText[begin];
-        end = begin + 1;
-        if (IsArabic(first)) {
-            while (end < rawText.size() && IsArabic(rawText[end])) ++end;
-            std::u16string word = ShapeArabic(rawText.substr(begin, end - begin));
-            const int count = static_cast<int>(word.size());
-            _pieces.push_back({Kind::ArabicWord, std::move(word), count});
-        } else if (IsSymbol(first)) {
-            _pieces.push_back({Kind::Symbol, {MirrorBracket(first)}, first == u' ' ? 0 : 1});
-        } else {
-            end = EndOfRun(rawText, begin, nextDrawable);
-            const std::u16string_view run = rawText.substr(begin, end - begin);
-            _pieces.push_back({Kind::NoneArabicSequence, std::u16string(run),
-                               static_cast<int>(std::ranges::count_if(run, IsDrawable))});
-        }
-    }
+    for (size_t at = 0, nextDrawable = 0; at < rawText.size();) _pieces.push_back(NewPiece(rawText, at, nextDrawable));
 }
 
 std::u16string ArabicTextParser::MakeDisplayText() const {

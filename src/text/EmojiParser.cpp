@@ -23,8 +23,9 @@ bool IsFlagRegion(char32_t character) { return character >= 0x1F1E6 && character
 std::u16string EmojiParser::ToRichText(std::u16string_view text, int maxLength) {
     const size_t limit = maxLength > 0 ? maxLength : std::u16string::npos;
     std::u16string output;
+    output.reserve(std::min(text.size(), limit));
     for (EmojiParser parser(text); parser._offset < text.size() && output.size() < limit;) {
-        if (parser.TryReadNormalSequence() || parser.TryReadSymbolSequence() || parser.TryReadKeycapSequence()) {
+        if (parser.TryReadNormalSequence() || parser.TryReadSymbolSequence() || parser.TryReadSingleKeyCap()) {
             const std::u16string tag = parser.TakeTag();
             if (output.size() + tag.size() > limit) break;
             output += tag;
@@ -66,7 +67,7 @@ bool EmojiParser::TryReadSymbolSequence() {
     }
 }
 
-bool EmojiParser::TryReadKeycapSequence() {
+bool EmojiParser::TryReadSingleKeyCap() {
     const std::u16string_view units = _text.substr(_offset, 3);
     if (units.size() < 3 || units[1] != kVariationSelector || units[2] != kKeycap) return false;
     _list.assign(units.begin(), units.end());

@@ -17,13 +17,13 @@ private:
 
     bool TryReadNormalSequence();
     bool TryReadSymbolSequence();
-    bool TryReadKeycapSequence();
 
     bool TryReadSingleSurrogatePair();
     bool TryReadSingleSkinColor();
     bool TryReadSingleSymbol();
     bool TryReadSingleVariationSelector();
     bool TryReadSingleJoiner();
+    bool TryReadSingleKeyCap();
 
     /// 0 at the end.
     char32_t Peek() const;

@@ -25,13 +25,15 @@ inline std::vector<Match> Colors(std::u16string_view text) { return Find(text, u
 template <class Append>
 std::u16string Replace(std::u16string_view text, const std::vector<Match>& matches, Append append) {
     std::u16string output;
+    output.reserve(text.size());
     size_t done = 0;
     for (const Match& match : matches) {
         output += text.substr(done, match.begin - done);
         append(output, match);
         done = match.end;
     }
-    return output += text.substr(done);
+    output += text.substr(done);
+    return output;
 }
 
 std::u16string Remove(std::u16string_view text, const std::vector<Match>& matches);

@@ -54,6 +54,18 @@ std::string RemoveColorAndEmojis(std::u16string_view part) {
         Patterns::Replace(text, Patterns::Emojis(text), [](std::u16string& out, const Match&) { out += u'&'; }));
 }
 
+/// Leaves the shown text of each link, and notes where that lies.
+std::u16string PreProcessHrefs(std::u16string_view text, std::vector<HlinkEntity>& links) {
+    const std::vector<Match> matches = Patterns::Hrefs(text);
+    links.reserve(matches.size());
+    return Patterns::Replace(text, matches, [&](std::u16string& out, const Match& link) {
+        const int begin = static_cast<int>(out.size());
+        out += link.second;
+        links.push_back(
+            {begin, static_cast<int>(out.size()), RemoveColorAndEmojis(link.first), RemoveColorAndEmojis(link.second)});
+    });
+}
+
 EmojiInfo FindEmojiInfo(std::u16string_view key) {
     if (const Ref<EmojiManager> manager = EmojiManager::Instance()) return manager->FindEmojiInfo(Strings::ToUtf8(key));
     const Error error("RichText: emoji cannot be shown without an EmojiManager");
@@ -154,18 +166,26 @@ void RichText::OnDirty() {
 std::u16string RichText::ProcessRawText(std::u16string_view text) {
     // Until the text is complete, the quad indices hold places in it.
     std::vector<HlinkEntity> links;
-    const std::u16string linkless =
-        Patterns::Replace(text, Patterns::Hrefs(text), [&](std::u16string& out, const Match& link) {
-            const int begin = static_cast<int>(out.size());
-            out += link.second;
-            links.push_back({begin, static_cast<int>(out.size()), RemoveColorAndEmojis(link.first),
-                             RemoveColorAndEmojis(link.second)});
-        });
-
     std::vector<EmojiEntity> emojis;
-    std::vector<int> growth{0};  // of the text, up to each emoji tag and after the last
-    const std::vector<Match> tags = Patterns::Emojis(linkless);
-    const std::u16string drawText = Patterns::Replace(linkless, tags, [&](std::u16string& out, const Match& tag) {
+    std::u16string drawText = PreProcessEmojis(PreProcessHrefs(text, links), emojis, links);
+
+    const std::vector<int> quadsBefore = CountQuads(drawText);
+    const auto toQuad = [&](int& place) { place = quadsBefore[std::min<size_t>(place, drawText.size())]; };
+    for (EmojiEntity& emoji : emojis) toQuad(emoji.quadIndex);
+    for (HlinkEntity& link : links) {
+        toQuad(link.beginQuadIndex);
+        toQuad(link.endQuadIndex);
+    }
+    _emojiList = std::move(emojis);
+    _hlinkList = std::move(links);
+    return drawText;
+}
+
+std::u16string RichText::PreProcessEmojis(std::u16string_view text, std::vector<EmojiEntity>& emojis,
+                                          std::vector<HlinkEntity>& links) const {
+    std::vector<int> growth{0};  // of the text, up to each tag and after the last
+    const std::vector<Match> tags = Patterns::Emojis(text);
+    std::u16string replaced = Patterns::Replace(text, tags, [&](std::u16string& out, const Match& tag) {
         const EmojiInfo info = FindEmojiInfo(tag.first);
         emojis.push_back({static_cast<int>(out.size()), info});
         out += Strings::ToUtf16(fmt::format("<quad size={} width={}/>", GetEmojiShownSize(info),
@@ -173,19 +193,14 @@ std::u16string RichText::ProcessRawText(std::u16string_view text) {
         growth.push_back(static_cast<int>(out.size()) - static_cast<int>(tag.end));
     });
 
-    const std::vector<int> quadsBefore = CountQuads(drawText);
-    const auto quadAt = [&](int place) {
-        place += growth[std::ranges::upper_bound(tags, static_cast<size_t>(place), {}, &Match::end) - tags.begin()];
-        return quadsBefore[std::min<size_t>(place, drawText.size())];
-    };
-    for (EmojiEntity& emoji : emojis) emoji.quadIndex = quadsBefore[emoji.quadIndex];
+    size_t passed = 0;
     for (HlinkEntity& link : links) {
-        link.beginQuadIndex = quadAt(link.beginQuadIndex);
-        link.endQuadIndex = quadAt(link.endQuadIndex);
+        for (int* place : {&link.beginQuadIndex, &link.endQuadIndex}) {
+            while (passed < tags.size() && tags[passed].end <= static_cast<size_t>(*place)) ++passed;
+            *place += growth[passed];
+        }
     }
-    _emojiList = std::move(emojis);
-    _hlinkList = std::move(links);
-    return drawText;
+    return replaced;
 }
 
 int RichText::GetEmojiShownSize(const EmojiInfo& info) const {
@@ -243,21 +258,27 @@ void RichText::ModifyMeshOfHlinks(VertexList& mesh) {
         const int last = std::min(link.endQuadIndex, count);
         for (int begin = link.beginQuadIndex, end = begin; begin < last; begin = end) {
             while (end < last && places[end].line == places[begin].line) ++end;
-            AddUnderLineAndClickRect(link, mesh, begin, end, rightToLeft);
+            rightToLeft ? AddUnderLineAndClickRectForRTL(link, mesh, begin, end)
+                        : AddUnderLineAndClickRectForLTR(link, mesh, begin, end);
         }
     }
 }
 
-void RichText::AddUnderLineAndClickRect(HlinkEntity& link, VertexList& mesh, int begin, int end,
-                                        bool rightToLeft) const {
-    const std::span<const int> quads = std::span(_drawableQuads).subspan(begin, end - begin);
+void RichText::AddUnderLineAndClickRectForLTR(HlinkEntity& link, VertexList& mesh, int begin, int end) const {
     const QuadPlace &first = _drawableQuadIndexToLineInfo[begin], &last = _drawableQuadIndexToLineInfo[end - 1];
-    const Rect rect =
-        rightToLeft ? BoundsOf(mesh, quads)
-                    : Rect{first.left, first.baseline, last.right - first.left, BoundsOf(mesh, quads.first(1)).height};
-    link.rectList.push_back(rect);
+    const float height = BoundsOf(mesh, std::span(_drawableQuads).subspan(begin, 1)).height;
+    AddUnderLineAndClickRect(link, mesh, mesh.vertices[_drawableQuads[begin]],
+                             {first.left, first.baseline, last.right - first.left, height});
+}
 
-    UIVertex like = mesh.vertices[rightToLeft ? quads.back() + VERTEX_COUNT_PER_QUAD - 1 : quads.front()];
+void RichText::AddUnderLineAndClickRectForRTL(HlinkEntity& link, VertexList& mesh, int begin, int end) const {
+    const std::span<const int> quads = std::span(_drawableQuads).subspan(begin, end - begin);
+    AddUnderLineAndClickRect(link, mesh, mesh.vertices[quads.back() + VERTEX_COUNT_PER_QUAD - 1],
+                             BoundsOf(mesh, quads));
+}
+
+void RichText::AddUnderLineAndClickRect(HlinkEntity& link, VertexList& mesh, UIVertex like, Rect rect) const {
+    link.rectList.push_back(rect);
     like.uv0 = like.uv1 = kInvalidUV;
     AddBar(mesh, like, {rect.x, rect.y + _underlineOffset - _underlineWeight, rect.width, _underlineWeight});
 }

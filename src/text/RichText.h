@@ -86,13 +86,18 @@ private:
 
     /// Gives the text to draw, and fills the lists of emoji and links.
     std::u16string ProcessRawText(std::u16string_view text);
+    /// Leaves a placeholder for each emoji tag, notes where that lies, and moves the links along.
+    std::u16string PreProcessEmojis(std::u16string_view text, std::vector<EmojiEntity>& emojis,
+                                    std::vector<HlinkEntity>& links) const;
 
     void ModifyMeshOfEmojis(Morvex::VertexList& mesh) const;
     void ModifyMeshOfHlinks(Morvex::VertexList& mesh);
     void BuildDrawableQuadIndexToLineInfo();
     /// For the quads from `begin` up to `end`, which lie on one line.
-    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end,
-                                  bool rightToLeft) const;
+    void AddUnderLineAndClickRectForLTR(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
+    void AddUnderLineAndClickRectForRTL(HlinkEntity& link, Morvex::VertexList& mesh, int begin, int end) const;
+    void AddUnderLineAndClickRect(HlinkEntity& link, Morvex::VertexList& mesh, Morvex::UIVertex like,
+                                  Morvex::Rect rect) const;
     Morvex::Ref<Morvex::GameObject> parentObject() const;
 
     EmojiSizeMode _emojiSizeMode = EmojiSizeMode::SpriteSize;
