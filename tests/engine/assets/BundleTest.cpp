@@ -39,8 +39,8 @@ protected:
                                {"paint.ab/pictures/White.png", PngOf(4, 4, Colors::kWhite)},
                                {"paint.ab/Green.material.json",
                                 R"({"shader": "Tinted", "properties": {"_MainTex": "white", "_Color": "#00ff00"}})"},
-                               {"things.ab/Sign.json", R"({"components": {"MeshFilter": {"sharedMesh": "builtin:Quad"},
-                                    "MeshRenderer": {"sharedMaterials": ["paint:Green"]}}})"}});
+                               {"things.ab/Sign.json", R"({"components": {"MeshFilter": {"mesh": "builtin:Quad"},
+                                    "MeshRenderer": {"materials": ["paint:Green"]}}})"}});
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(Bundles, ARequestBringsWhatItNamesAndSurvivesItsBundle) {
 TEST_F(Bundles, ABadAssetNamesItsBundleFileAndField) {
     const std::tuple<std::string, std::string, std::string> kCases[] = {
         {"Field.json", R"({"components": {"Transform": {"colour": 1}}})", "colour"},
-        {"Kind.json", R"({"components": {"MeshFilter": {"sharedMesh": "builtin:White"}}})", "is no Mesh"},
+        {"Kind.json", R"({"components": {"MeshFilter": {"mesh": "builtin:White"}}})", "is no Mesh"},
         {"Loop.json", R"({"children": [{"template": "Loop"}]})", "refers to itself"},
         {"Cut.png", PngOf(64, 64, Colors::kRed).substr(0, 60), ""},
         {"Broken.shader", std::string(kShader) + " nonsense", "error"},
