@@ -21,7 +21,8 @@ int main() {
     const auto grass = Spawn<QmrGrasses>();
     grass->data = Create<QmrGrassesData>();
     grass->data->tree = QmrOcTree::Build(blades);
-    grass->grassPrefab = CreatePrimitive(PrimitiveType::Quad, Material::New("Morvex/Unlit"))->GetComponent<MeshRenderer>();
+    grass->grassPrefab =
+        CreatePrimitive(PrimitiveType::Quad, Material::New("Morvex/Unlit"))->GetComponent<MeshRenderer>();
     grass->grassPrefab->SetEnabled(false);
     grass->targetCamera = Spawn<Camera>();
     grass->targetCamera->transform()->SetPosition({0, 45, 0});

@@ -1,7 +1,7 @@
+#include "engine/base/Json.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/Physics.h"
-#include "engine/base/Json.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/ObjectStore.h"
 #include "render/ground/QmrGrasses.h"
@@ -153,7 +153,8 @@ TEST_F(Ground, SmoothingLowersTheTerrainsPeak) {
     tool->smoothAmount = 1;
     tool->Smooth();
     using testing::FloatEq;
-    EXPECT_THAT(terrain->terrainData->GetHeights(), ElementsAre(FloatEq(0.4f), FloatEq(0.096f), FloatEq(0.08f), FloatEq(0.1152f)));
+    EXPECT_THAT(terrain->terrainData->GetHeights(),
+                ElementsAre(FloatEq(0.4f), FloatEq(0.096f), FloatEq(0.08f), FloatEq(0.1152f)));
     EXPECT_FLOAT_EQ(terrain->bounds().max().y, 4);
 }
 

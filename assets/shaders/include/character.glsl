@@ -3,10 +3,10 @@
 #include "surface.glsl"
 #include "scene.glsl"
 #include "fade.glsl"
+#include "decals.glsl"
 #include "dissolve.glsl"
 
 @keywords _ROLE_SH _DISSOLVE
-@property _RoleDecalTexture texture black
 @property _RimColor color 1 1 1 0.15
 
 @pass
@@ -16,7 +16,6 @@ void main() {
     PassDissolve();
 }
 @fragment
-uniform sampler2D _RoleDecalTexture;
 uniform vec4 _RimColor;
 uniform vec4 g_actorAmbient, g_actorDirColor, g_actorSecondLightColor;
 uniform float g_actorDirIntensity, _RoleLightCtrl, _RoleSHSaturation;
@@ -36,8 +35,7 @@ void main() {
     if (InsideFront() < 0.0) discard;
 #endif
     vec4 albedo = Albedo();
-    vec3 paint = texture(_RoleDecalTexture, v_dissolve.xy).rgb;
-    albedo.rgb = albedo.rgb * (1.0 - max(paint.r, max(paint.g, paint.b))) + paint;
+    albedo.rgb = Painted(albedo.rgb, RolePaint(v_dissolve.xy));
 
     // The tints are all zero in a scene that publishes none.
     bool tinted = g_actorDirIntensity > 0.0;

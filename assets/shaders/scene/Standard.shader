@@ -1,5 +1,5 @@
 @shader Tavlo/Standard
-@keywords GLOBAL_DECAL_PAINTER _CUSTOM_SH
+@keywords _CUSTOM_SH
 @property _EmissionColor color 0 0 0 1
 @property _MetallicGlossMapPower vector 0 1 0 0
 
@@ -8,6 +8,7 @@
 #include "surface.glsl"
 #include "scene.glsl"
 #include "fade.glsl"
+#include "decals.glsl"
 
 @pass
 @vertex
@@ -15,8 +16,6 @@ void main() { PassSurface(); }
 @fragment
 uniform vec4 _EmissionColor, _MetallicGlossMapPower, g_weatherInfo;
 uniform vec4 _CustomSH_SHAr, _CustomSH_SHAg, _CustomSH_SHAb, _CustomSH_SHBr, _CustomSH_SHBg, _CustomSH_SHBb, _CustomSH_SHC;
-uniform sampler2D _GlobalDecalTex;
-uniform vec4 _GLOBAL_PAINTER_PARAMS;  // metallic, smoothness, exponent and strength of the paint's highlight
 
 vec3 Baked(vec3 normal) {
 #ifdef _CUSTOM_SH
@@ -33,12 +32,9 @@ void main() {
     vec3 glow = _EmissionColor.rgb * _MetallicGlossMapPower.y;
     albedo.rgb *= 1.0 - 0.4 * Saturate(g_weatherInfo.x * normal.y);
 #ifdef GLOBAL_DECAL_PAINTER
-    vec4 paint = texture(_GlobalDecalTex, Tile(v_uv1, morvex_LightmapST));
-    vec3 halfway = normalize(normalize(morvex_CameraPosition - v_position) + morvex_MainLightDirection);
-    float highlight = pow(max(dot(normal, halfway), 1e-4), _GLOBAL_PAINTER_PARAMS.z) * _GLOBAL_PAINTER_PARAMS.w;
-    albedo.rgb = mix(albedo.rgb, paint.rgb, paint.a);
-    glow += morvex_MainLightColor * mix(vec3(1.0), paint.rgb, _GLOBAL_PAINTER_PARAMS.x) * highlight *
-            _GLOBAL_PAINTER_PARAMS.y * paint.a;
+    vec4 paint = GroundPaint(Tile(v_uv1, morvex_LightmapST));
+    albedo.rgb = Painted(albedo.rgb, paint);
+    glow += morvex_MainLightColor * PaintHighlight(paint, v_position, normal, morvex_MainLightDirection);
 #endif
     vec3 color = albedo.rgb * SceneLight(Baked(normal), v_position, normal) + glow;
     o_color = vec4(SceneFog(color, v_position), Opacity(albedo.a));

@@ -57,7 +57,8 @@ local function AddControls(page, world)
     AddSwitch("Evening", T("Evening", "المساء"), T("Day", "النهار"), function()
         Flip("Day")
         local evening = Flip("Evening")
-        Morvex.Camera.main:GetComponent("GodRayPostEffect").enabled = evening
+        local _, lightShafts = unpack(Morvex.Camera.main:GetComponents(Morvex.Behaviour))
+        lightShafts.enabled = evening
         return evening
     end)
     AddSwitch("Paint", T("Paint the ground", "لوّن الأرض"), T("Stop painting", "أوقف التلوين"), function()
