@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "MediaTest.h"
+#include "core/ResourceFileDownloadManager.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "media/pictures/QRCodeImage.h"
@@ -96,6 +97,24 @@ TEST_F(AnimationThreadTest, AMissingOrCutFileIsLoggedAndKeepsWhatWasDecoded) {
     EXPECT_TRUE(AwaitLog(LogType::Error, "The GIF is damaged"));
     Step();
     EXPECT_EQ(RunLua("return image.texture.width"), "16");
+}
+
+TEST_F(AnimationThreadTest, WaitsForItsDownloadAndOutlivesTheDownloader) {
+    const std::string gif(AsText(File::ReadAllBytes(MakeAnimation(folder / "a.gif"))));
+    ScriptedServer server;
+    server.Answer("/2/a.gif", {{.body = gif}});
+    server.Answer("/2/stuck.gif", {{.body = gif, .fault = HttpReply::Fault::Stall}});
+    File::WriteAllText(RuntimeFile("config.ini"), "UseMicroClient = true\nPatchBaseUrl = " + server.Url());
+    File::WriteAllText(RuntimeFile("download/filelist.txt"),
+                       fmt::format("a.gif|new|2|{0}|1\nstuck.gif|new|2|{0}|1\n", gif.size()));
+    Start();
+    RunLua("Widget(Tavlo.GifImageRenderer).path = 'stuck.gif' Widget(Tavlo.GifImageRenderer).path = 'a.gif'");
+    EXPECT_TRUE(AwaitPixel(32, 56, Colors::kGreen));
+
+    DestroyImmediate(Tavlo::ResourceFileDownloadManager::Instance());
+    EXPECT_TRUE(StepUntil([] { return CountDecoderThreads() == 2; }));
+    Restart();
+    EXPECT_TRUE(StepUntil([] { return CountDecoderThreads() == 0; }));
 }
 
 TEST_F(PicturesTest, AGifImagePlaysFromItsUrl) {
