@@ -59,11 +59,11 @@ int main() {
         pictures.assign(kAnimations, picture);
         std::this_thread::sleep_for(kPause);  // so that these pixels too have left the processor's cache
         const double uploads = ThreadSecondsOf([&] {
-                             for (int i = 0; i < kAnimations; ++i) {
-                                 bare[i]->SetPicture(std::move(pictures[i]));
-                                 bare[i]->Bind();
-                             }
-                         });
+            for (int i = 0; i < kAnimations; ++i) {
+                bare[i]->SetPicture(std::move(pictures[i]));
+                bare[i]->Bind();
+            }
+        });
         ratios.push_back(ours / uploads);
         sandbox.Step();
     }
