@@ -43,6 +43,7 @@ void BindEngineWorld(const Modules& modules) {
         .Static("GetTotalReservedMemory", &Profiler::GetTotalReservedMemory)
         .Static("GetTotalAllocatedMemory", &Profiler::GetTotalAllocatedMemory)
         .Static("GetTotalUnusedReservedMemory", &Profiler::GetTotalUnusedReservedMemory)
+        .Static("GetMarkers", &Profiler::GetMarkers)
         .Static("GetHeapSize", &Profiler::GetHeapSize)
         .Static("GetUsedHeapSize", &Profiler::GetUsedHeapSize)
         .Static("GetAllocatedMemoryForGraphicsDriver", &Profiler::GetAllocatedMemoryForGraphicsDriver);

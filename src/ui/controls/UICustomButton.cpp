@@ -1,6 +1,7 @@
 #include "ui/controls/UICustomButton.h"
 
 #include "engine/base/Time.h"
+#include "engine/device/Profiler.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/scene/Fields.h"
 
@@ -20,13 +21,13 @@ void UICustomButton::OnPointerDown(PointerEventData& event) {
     _validPressDown = true;
     _longPressTriggered = false;
     _nextPulseTime = _longPressDelay;
-    onPressDown.Invoke();
+    OnPressDown();
 }
 
 void UICustomButton::OnPointerUp(PointerEventData& event) {
     Selectable::OnPointerUp(event);
-    if (std::exchange(_validPressDown, false) && _pressTime < _longPressDelay) onClick.Invoke();
-    onPressUp.Invoke();
+    if (std::exchange(_validPressDown, false) && _pressTime < _longPressDelay) OnClick();
+    OnPressUp();
 }
 
 void UICustomButton::OnPointerEnter(PointerEventData& event) {
@@ -64,14 +65,19 @@ void UICustomButton::OnDisable() {
     Selectable::OnDisable();
 }
 
+void UICustomButton::Fire(const Event<>& event, std::string_view marker) const {
+    Profiler::AddMarker(marker, name());
+    event.Invoke();
+}
+
 void UICustomButton::UpdateLongPress() {
-    if (_pressTime > _longPressDelay && !std::exchange(_longPressTriggered, true)) onLongPress.Invoke();
+    if (_pressTime > _longPressDelay && !std::exchange(_longPressTriggered, true)) OnLongPress();
 }
 
 void UICustomButton::UpdatePulse() {
     if (!_validPressDown || _pressTime < _nextPulseTime) return;
     _nextPulseTime += _pulseTimeSpace;
-    onPulse.Invoke();
+    OnPulse();
 }
 
 Ref<GameObject> UICustomButton::parentObject() const {

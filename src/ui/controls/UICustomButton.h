@@ -27,6 +27,13 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void OnPressDown() const { onPressDown.Invoke(); }
+    void OnClick() const { Fire(onClick, "CustomButton.OnClick"); }
+    void OnPressUp() const { Fire(onPressUp, "CustomButton.OnPressUp"); }
+    void OnLongPress() const { Fire(onLongPress, "CustomButton.OnLongPress"); }
+    void OnPulse() const { Fire(onPulse, "CustomButton.onPulse"); }
+    void Fire(const Morvex::Event<>& event, std::string_view marker) const;
+
     void UpdateLongPress();
     void UpdatePulse();
     Morvex::Ref<Morvex::GameObject> parentObject() const;

@@ -1,13 +1,11 @@
 #include <sstream>
-#include <thread>
 
 #include "engine/base/File.h"
-#include "engine/base/Strings.h"
 #include "engine/graphics/Screen.h"
 #include "support/Deployment.h"
 #include "support/Gestures.h"
 #include "support/Pixels.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 namespace Testing {
 namespace {
@@ -77,16 +75,12 @@ TEST(ToolkitWindow, AUserClicksDragsAndTypesInTheRealWindow) {
     const TempFolder folder;
     Deployment::WritePackage(folder, "1.0.0", {{"lua64/main.lua", script}}, "Update = False");
 
-    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
-    server.WaitForText("\n");
-    while (server.output().empty() && server.IsRunning())
-        std::this_thread::yield();  // that line may have been a warning
-    const ProcessOptions display{.environment = {"DISPLAY=:" + std::string(Strings::Trim(server.output()))}};
+    const VirtualDisplay server;
+    const ProcessOptions display = server.options();
     Process host({ProgramPath("tavlo"), folder / "package", "--screen", "360x640", "--data", folder / "data"}, display);
     host.WaitForText("ready");
 
-    const std::string window(Strings::Trim(
-        OutputOf({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(host.id())}, display)));
+    const std::string window = server.WindowOf(host);
     const auto moveTo = [&](const std::string& name, std::vector<std::string> then) {
         const std::string output = "\n" + host.output();
         const Vector2 point = ParsePoint(output.substr(output.find("\n" + name + " ") + name.size() + 2));
@@ -110,8 +104,6 @@ TEST(ToolkitWindow, AUserClicksDragsAndTypesInTheRealWindow) {
 
     host.Signal(SIGTERM);
     EXPECT_EQ(host.Wait(), 0);
-    server.Signal(SIGTERM);  // so that it removes its socket
-    server.Wait();
 }
 
 }  // namespace

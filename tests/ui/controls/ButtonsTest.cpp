@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/ScrollRect.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/device/Profiler.h"
 #include "loading/AsyncImage.h"
 #include "support/CanvasFixture.h"
 #include "support/Content.h"
@@ -41,6 +42,7 @@ TEST_F(Buttons, APressIsAClickALongPressWithPulsesOrADragOfTheViewBehind) {
     Step();
     Hold({50, 50}, 18);
     EXPECT_EQ(TakeHeard(), "PressDown Click PressUp ");
+    EXPECT_THAT(Profiler::GetMarkers(), ElementsAre(HasSubstr("CustomButton.OnClick B"), HasSubstr("OnPressUp")));
     Hold({50, 50}, 60);
     EXPECT_THAT(TakeHeard(), testing::AnyOf("PressDown LongPress Pulse Pulse Pulse PressUp ",
                                             "PressDown Pulse LongPress Pulse Pulse PressUp "));

@@ -62,7 +62,7 @@ void Dropdown::Show() {
     const Ref<Canvas> canvas = Canvas::Above(*transform());
     if (_list || !canvas || !IsActive() || !IsInteractable()) return;
     const auto item = _template ? _template->GetComponentInChildren<Toggle>(true) : nullptr;
-    if (!item || item->transform() == _template) {
+    if (!item || item->transform() == _template || !item->transform()->parent().As<RectTransform>()) {
         throw Error("The dropdown \"{}\" needs a template with a toggle below it", name());
     }
 
