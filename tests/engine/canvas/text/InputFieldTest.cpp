@@ -26,6 +26,9 @@ protected:
         user.Tap({100, 70});
     }
 
+    // Quitting ends the editing, which the listeners record.
+    ~InputFieldTest() override { Quit(); }
+
     /// On the screen, while nothing has scrolled.
     Vector2 CaretPoint(int position) {
         return label->transform()->TransformPoint({Caret::RectAt(label->Generate(), position).center(), 0});
