@@ -19,6 +19,14 @@ std::string WithVariant(const std::string& abName, std::string_view variant) {
     return fmt::format("{}.{}", extension.empty() ? abName : Strings::ReplaceAll(abName, extension, ""), variant);
 }
 
+std::string MakeAbNameWithVariantForLangs(const std::string& abName) {
+    return WithVariant(abName, Utility::GetLangs());
+}
+
+std::string MakeAbNameWithDefaultVariant(const std::string& abName) {
+    return WithVariant(abName, AppConst::Get().DefaultAssetBundleExt);
+}
+
 }  // namespace
 
 void AssetBundleLoadManager::OnCreate() {
@@ -40,8 +48,8 @@ void AssetBundleLoadManager::LoadManifest() {
 }
 
 std::optional<std::string> AssetBundleLoadManager::RemapVariant(const std::string& abName) const {
-    for (const std::string& variant : {Utility::GetLangs(), AppConst::Get().DefaultAssetBundleExt}) {
-        if (std::string name = WithVariant(abName, variant); HasAssetBundle(name)) return name;
+    for (const std::string& name : {MakeAbNameWithVariantForLangs(abName), MakeAbNameWithDefaultVariant(abName)}) {
+        if (HasAssetBundle(name)) return name;
     }
     Log::Error("AssetBundleLoadManager:LoadAssetBundle Failed !!No Such AssetBundle!!abName = {0}", abName);
     return std::nullopt;

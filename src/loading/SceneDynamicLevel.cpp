@@ -100,11 +100,11 @@ void SceneDynamicNode::ApplyLightmaps() const {
 
 void SceneDynamicLevel::AddNode(std::unique_ptr<SceneDynamicNode> node) {
     _cullingManager->AddCullingProxy(*node);
-    _sceneNodeList.push_back(std::move(node));
+    sceneNodeList.push_back(std::move(node));
 }
 
 void SceneDynamicLevel::Clear() {
-    for (const auto& node : std::exchange(_sceneNodeList, {})) {
+    for (const auto& node : std::exchange(sceneNodeList, {})) {
         if (node->GetCullingIndex() >= 0) _cullingManager->RemoveCullingProxy(*node);
     }
 }

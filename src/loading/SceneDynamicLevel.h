@@ -91,7 +91,7 @@ public:
 
 private:
     std::shared_ptr<CullingManager> _cullingManager;
-    std::vector<std::unique_ptr<SceneDynamicNode>> _sceneNodeList;
+    std::vector<std::unique_ptr<SceneDynamicNode>> sceneNodeList;
 };
 
 }  // namespace Tavlo

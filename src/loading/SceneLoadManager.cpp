@@ -40,7 +40,7 @@ void SceneLoadManager::StartLoadScene(const std::string& sceneName) {
 
 Routine SceneLoadManager::CoLoadSceneAndLevels(std::string sceneName) {
     SetBackgroundLoadingPriority(ThreadPriority::High);
-    cullingManager()->Disable();
+    DisableCulling();
     co_await SetProgress(0);
     co_await NextFrame();
 
@@ -64,11 +64,14 @@ Routine SceneLoadManager::CoLoadSceneAndLevels(std::string sceneName) {
     SetBackgroundLoadingPriority(ThreadPriority::BelowNormal);
 }
 
-RoutineOf<bool> SceneLoadManager::CoReplaceScene(std::string sceneName) {
+Routine SceneLoadManager::UnloadLastScene() {
     _sceneName.reset();
     UnloadSceneAssetBundle();
     co_await SendLoadEvent(SceneLoadEvent::LastSceneUnloaded);
+}
 
+RoutineOf<bool> SceneLoadManager::CoReplaceScene(std::string sceneName) {
+    co_await UnloadLastScene();
     LoadEmptyScene(EMPTY_SCENE_NAME);
     co_await SetProgress(kEmptySceneProgress);
     co_await SendLoadEvent(SceneLoadEvent::EmptySceneLoaded);
@@ -108,7 +111,7 @@ RoutineOf<bool> SceneLoadManager::CoLoadScene(std::string sceneName) {
 Routine SceneLoadManager::CoLoadDynamicLevels() {
     if (_levelInfoList) {
         co_await NextFrame();
-        cullingManager()->Enable();
+        EnableCulling();
         bool loadsBegan = false;
         for (float waited = 0;; waited += Time::deltaTime()) {
             const bool loading = SceneDynamicNode::loadingCount() > 0;

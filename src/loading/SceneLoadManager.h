@@ -44,6 +44,7 @@ private:
     void OnDestroy() override;
 
     Morvex::Routine CoLoadSceneAndLevels(std::string sceneName);
+    Morvex::Routine UnloadLastScene();
     Morvex::RoutineOf<bool> CoReplaceScene(std::string sceneName);
     Morvex::RoutineOf<bool> CoLoadSceneAssetBundle(std::string sceneName);
     Morvex::RoutineOf<bool> CoLoadScene(std::string sceneName);
@@ -55,6 +56,8 @@ private:
     void CreateDynamicLevels();
     void OnCurLoadLevelChanged();
     void AddSingleLevel(const SceneDynamicLevelInfo& info);
+    void EnableCulling() { cullingManager()->Enable(); }
+    void DisableCulling() { cullingManager()->Disable(); }
     void UnloadSceneLevels();
     void UnloadSceneAssetBundle();
 

@@ -61,8 +61,13 @@ local function AddControls(page, world)
         lightShafts.enabled = evening
         return evening
     end)
-    AddSwitch("Paint", T("Paint the ground", "لوّن الأرض"), T("Stop painting", "أوقف التلوين"), function()
+    AddSwitch("Paint", T("Paint", "لوّن"), T("Stop", "توقّف"), function()
         return Flip("Brush")
+    end)
+    AddSwitch("Blur", T("Blur", "تمويه"), T("Sharpen", "توضيح"), function()
+        local blur = Morvex.Camera.main:GetComponent(Tavlo.SimpleBlur)
+        blur.enabled = not blur.enabled
+        return blur.enabled
     end)
 end
 

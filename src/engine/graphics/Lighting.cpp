@@ -54,7 +54,8 @@ Lighting::Features Lighting::Publish(const DrawCall& call, Vector3 eye, Property
     const bool mapped =
         renderer && renderer->lightmapIndex >= 0 && renderer->lightmapIndex < std::ssize(settings.lightmaps);
     values.SetTexture(kLightmap, mapped ? settings.lightmaps[renderer->lightmapIndex].lightmapColor : nullptr);
-    if (mapped) values.SetVector(kLightmapTiling, renderer->lightmapScaleOffset);
+    // Also without a light map, since paint is laid out by it.
+    values.SetVector(kLightmapTiling, renderer ? renderer->lightmapScaleOffset : Vector4());
     const bool probed = renderer && !mapped && !settings.lightProbes.isEmpty();
     values.SetVectorArray(
         kAmbient, probed ? settings.lightProbes.Interpolate(renderer->bounds().center) : settings.ambientProbe());

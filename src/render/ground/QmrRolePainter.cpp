@@ -49,17 +49,17 @@ void QmrRolePainter::OnDestroy() {
 }
 
 void QmrRolePainter::Paint(const BrushStroke& stroke) {
-    _flowData = {stroke, kRestamps};
+    flowData = {stroke, kRestamps};
     PaintToMesh(stroke);
 }
 
 void QmrRolePainter::OnUpdate() {
-    if (_flowData.count <= 0 || (_time += Time::deltaTime()) <= kStep) return;
+    if (flowData.count <= 0 || (_time += Time::deltaTime()) <= kStep) return;
     const int steps = Math::TruncateToInt(_time / kStep);
-    _flowData.count -= steps;
-    _flowData.origin.y -= kStep * steps;
+    flowData.count -= steps;
+    flowData.origin.y -= kStep * steps;
     _time -= kStep * steps;
-    PaintToMesh(_flowData);
+    PaintToMesh(flowData);
 }
 
 void QmrRolePainter::PaintToMesh(const BrushStroke& stroke) const {

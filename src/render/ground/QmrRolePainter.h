@@ -32,7 +32,7 @@ private:
     void PaintToMesh(const BrushStroke& stroke) const;
 
     std::vector<BrushSMRData> _skinnedMeshRenderers;
-    FlowData _flowData;
+    FlowData flowData;
     float _time = 0;
 };
 

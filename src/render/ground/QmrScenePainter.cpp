@@ -73,22 +73,22 @@ void QmrScenePainter::OnEnable() {
 void QmrScenePainter::OnDisable() { Shader::DisableKeyword(kKeyword); }
 
 void QmrScenePainter::OnDestroy() {
-    Destroy(_globalSceneTexture);
-    for (const Ref<RenderTexture>& heights : _globalDepthTexture) Destroy(heights);
+    Destroy(globalSceneTexture);
+    for (const Ref<RenderTexture>& heights : globalDepthTexture) Destroy(heights);
     Destroy(_ownMaterial);
 }
 
 const Ref<RenderTexture>& QmrScenePainter::GetGroupTexture() {
-    if (_globalSceneTexture) return _globalSceneTexture;
+    if (globalSceneTexture) return globalSceneTexture;
     constexpr auto kSmall = RenderTextureFormat::ARGB4444;
     const auto format = Gpu::SupportsRenderTextureFormat(kSmall) ? kSmall : RenderTextureFormat::Default;
-    _globalSceneTexture = Create<RenderTexture>(kDecalSize, kDecalSize, 0, format);
-    for (Ref<RenderTexture>& heights : _globalDepthTexture) {
+    globalSceneTexture = Create<RenderTexture>(kDecalSize, kDecalSize, 0, format);
+    for (Ref<RenderTexture>& heights : globalDepthTexture) {
         heights = Create<RenderTexture>(kHeightSize, kHeightSize, 0, format);
         heights->SetFilterMode(FilterMode::Point);
     }
-    Shader::globals().SetTexture("_GlobalDecalTex", _globalSceneTexture);
-    return _globalSceneTexture;
+    Shader::globals().SetTexture("_GlobalDecalTex", globalSceneTexture);
+    return globalSceneTexture;
 }
 
 void QmrScenePainter::UpdatePaintParams() const {
@@ -99,8 +99,8 @@ void QmrScenePainter::Paint(const BrushStroke& stroke, const MeshRenderer& rende
     const Ref<MeshFilter> filter = render.GetComponent<MeshFilter>();
     Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh) return;
-    _lastHit = Time::unscaledTime();
-    _flowing = true;
+    lastHit = Time::unscaledTime();
+    lastFlowState = true;
     UpdatePaintParams();
 
     if (!mat)
@@ -109,7 +109,7 @@ void QmrScenePainter::Paint(const BrushStroke& stroke, const MeshRenderer& rende
     mat->SetVector("_DecalScaleOffset", render.lightmapScaleOffset);
 
     const RenderStateScope scope;
-    for (const Ref<RenderTexture>& target : {GetGroupTexture(), _globalDepthTexture[0]}) {
+    for (const Ref<RenderTexture>& target : {GetGroupTexture(), globalDepthTexture[0]}) {
         RenderTexture::SetActive(target);
         for (int subMesh = 0; subMesh < mesh->subMeshCount(); ++subMesh) {
             Graphics::DrawNow({mesh, mat.get(), render.transform()->localToWorldMatrix(), subMesh, kStampPass});
@@ -119,31 +119,31 @@ void QmrScenePainter::Paint(const BrushStroke& stroke, const MeshRenderer& rende
 
 void QmrScenePainter::OnUpdate() {
     UpdatePaintParams();
-    if (!_flowing) return;
+    if (!lastFlowState) return;
 
     const RenderStateScope scope;
-    if (Time::unscaledTime() - _lastHit > kFlowDuration) {
-        _flowing = false;
-        RenderTexture::SetActive(_globalDepthTexture[0]);
+    if (Time::unscaledTime() - lastHit > kFlowDuration) {
+        lastFlowState = false;
+        RenderTexture::SetActive(globalDepthTexture[0]);
         Graphics::Clear(false, true);
-    } else if ((_updateTime += Time::deltaTime()) > kHalfFlowInterval) {
-        _updateTime = -kHalfFlowInterval;
+    } else if ((updateTime += Time::deltaTime()) > kHalfFlowInterval) {
+        updateTime = -kHalfFlowInterval;
         Flow();
     }
 }
 
 void QmrScenePainter::Flow() {
-    auto& [before, after] = _globalDepthTexture;
+    auto& [before, after] = globalDepthTexture;
     PropertySheet& globals = Shader::globals();
     globals.SetTexture("QmrDecalDepthTexture", depth);
     Graphics::Blit(before, after, mat, kFlowPass);
     globals.SetTexture("QmrDecalHeightTexture", after);
     globals.SetTexture("QmrDecalHeightTexture_before", before);
-    Graphics::Blit(before, _globalSceneTexture, mat, kSettlePass);
-    globals.SetTexture("_GlobalDecalTex", _globalSceneTexture);
+    Graphics::Blit(before, globalSceneTexture, mat, kSettlePass);
+    globals.SetTexture("_GlobalDecalTex", globalSceneTexture);
 
     if (image) image->SetTexture(after);
-    if (image2) image2->SetTexture(_globalSceneTexture);
+    if (image2) image2->SetTexture(globalSceneTexture);
     std::swap(before, after);
 }
 

@@ -52,12 +52,12 @@ private:
     void UpdatePaintParams() const;
     void Flow();
 
-    Morvex::Ref<Morvex::RenderTexture> _globalSceneTexture;
-    std::array<Morvex::Ref<Morvex::RenderTexture>, 2> _globalDepthTexture;  // the wet paint; the first is the newer
+    Morvex::Ref<Morvex::RenderTexture> globalSceneTexture;
+    std::array<Morvex::Ref<Morvex::RenderTexture>, 2> globalDepthTexture;  // the wet paint; the first is the newer
     Morvex::Ref<Morvex::Material> _ownMaterial;
-    bool _flowing = false;
-    float _lastHit = 0;  // unscaled time
-    float _updateTime = 0;
+    bool lastFlowState = false;
+    float lastHit = 0;  // unscaled time
+    float updateTime = 0;
 };
 
 }  // namespace Tavlo

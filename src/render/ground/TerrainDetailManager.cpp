@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Gpu.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Hierarchy.h"
@@ -54,26 +55,47 @@ void TerrainDetailManager::Flush() {
     for (TerrainDetailLayer& layer : _layers) layer.Flush();
 }
 
+void TerrainDetailManager::AddLayer(TerrainDetailLayer detailLayer) {
+    _layers.emplace_back(std::move(detailLayer)).Init(transform());
+}
+
+void TerrainDetailManager::OnCreate() {
+    if (Gpu::supportsInstancing()) return InitLayers();
+    Log::Error("Device Not Support GPU Instancing! The TerrainDetailManager will NOT work!");
+    SetEnabled(false);
+}
+
 void TerrainDetailManager::OnEnable() {
-    for (TerrainDetailLayer& layer : _layers) {
-        layer.Init(transform());
-        layer.Enable();
-    }
+    EnableLayers();
     StartRoutine(CoSetUpLighting());
 }
 
 void TerrainDetailManager::OnUpdate() {
-    for (TerrainDetailLayer& layer : _layers) {
-        layer.Update();
-        layer.Draw();
-    }
+    UpdateLayers();
+    DrawLayers();
 }
 
-void TerrainDetailManager::OnDisable() {
+void TerrainDetailManager::InitLayers() {
+    for (TerrainDetailLayer& layer : _layers) layer.Init(transform());
+}
+
+void TerrainDetailManager::EnableLayers() {
+    for (TerrainDetailLayer& layer : _layers) layer.Enable();
+}
+
+void TerrainDetailManager::UpdateLayers() {
+    for (TerrainDetailLayer& layer : _layers) layer.Update();
+}
+
+void TerrainDetailManager::DrawLayers() {
+    for (TerrainDetailLayer& layer : _layers) layer.Draw();
+}
+
+void TerrainDetailManager::DisableLayers() {
     for (TerrainDetailLayer& layer : _layers) layer.Disable();
 }
 
-void TerrainDetailManager::OnDestroy() {
+void TerrainDetailManager::DestroyLayers() {
     for (TerrainDetailLayer& layer : _layers) layer.Destroy();
 }
 

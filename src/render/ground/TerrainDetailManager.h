@@ -14,7 +14,7 @@ public:
     /// Valid until a layer is added.
     TerrainDetailLayer& GetLayerByIndex(int layerIndex) { return _layers.at(layerIndex); }
     /// It shows from the next time that the manager is enabled.
-    void AddLayer(TerrainDetailLayer detailLayer) { _layers.push_back(std::move(detailLayer)); }
+    void AddLayer(TerrainDetailLayer detailLayer);
     void Flush();
 
     /// The terrain's corner and size on the ground: x, z, width, length.
@@ -24,11 +24,18 @@ public:
     Morvex::Ref<Morvex::Transform> testCharacter;  // scenes store it; it has no effect
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { DisableLayers(); }
+    void OnDestroy() override { DestroyLayers(); }
 
+    void InitLayers();
+    void EnableLayers();
+    void UpdateLayers();
+    void DrawLayers();
+    void DisableLayers();
+    void DestroyLayers();
     Morvex::Routine CoSetUpLighting();
     void SetLayersMaterailsInfo();
 
