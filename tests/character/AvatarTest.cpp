@@ -257,6 +257,17 @@ TEST_F(MakeupTest, WhatItGivesBackIsNoLongerSampledAndWhatItMadeGoesWithIt) {
     EXPECT_EQ(materialCount(), before);
 }
 
+TEST_F(MakeupTest, TheCopyOfALiveAvatarOutlastsTheOriginal) {
+    renderer->gameObject()->SetActive(true);
+    makeup->SetPartTexture(Lip, Plain(Colors::kRed));
+    const auto copy = Instantiate(*renderer->gameObject());
+    Destroy(renderer->gameObject());
+    Step();
+    renderer = copy->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_TRUE(SameColor(FaceColor(), Colors::kRed));
+    EXPECT_EQ(copy->GetComponent<AvatarMakeupRoot>()->GetPartTexture(Face), skin);
+}
+
 TEST_F(MakeupTest, WithoutAFaceMaterialItReportsOnceAndDoesNothing) {
     renderer->sharedMaterials()[2]->SetName("hair");
     renderer->gameObject()->SetActive(true);

@@ -2,17 +2,20 @@
 
 #include "character/avatar/AvatarRoot.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/base/Error.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tavlo {
 
 using namespace Morvex;
 
+// For the copy of a live part, whose renderer still shows the original's own mesh.
+void AvatarBoneAdjustPart::Describe(Fields<AvatarBoneAdjustPart>& fields) { fields.Add("_originalMesh", &AvatarBoneAdjustPart::_originalMesh); }
+
 void AvatarBoneAdjustPart::OnCreate() {
     const AvatarPart& part = *GetComponent<AvatarPart>();
     _skinnedMeshRenderer = part._skinnedMeshRenderer;
-    _originalMesh = _skinnedMeshRenderer->sharedMesh();
+    if (!_originalMesh) _originalMesh = _skinnedMeshRenderer->sharedMesh();
     _bindPoses = _originalMesh->bindposes();
     _meshCopy = _originalMesh->Clone();
     _skinnedMeshRenderer->SetSharedMesh(_meshCopy);

@@ -15,6 +15,8 @@ namespace Tavlo {
 /// Beside an AvatarPart, reshapes it as the nearest sliders say, through the bind poses of a mesh copy that it owns.
 class AvatarBoneAdjustPart final : public Morvex::Behaviour, public IAvatarBoneAdjustPart {
 public:
+    static void Describe(Morvex::Fields<AvatarBoneAdjustPart>& fields);
+
     void OnBoneAdjusted(const std::string& boneName, const Morvex::Matrix4x4& bindPose) override;
     /// How often the mesh has been given new bind poses: at most once a frame.
     int uploadCount() const { return _uploadCount; }

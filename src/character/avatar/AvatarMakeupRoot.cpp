@@ -1,5 +1,7 @@
 #include "character/avatar/AvatarMakeupRoot.h"
 
+#include <algorithm>
+
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Graphics.h"
@@ -24,6 +26,9 @@ size_t IndexOf(AvatarMakeupPart part) { return static_cast<size_t>(part); }
 
 void AvatarMakeupRoot::Describe(Fields<AvatarMakeupRoot>& fields) {
     fields.Add("_skinnedMeshRenderer", &AvatarMakeupRoot::_skinnedMeshRenderer);
+    // For the copy of a live avatar, whose materials show the original's choices and its render target.
+    fields.Add("_defaultPartTextures", &AvatarMakeupRoot::_defaultPartTextures);
+    fields.Add("_partTextures", &AvatarMakeupRoot::_partTextures);
 }
 
 void AvatarMakeupRoot::PickMaterials() {
@@ -48,10 +53,13 @@ void AvatarMakeupRoot::PickMaterials() {
 
 void AvatarMakeupRoot::OnCreate() {
     PickMaterials();
+    const auto isSet = [](const Ref<Texture>& texture) { return texture != nullptr; };
+    if (std::ranges::none_of(_defaultPartTextures, isSet)) {
     _defaultPartTextures.fill(Texture2D::blackTexture());
     _defaultPartTextures[IndexOf(Body)] = _bodyMat->mainTexture();
     _defaultPartTextures[IndexOf(Eye)] = _eyeMat->mainTexture();
     _defaultPartTextures[IndexOf(Face)] = _faceMat->mainTexture();
+    }
     // What was chosen while the avatar was still inactive counts.
     Show(Body);
     Show(Eye);

@@ -11,7 +11,7 @@ using namespace Morvex;
 
 namespace {
 
-constexpr int32_t kRandomSeeds[] = {-1983341115, 2006169052,  -312246518,  -1400700864, 1179942233,  1612756226,
+constexpr int32_t randomSeeds[] = {-1983341115, 2006169052,  -312246518,  -1400700864, 1179942233,  1612756226,
                                     1662050593,  2078510795,  592940991,   -1396006771, 1418572454,  1300062883,
                                     -888992494,  -1689758208, -1267845346, -881766114,  -1346166178, -1169466495,
                                     -1891886607, -2118125718, -858787780,  1045984403,  1526186331,  -1181813860,
@@ -98,7 +98,7 @@ void UIEmojiRainContainer::OnEffectLoaded(const Ref<GameObject>& loaded) {
     effect = loaded->GetComponentInChildren<ParticleSystem>(true);
     if (!effect) return Log::Error("ParticleSystem is null, name:{}", loaded->name());
     effect->Stop();
-    effect->SetRandomSeed(kRandomSeeds[Service<EmojiRains>().randomSeedIndex++ % std::size(kRandomSeeds)]);
+    effect->SetRandomSeed(randomSeeds[Service<EmojiRains>().randomSeedIndex++ % std::size(randomSeeds)]);
     SetShapeScale(scale);
     effect->Play();
 }
