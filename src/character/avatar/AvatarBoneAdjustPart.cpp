@@ -10,7 +10,9 @@ namespace Tavlo {
 using namespace Morvex;
 
 // For the copy of a live part, whose renderer still shows the original's own mesh.
-void AvatarBoneAdjustPart::Describe(Fields<AvatarBoneAdjustPart>& fields) { fields.Add("_originalMesh", &AvatarBoneAdjustPart::_originalMesh); }
+void AvatarBoneAdjustPart::Describe(Fields<AvatarBoneAdjustPart>& fields) {
+    fields.Add("_originalMesh", &AvatarBoneAdjustPart::_originalMesh);
+}
 
 void AvatarBoneAdjustPart::OnCreate() {
     const AvatarPart& part = *GetComponent<AvatarPart>();

@@ -55,10 +55,10 @@ void AvatarMakeupRoot::OnCreate() {
     PickMaterials();
     const auto isSet = [](const Ref<Texture>& texture) { return texture != nullptr; };
     if (std::ranges::none_of(_defaultPartTextures, isSet)) {
-    _defaultPartTextures.fill(Texture2D::blackTexture());
-    _defaultPartTextures[IndexOf(Body)] = _bodyMat->mainTexture();
-    _defaultPartTextures[IndexOf(Eye)] = _eyeMat->mainTexture();
-    _defaultPartTextures[IndexOf(Face)] = _faceMat->mainTexture();
+        _defaultPartTextures.fill(Texture2D::blackTexture());
+        _defaultPartTextures[IndexOf(Body)] = _bodyMat->mainTexture();
+        _defaultPartTextures[IndexOf(Eye)] = _eyeMat->mainTexture();
+        _defaultPartTextures[IndexOf(Face)] = _faceMat->mainTexture();
     }
     // What was chosen while the avatar was still inactive counts.
     Show(Body);
