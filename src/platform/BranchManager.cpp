@@ -2,6 +2,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/GameObject.h"
@@ -117,7 +118,7 @@ void BranchManager::CallbackWithBranchUniversalObject(const Json& universalObjec
 }
 
 void BranchManager::ReportCloud(const Json& parameters) const {
-    const auto url = Reports::Endpoint("/cloud/branchReport");
+    const auto url = Application::SettingUrl("ReportOrigin", "/cloud/branchReport");
     if (!url) return;
 
     Json customData = Json::Object({{"mac", SystemInfoExtra::GetReportMac()},

@@ -8,8 +8,6 @@
 /// What the reports to our own server have in common.
 namespace Tavlo::Reports {
 
-/// The address of `path` at the build's ReportOrigin. None, with a line in the log, when that is not set.
-std::optional<std::string> Endpoint(std::string_view path);
 /// "android", "ios", "pc" or nothing.
 std::string GetPlatform();
 inline Morvex::Json TextOrNull(const std::optional<std::string>& text) { return text ? *text : Morvex::Json(); }

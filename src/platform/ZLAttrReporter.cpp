@@ -5,6 +5,7 @@
 #include "core/utility/Checksums.h"
 #include "core/utility/Paths.h"
 #include "engine/base/Application.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "net/MorvexHttpRequestManager.h"
@@ -55,7 +56,7 @@ void SetLDY(std::string ldy) { Service<FreeTexts>().s_ldy = std::move(ldy); }
 void SetAAID(std::string aaid) { Service<FreeTexts>().s_aaid = std::move(aaid); }
 
 void Post(ZLAttrReportAction action, const std::string& uid) {
-    const auto entry = Reports::Endpoint("/sdk/app");
+    const auto entry = Application::SettingUrl("ReportOrigin", "/sdk/app");
     if (!entry) return;
     const std::string json = ToJson(GetBodyParams(action, uid));
     const std::string url = fmt::format("{0}?sign={1}", *entry, GetSign(json));

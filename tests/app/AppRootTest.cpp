@@ -1,4 +1,5 @@
 #include "app/AppRoot.h"
+#include "core/VirtualFilePackage.h"
 #include "engine/scene/Frame.h"
 #include "support/EngineTest.h"
 
@@ -8,9 +9,10 @@ namespace {
 class Root : public EngineTest {
 protected:
     Ref<Tavlo::AppRoot> Start(std::string_view script) {
-        folder.Write(
-            "data/RuntimeFiles/lua64/main.lua",
-            fmt::format("app = Morvex.GameObject.FindWithTag('AppRoot'):GetComponent(Tavlo.AppRoot) {}", script));
+        const std::string main =
+            fmt::format("app = Morvex.GameObject.FindWithTag('AppRoot'):GetComponent(Tavlo.AppRoot) {}", script);
+        folder.Write("data/RuntimeFiles/lua.pak",
+                     AsText(Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(main)}})));
         const Ref<GameObject> object = GameObject::New();
         object->SetTag("AppRoot");
         return object->AddComponent<Tavlo::AppRoot>();

@@ -34,6 +34,7 @@ TEST_F(Analytics, AnEventKeepsItsOwnPropertiesAndGainsTheOthers) {
         TA.TrackFirstEvent("won", setter, "once")
         TA.UserAppend("badges", {"gold", 1}))");
     const std::string androidId = SystemInfoExtra::GetReportMac();
+    RunLua("Morvex.Preferences.DeleteAll()");  // the ids are not among what a script clears
 
     const auto records = RestartAndRead("analytics.jsonl");
     ASSERT_THAT(NamesOf(records), ElementsAre("won", "user_append"));
@@ -58,7 +59,11 @@ TEST_F(Analytics, HonoursTheTrackingStatus) {
     TAUtils::TrackEvent("held", {});
     EXPECT_THAT(RestartAndRead("analytics.jsonl"), IsEmpty());
 
+    Directory::Create(folder / "data/analytics.jsonl");
     TAUtils::Initialize();
+    TAUtils::EnableTrack(true);
+    EXPECT_EQ(TakeLogged(LogType::Exception, "analytics.jsonl"), 1);
+    Directory::Delete(folder / "data/analytics.jsonl");
     TAUtils::EnableTrack(true);
     TAUtils::TrackEvent("normal", {});
     EXPECT_THAT(NamesOf(RestartAndRead("analytics.jsonl")), ElementsAre("held", "normal"));

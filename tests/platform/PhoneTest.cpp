@@ -10,8 +10,8 @@ using namespace Tavlo;
 using Phone = PlatformTest;
 
 TEST_F(Phone, LanguagesHaveTheirCodes) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {"fi_FI.UTF-8", "fi"}, {"zh", "zh"}, {"zh_TW", "zh_Hant"}, {"nb_NO", "nn"}, {"xx", "en"}};
+    const std::pair<const char*, const char*> kCases[] = {{"fi_FI.UTF-8", "fi"},  {"zh", "zh"},    {"zh_TW", "zh_Hant"},
+                                                          {"zh-Hans", "zh_Hans"}, {"nb_NO", "nn"}, {"xx", "en"}};
     for (const auto& [locale, code] : kCases) {
         options.language = LanguageOfLocale(locale);
         Restart();
@@ -43,11 +43,14 @@ TEST_F(Phone, CrashReportsCarryTheVersionsAndTheDevice) {
     folder.Write("data/RuntimeFiles/config.ini", "Channel = store\nResourceVersion = 1.2.3\nAppVersion = 1.0.0");
     Spawn<Bugly>();
     RunLua("Tavlo.Bugly.SetUserId('42') Tavlo.Bugly.ReportException('Login', 'refused', '')");
-    for (int i = 0; i < 3; ++i) Log::Write(LogType::Exception, "every frame", "trace");
+    for (const double seconds : {1, 1, 60}) {
+        Step(1, seconds);
+        for (const char* message : {"every frame", "every frame too"}) Log::Write(LogType::Exception, message, "trace");
+    }
     TakeLogged(LogType::Exception, "every frame");
 
     const auto reports = RestartAndRead("crashes.jsonl");
-    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports.size(), 5u);
     EXPECT_EQ(
         Json::Array({reports[0]["name"], reports[0]["userId"], reports[0]["version"], reports[1]["stackTrace"]}).Dump(),
         R"(["Login","42","1.2.3@1.0.0","trace"])");

@@ -47,6 +47,11 @@ Json& Change() {
     return store.values;
 }
 
+/// Saving waits for the disk, which a value that is set again in every frame must not cause.
+void Set(std::string_view key, Json value) {
+    if (Get(key).kind() != value.kind() || Get(key) != value) Change().Set(key, std::move(value));
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int defaultValue) {
@@ -61,17 +66,24 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
     return Get(key).IsString() ? Get(key).AsString() : std::string(defaultValue);
 }
 
-void SetInt(std::string_view key, int value) { Change().Set(key, value); }
+void SetInt(std::string_view key, int value) { Set(key, value); }
 
 void SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) throw Error("The preference \"{}\" cannot hold {}", key, value);
-    Change().Set(key, value);
+    Set(key, value);
 }
 
-void SetString(std::string_view key, std::string_view value) { Change().Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 bool HasKey(std::string_view key) { return !Get(key).IsNull(); }
 void DeleteKey(std::string_view key) { Change().Remove(key); }
-void DeleteAll() { Change() = Json::Object(); }
+
+void DeleteAll() {
+    Json kept = Json::Object();
+    for (const auto& [key, value] : Change().members()) {
+        if (key.starts_with("system.")) kept.Set(key, value);
+    }
+    Change() = std::move(kept);
+}
 
 void Save() {
     if (Store* store = FindService<Store>()) store->Save();

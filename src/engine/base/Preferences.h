@@ -16,6 +16,7 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
+/// Spares the keys that begin with "system.": the device's id and the like, which are not the application's to forget.
 void DeleteAll();
 
 /// Saves now if anything has changed. A failure is logged, and the values stay in memory.

@@ -55,9 +55,10 @@ static_assert(std::size(kLanguages) == static_cast<size_t>(SystemLanguage::Unkno
 std::span<const LanguageNames> Languages() { return kLanguages; }
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
-    const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-    if (locale.starts_with("zh_")) {
-        const bool simplified = locale.starts_with("zh_CN") || locale.starts_with("zh_SG");
+    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+    if (locale.starts_with("zh_") || locale.starts_with("zh-")) {
+        const std::string_view variant = locale.substr(3);
+        const bool simplified = variant.starts_with("CN") || variant.starts_with("SG") || variant.starts_with("Hans");
         return simplified ? SystemLanguage::ChineseSimplified : SystemLanguage::ChineseTraditional;
     }
     if (code == "no" || code == "nb") return SystemLanguage::Norwegian;

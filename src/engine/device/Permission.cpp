@@ -6,7 +6,7 @@
 namespace Morvex::Permission {
 namespace {
 
-std::string KeyOf(std::string_view permission) { return fmt::format("Morvex.permission.{}", permission); }
+std::string KeyOf(std::string_view permission) { return fmt::format("system.permission.{}", permission); }
 
 }  // namespace
 

@@ -59,7 +59,7 @@ std::string deviceName() { return Kernel().nodename; }
 DeviceType deviceType() { return Application::isMobilePlatform() ? DeviceType::Handheld : DeviceType::Desktop; }
 
 std::string deviceUniqueIdentifier() {
-    constexpr std::string_view kKey = "Morvex.deviceUniqueIdentifier";
+    constexpr std::string_view kKey = "system.deviceUniqueIdentifier";
     if (!Preferences::HasKey(kKey)) Preferences::SetString(kKey, Strings::ToHex(Random::SecureBytes(16)));
     return Preferences::GetString(kKey);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Routine.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
@@ -23,11 +24,10 @@ void Execute(RoutineState& state, Function&& function) {
 }  // namespace
 
 void Detail::RoutinePromiseBase::unhandled_exception() {
-    if (caller && !state->stopped) {
-        failure = std::current_exception();
-    } else {
-        Guarded([] { throw; });
-    }
+    failure = std::current_exception();
+    // An error that Lua raises outside a protected call unwinds like an exception, but is none that C++ can hold.
+    if (!failure) failure = std::make_exception_ptr(Error("A script failed while a routine was calling it"));
+    if (!caller || state->stopped) Guarded([this] { std::rethrow_exception(failure); });
 }
 
 bool RoutineHandle::IsRunning() const {

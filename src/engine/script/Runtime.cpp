@@ -138,6 +138,13 @@ void Seal(lua_State* L, const ClassInfo& info) {
 Runtime::Runtime() : main(luaL_newstate()) {
     lua_State* L = main;
     if (!L) throw Error("There is not enough memory for a Lua state");
+    // Pushing a callback's arguments may run a script's finalizer outside any protected call. Lua would exit if it
+    // raises.
+    lua_atpanic(L, [](lua_State* L) -> int {
+        const std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the script failed";
+        lua_pop(L, 1);
+        throw Error("{}", message);
+    });
     luaL_openlibs(L);
     lua_pushlightuserdata(L, this);
     lua_rawseti(L, LUA_REGISTRYINDEX, kRuntimeKey);

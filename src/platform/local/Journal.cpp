@@ -12,9 +12,10 @@ Journal::Journal(std::string_view fileName) : _path(Path::Combine(Application::p
 
 Journal::~Journal() { Flush(); }
 
-void Journal::AppendLines(std::string_view lines) {
+void Journal::Append(const Json& record) {
+    const std::string line = record.Dump() + '\n';
     const std::lock_guard lock(_queueMutex);
-    _queued += lines;
+    _queued += line;
     if (!_writer.joinable()) _writer = std::jthread([this](std::stop_token stop) { Write(stop); });
     _wake.notify_one();
 }

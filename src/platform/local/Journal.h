@@ -17,8 +17,7 @@ public:
     ~Journal();
 
     /// Safe on any thread.
-    void Append(const Morvex::Json& record) { AppendLines(record.Dump() + '\n'); }
-    void AppendLines(std::string_view lines);
+    void Append(const Morvex::Json& record);
     /// Returns when all that was appended is in the file.
     void Flush();
 

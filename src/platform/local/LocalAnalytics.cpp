@@ -4,7 +4,6 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/File.h"
-#include "engine/base/LogListeners.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Service.h"
 #include "engine/base/Time.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/SystemInfoExtra.h"
 #include "platform/local/CalibratedClock.h"
+#include "platform/local/ExceptionWatch.h"
 #include "platform/local/Journal.h"
 #include "platform/services/AnalyticsService.h"
 
@@ -28,7 +28,7 @@ constexpr const char* kActionNames[] = {"track",       "track_first",   "track_u
                                         "user_append", "user_delete"};
 
 std::string StoredKey(std::string_view what, std::string_view appId = "") {
-    return fmt::format("analytics.{}.{}", appId, what);
+    return fmt::format("system.analytics.{}.{}", appId, what);
 }
 
 void Merge(Json& properties, const Json& more) {
@@ -63,10 +63,9 @@ public:
         _watcher = GameObject::New("Analytics")->AddComponent<ForegroundWatcher>();
         _watcher->onChange = [this](bool inFront) { OnForegroundChanged(inFront); };
         DontDestroyOnLoad(_watcher->gameObject());
-        _exceptions =
-            Log::messageReceived().Subscribe([this](std::string_view message, std::string_view, LogType type) {
-                if (type == LogType::Exception) OnException(message);
-            });
+        _exceptions = WatchExceptions([this](std::string_view message, std::string_view) {
+            SendAutomatic(AutoTrackEvents::AppCrash, "app_crash", Json::Object({{"#reason", message}}));
+        });
 
         if (!Preferences::HasKey(StoredKey("installed"))) SendAutomatic(AutoTrackEvents::AppInstall, "app_install");
         Preferences::SetInt(StoredKey("installed"), 1);
@@ -158,12 +157,6 @@ private:
         if (inFront) TimeEvent("app_end");
     }
 
-    void OnException(std::string_view message) {
-        // A script that fails in every frame is one crash.
-        if (std::exchange(_lastException, message) == message) return;
-        SendAutomatic(AutoTrackEvents::AppCrash, "app_crash", Json::Object({{"#reason", message}}));
-    }
-
     void ForgetUser() {
         Preferences::DeleteKey(StoredKey("distinctId"));
         Preferences::DeleteKey(StoredKey("accountId"));
@@ -177,8 +170,9 @@ private:
         _held.Flush();
         if (!File::Exists(_held.path())) return;
         Guarded([this] {
-            _sent.AppendLines(File::ReadAllText(_held.path()));
+            // Not through the journal, which keeps a failure to itself: these must stay held if they cannot be written.
             _sent.Flush();
+            File::AppendText(_sent.path(), File::ReadAllText(_held.path()));
             File::Delete(_held.path());
         });
     }
@@ -195,7 +189,6 @@ private:
     Json _autoProperties;
     Ref<ForegroundWatcher> _watcher;
     Subscription _exceptions;
-    std::string _lastException;
 
     bool _started = false;
     bool _inFront = false;

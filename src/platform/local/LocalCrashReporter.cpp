@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/base/LogListeners.h"
 #include "engine/base/Service.h"
 #include "platform/DateTime.h"
+#include "platform/local/ExceptionWatch.h"
 #include "platform/local/Journal.h"
 #include "platform/services/CrashService.h"
 
@@ -22,12 +22,8 @@ public:
 
     void Start(Configuration configuration) override {
         _configuration = std::move(configuration);
-        _exceptions =
-            Log::messageReceived().Subscribe([this](std::string_view message, std::string_view trace, LogType type) {
-                // A script that fails in every frame would fill the disk with one report.
-                if (type == LogType::Exception && std::exchange(_lastException, message) != message)
-                    ReportException("Exception", message, trace);
-            });
+        _exceptions = WatchExceptions(
+            [this](std::string_view message, std::string_view trace) { ReportException("Exception", message, trace); });
         if (!_earlierHandler)
             _earlierHandler = std::set_terminate([] { FindService<LocalCrashReporter>()->ReportTermination(); });
     }
@@ -70,7 +66,6 @@ private:
     Configuration _configuration;
     std::string _userId;
     Json _log = Json::Array();
-    std::string _lastException;
     Subscription _exceptions;
     std::terminate_handler _earlierHandler = nullptr;
 };

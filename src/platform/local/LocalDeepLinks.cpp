@@ -15,8 +15,8 @@ using namespace Morvex;
 
 namespace {
 
-constexpr std::string_view kFirstLinkKey = "deepLinks.first";
-constexpr std::string_view kLatestLinkKey = "deepLinks.latest";
+constexpr std::string_view kFirstLinkKey = "system.deepLinks.first";
+constexpr std::string_view kLatestLinkKey = "system.deepLinks.latest";
 
 Json QueryOf(std::string_view url) {
     url = url.substr(0, url.find('#'));

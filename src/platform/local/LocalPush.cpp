@@ -16,7 +16,7 @@ using namespace Morvex;
 
 namespace {
 
-constexpr std::string_view kTokenKey = "push.token";
+constexpr std::string_view kTokenKey = "system.push.token";
 
 /// {"from": "...", "opened": true, "data": {"key": "value"}}
 std::optional<PushMessage> ParseMessage(std::string_view text) {

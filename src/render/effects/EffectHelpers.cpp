@@ -24,16 +24,22 @@ void EffectDelayToPlay::OnEnable() {
 }
 
 void EffectDelayToPlay::OnUpdate() {
-    if (!_waitingSince) return;
-    const bool due = Time::time() > *_waitingSince + delayTime;
-    for (const Ref<ParticleSystem>& particles : _particles) {
-        // One that was enabled after this component has started by itself meanwhile.
-        if (particles) due ? particles->Play() : particles->Stop();
-    }
-    if (!due) return;
+    if (!_waitingSince || Time::time() <= *_waitingSince + delayTime) return;
     _waitingSince.reset();
+    for (const Ref<ParticleSystem>& particles : _particles) {
+        if (particles) particles->Play();
+    }
     for (const Ref<MatCurveController>& controller : _controllers) {
         if (controller) controller->SetEnabled(true);
+    }
+}
+
+// A system that was enabled after this component has started by itself. It is stopped this late in the frame because
+// an effect that a loader makes gets no OnUpdate before its first particles would be emitted.
+void EffectDelayToPlay::OnLateUpdate() {
+    if (!_waitingSince) return;
+    for (const Ref<ParticleSystem>& particles : _particles) {
+        if (particles) particles->Stop();
     }
 }
 

@@ -24,6 +24,7 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     std::optional<float> _waitingSince;
     std::vector<Morvex::Ref<Morvex::ParticleSystem>> _particles;

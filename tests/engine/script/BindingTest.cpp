@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/script/LuaState.h"
 #include "engine/script/Module.h"
 #include "support/EngineTest.h"
@@ -117,6 +119,28 @@ TEST_F(Binding, AnErrorKeepsItsInnermostStackTrace) {
         EXPECT_STREQ(error.what(), "test:1: bad");
         EXPECT_THAT(error.stackTrace(), HasSubstr("deep"));
     }
+}
+
+TEST_F(Binding, AFinalizerThatRaisesWhileArgumentsArePushedIsAnOrdinaryError) {
+    const LuaValue length = _state.DoString(R"(
+        getmetatable(newproxy(true)).__gc = function() error("from the finalizer") end
+        return string.len)",
+                                            "test");
+    std::string error;
+    // On a stack of its own, since the test runner would catch what ends the real program.
+    std::thread([&] {
+        error = ErrorOf([&] {
+            for (int size = 0; size < 2000; ++size) Lua::Call(length, std::string(10'000 + size, 'x'));
+        });
+    }).join();
+    EXPECT_THAT(error, HasSubstr("from the finalizer"));
+    EXPECT_EQ(Eval("collectgarbage() return dog.name"), "animal");
+}
+
+TEST_F(Binding, ACallbackMayBeReachedFromACoroutine) {
+    Eval("dog.onCount = function(n) return n > 0 and coroutine.wrap(dog.Count)(dog, n - 1) + 1 or 0 end");
+    EXPECT_EQ(Eval("local sum = 0 for _ = 1, 500 do sum = sum + dog:Count(5) end return sum"), "2500");
+    EXPECT_THAT(ErrorOf([&] { Eval("dog:Count(100000)"); }), HasSubstr("too deeply"));
 }
 
 using EngineObjects = EngineTest;

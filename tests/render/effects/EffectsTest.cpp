@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "engine/base/Service.h"
 #include "engine/graphics/Light.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rig/VirtualCamera.h"
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 #include "render/effects/DidadScenePosEffect.h"
 #include "render/effects/EffectLod.h"
@@ -122,6 +124,40 @@ TEST_F(Effects, CurvesWriteTheRenderersOwnMaterialAfterTheDelay) {
     EXPECT_GT(root->GetComponent<ParticleSystem>()->particleCount(), 0);
     EXPECT_THAT(ErrorOf([&] { PlaceQuad(R"("EffectMatCurveController": {"curveDatas": [{"effectProperty": 10}]})"); }),
                 HasSubstr("effectProperty"));
+}
+
+TEST_F(Effects, ADelayedEffectMadeDuringAFrameHoldsBackItsFirstBurst) {
+    struct Loader final : Behaviour {
+        void OnUpdate() override { std::exchange(load, nullptr)(); }
+        Callback<void()> load;
+    };
+    Ref<Transform> effect;
+    Spawn<Loader>()->load = [&] {
+        effect = Place(R"({"components": {"EffectDelayToPlay": {"delayTime": 0.25},
+                                          "ParticleSystem": {"rateOverTime": 0, "bursts": [{"count": 7}]}}})");
+    };
+    Step(2, 0.1);
+    EXPECT_EQ(effect->GetComponent<ParticleSystem>()->particleCount(), 0);
+    Step(3, 0.1);
+    EXPECT_EQ(effect->GetComponent<ParticleSystem>()->particleCount(), 7);
+}
+
+TEST_F(Effects, SwitchingOnAndOffLeavesNothingBehind) {
+    const auto countAfter = [this](int switches) {
+        const Ref<GameObject> effect = PlaceQuad(R"("FX_PropertyAnimSimu": {}, "EffectMatCurveController": {},
+            "MatCurveController": {}, "EffectDelayToPlay": {}, "ParticleSystem": {}, "TrailRenderer": {},
+            "TrailRendererPartner": {}, "MeshSortingOrder": {}, "RendererSortLayerViewer": {}, "FPSCheck": {})")
+                                           ->gameObject();
+        for (int i = 0; i < switches; ++i) {
+            Step();
+            effect->SetActive(i % 2);
+        }
+        Destroy(effect);
+        Step(2);
+        return Service<ObjectStore>().count();
+    };
+    const size_t withSharedAssets = countAfter(2);
+    EXPECT_EQ(countAfter(200), withSharedAssets);
 }
 
 TEST_F(Effects, DetailObjectsFollowTheLevel) {
