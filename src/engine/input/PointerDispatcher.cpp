@@ -31,7 +31,9 @@ void PointerDispatcher::Dispatch() {
     if (!enabled) return CancelAll();
     const InputState& input = Service<InputState>();
     // A lifted finger is kept through its last frame, for those who ask what it was over.
-    std::erase_if(_pointers, [](const auto& entry) { return entry.first >= 0 && !entry.second.pressed; });
+    std::erase_if(_pointers, [](const auto& entry) {
+        return entry.first >= 0 && !entry.second.pressed && entry.second.hovered.empty();
+    });
 
     DispatchToSelected();
     DispatchTouches();

@@ -29,9 +29,12 @@ Sequence::Ptr Sequence::AppendCallback(Callback<void()> callback) {
 
 void Sequence::Apply(float progress) {
     const double time = progress >= 1 ? Math::kInfinity : progress * duration();
+    const bool restarts = std::exchange(_atEnd, progress >= 1) && !_atEnd && _loopType == LoopType::Restart;
     // By index, since callbacks may add tweens or end the sequence. What is undone is undone last to first.
     for (size_t i = _entries.size(); i-- > 0 && i < _entries.size();) {
         const auto [start, tween] = _entries[i];
+        // Time never gets back before a callback at the very start, yet each loop has to call it.
+        if (restarts && tween->totalTime() == 0) tween->_begun = false;
         if (!tween->_begun || time - start >= tween->_time) continue;
         if (tween->totalTime() > 0) tween->Seek(std::max(time - start, 0.0));
         tween->_begun = time >= start;

@@ -32,6 +32,7 @@ private:
     void Release() override;
 
     std::vector<Entry> _entries;
+    bool _atEnd = false;
 };
 
 }  // namespace Morvex

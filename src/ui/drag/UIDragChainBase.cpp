@@ -101,8 +101,10 @@ bool UIDragChainBase::ProcessDragEvent(const PointerEventData& eventData) {
 }
 
 void UIDragChainBase::ProcessEndDragEvent(const PointerEventData& eventData) {
-    _dragingParent = false;
-    if (const auto parent = std::exchange(_begunParent, nullptr)) parent->ProcessEndDragEvent(eventData);
+    // For an ancestor that has given the gesture back, the finger is at rest: the flick is not meant for it.
+    PointerEventData forParent = eventData;
+    if (!std::exchange(_dragingParent, false)) forParent.delta = {};
+    if (const auto parent = std::exchange(_begunParent, nullptr)) parent->ProcessEndDragEvent(forParent);
     if (!std::exchange(_dragingSelf, false)) return;
     Guarded([&] { EndDragSelf(eventData); });
     Guarded([&] { onEndDragSelf(this); });

@@ -147,6 +147,11 @@ void UIFixedBannerScrollList::Describe(Fields<UIFixedBannerScrollList>& fields) 
     fields.Add("_cellSize", &UIFixedBannerScrollList::_cellSize);
 }
 
+void UIPagedBannerScrollList::OnRectTransformDimensionsChange() {
+    _scrollDirty = true;
+    if (Change(_pageSize, containerSize())) _contentDirty = true;
+}
+
 float UIPagedBannerScrollList::preferredHeight() const {
     const Ref<RectTransform> page = GetItemTransform(curFocusItemIndex());
     const Ref<ILayoutElement> element = page ? page->GetComponent<ILayoutElement>() : nullptr;

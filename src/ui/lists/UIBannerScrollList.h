@@ -89,7 +89,9 @@ public:
 private:
     int CalcVisibleBeginIndex() const override { return 0; }
     int CalcVisibleEndIndex() const override { return _itemNum; }
-    void OnRectTransformDimensionsChange() override { _contentDirty = _scrollDirty = true; }
+    void OnRectTransformDimensionsChange() override;
+
+    Morvex::Vector2 _pageSize;  // at which the pages were made
 };
 
 /// The names under which the scripts use the two.

@@ -53,9 +53,14 @@ void UIFlexibleScrollList::OnRectTransformDimensionsChange() {
     if (FollowsEndFrom(_curScrollPosition - growth[axis()])) _scrollToEndDirty = true;
 }
 
+bool UIFlexibleScrollList::IsInRangeDragValid(const PointerEventData& eventData) {
+    // The view can rest exactly on an end of the window, which is no end of the list.
+    return HasMoreToward(PointerEventDataToDeltaScrollPosition(eventData)) ||
+           UIScrollableList::IsInRangeDragValid(eventData);
+}
+
 double UIFlexibleScrollList::ValidateScrollPosition(double scrollPosition) const {
-    const bool moreThere = scrollPosition < 0 ? _visibleBeginIndex > 0 : _visibleEndIndex < _itemNum;
-    if (movementType() == MovementType::Clamped && moreThere) return scrollPosition;
+    if (movementType() == MovementType::Clamped && HasMoreToward(scrollPosition)) return scrollPosition;
     return UIScrollableList::ValidateScrollPosition(scrollPosition);
 }
 

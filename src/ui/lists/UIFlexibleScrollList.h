@@ -37,8 +37,8 @@ public:
     float preferredHeight() const override { return PreferredSize(1); }
 
 private:
-    void OnEnable() override { OnRectTransformDimensionsChange(); }
     void OnRectTransformDimensionsChange() override;
+    bool IsInRangeDragValid(const Morvex::PointerEventData& eventData) override;
     double ValidateScrollPosition(double scrollPosition) const override;
     void UpdateContentDirty() override;
     void InitItemSize(ListItem& item) override;

@@ -21,7 +21,6 @@ public:
     void SetLayoutVertical() override;
 
 private:
-    void OnEnable() override { UpdateContentDirty(); }
     void OnTransformChildrenChanged() override { UpdateContentDirty(); }
     void OnRectTransformDimensionsChange() override { UpdateContentDirty(); }
     void UpdateContentDirty() override;

@@ -124,6 +124,8 @@ protected:
     bool _scrollDirty = false;
 
 private:
+    /// It hears of no new size while it is hidden.
+    void OnEnable() override { OnRectTransformDimensionsChange(); }
     void OnUpdate() override;
     void OnLateUpdate() override;
 

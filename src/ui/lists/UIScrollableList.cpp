@@ -57,8 +57,8 @@ float UIScrollableList::GetItemOffsetInScrollContent(int index) const {
 }
 
 double UIScrollableList::GetElasticedDeltaScrollPosition(double deltaScrollPosition) const {
-    const bool endIsShown = deltaScrollPosition < 0 ? _visibleBeginIndex <= 0 : _visibleEndIndex >= _itemNum;
-    return endIsShown ? UIScrollableBase::GetElasticedDeltaScrollPosition(deltaScrollPosition) : deltaScrollPosition;
+    if (HasMoreToward(deltaScrollPosition)) return deltaScrollPosition;
+    return UIScrollableBase::GetElasticedDeltaScrollPosition(deltaScrollPosition);
 }
 
 std::string_view UIScrollableList::FindFault() const { return _itemTemplate ? "" : "it has no item template"; }

@@ -66,6 +66,10 @@ protected:
     void UpdateScrollDirty() override;
     double GetElasticedDeltaScrollPosition(double deltaScrollPosition) const override;
 
+    /// Whether the window lacks items on the side that a negative or a positive `direction` points to.
+    bool HasMoreToward(double direction) const {
+        return direction < 0 ? _visibleBeginIndex > 0 : _visibleEndIndex < _itemNum;
+    }
     /// Adds an item to the ring and has it filled. Null when the ring is full or the callback destroyed the list.
     ListItem* ShowItem(int index, Side side);
     void HideItem(Side side);

@@ -86,6 +86,14 @@ TEST_F(EventSystemTest, APressClicksUnlessItLeavesDragsOrIsCancelled) {
     user.MoveBy({5, 0});
     user.Up();
     EXPECT_EQ(Take(), "down begin up drag end ");
+
+    // A finger that came down while it was off only hovers.
+    view->On(EventTriggerType::PointerEnter).AddListener([&](const PointerEventData&) { log += "enter "; });
+    user.Down({50, 50});
+    EventSystem::SetEnabled(true);
+    user.MoveBy({20, 0}, 3);
+    user.Up();
+    EXPECT_EQ(Take(), "enter ");
 }
 
 TEST_F(EventSystemTest, TheMouseHoversAndScrollsOnTheDesktop) {

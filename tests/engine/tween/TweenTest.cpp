@@ -72,6 +72,7 @@ TEST_F(TweenTest, LoopsAndClocks) {
 
 TEST_F(TweenTest, ASequencePlaysInOrderInEveryLoop) {
     const auto sequence = Sequence::New()
+                              ->AppendCallback([&] { completions += 10; })
                               ->Append(Linear(10, 0.1f))
                               ->AppendCallback([&] { ++completions; })
                               ->AppendInterval(0.1f)
@@ -80,7 +81,7 @@ TEST_F(TweenTest, ASequencePlaysInOrderInEveryLoop) {
     EXPECT_THAT(ErrorOf([&] { sequence->Append(sequence); }), HasSubstr("not free"));
     EXPECT_NEAR(After(0.05), 5, 1e-2);
     for (const float expected : {10, 20, 5, 10, 20, 30}) EXPECT_NEAR(After(0.1), expected, 1e-2);
-    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(completions, 22);
     EXPECT_EQ(Tweens::activeCount(), 0);
 }
 

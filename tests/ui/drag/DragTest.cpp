@@ -80,6 +80,17 @@ TEST_F(DragChainTest, TheListHandsTheDragToThePanelAtItsTopAndTakesItBack) {
     EXPECT_EQ(log, "+list+panel-panel-list");
 }
 
+TEST_F(DragChainTest, AFlickOfTheListDoesNotCloseThePanelThatHadTheDragBefore) {
+    const auto close = panel->GetComponent<PanelDragClose>();
+    close->onDragClose = [&] { log += " close "; };
+    close->onDragCloseCancel = [&] { log += " cancel "; };
+    user.Down(Px(360, 400));
+    user.MoveBy(Px(0, -160), 2);
+    user.MoveBy(Px(0, 800), 10);
+    user.Up(0, Px(0, -80));
+    EXPECT_EQ(log, "+list+panel cancel -panel-list");
+}
+
 TEST_F(DragChainTest, ALinkThatIsSwitchedOffOrRestartedEndsEachDragOnce) {
     user.Down(Px(360, 200));
     user.MoveBy(Px(0, 100));

@@ -62,6 +62,16 @@ TEST_F(CarouselTest, PagesAllExistAndFollowTheSizeOfTheirList) {
     Step();
     EXPECT_EQ(list->GetItemTransform(2)->rect().size(), Vector2(300, 200));
     EXPECT_EQ(filled.size(), 8u);
+
+    // Being hidden rebuilds nothing, unless the size changed meanwhile.
+    for (const float width : {300, 500}) {
+        list->gameObject()->SetActive(false);
+        list->rectTransform()->SetSizeDelta({width, 200});
+        list->gameObject()->SetActive(true);
+        Step();
+        EXPECT_EQ(list->GetItemTransform(2)->rect().width, width);
+    }
+    EXPECT_EQ(filled.size(), 12u);
 }
 
 }  // namespace

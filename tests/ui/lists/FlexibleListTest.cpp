@@ -77,6 +77,14 @@ TEST_F(ChatTest, ShowsAnyItemAtTheTopAndRestartsWhenTheCountDropsBelowIt) {
     EXPECT_NEAR(BottomOf(49), 394, 0.02);
 }
 
+TEST_F(ChatTest, AClampedListIsDraggedPastTheEndOfItsWindow) {
+    chat->SetMovementType(UIFlexibleList::MovementType::Clamped);
+    chat->EnsureItemVisible(200);
+    Step();
+    user.Drag(middle, middle - Px(0, 80), 2);
+    EXPECT_NEAR(CornerOf(200).y, 80, 0.02);
+}
+
 using ListCallbackTest = ListFixture;
 
 TEST_F(ListCallbackTest, ACallbackThatRaisesRecountsOrDestroysLeavesEveryKindSound) {
