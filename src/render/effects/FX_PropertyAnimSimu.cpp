@@ -102,6 +102,7 @@ void FX_PropertyAnimSimu::OnUpdate() {
 void FX_PropertyAnimSimu::OnDisable() {
     if (material && backedUpMateiral) material->CopyPropertiesFromMaterial(*backedUpMateiral);
     DestroyImmediate(backedUpMateiral);
+    material = nullptr;  // it may be the renderer's own, which this would keep alive
     ForEachAnimation([](auto& animation) { animation.paramas.isAnimationFinished = false; });
 }
 

@@ -49,6 +49,9 @@ void MaterialCurveBase::OnUpdate() {
     if (mat) Write(*mat, Time::time() - startTime);
 }
 
+// A renderer takes its own material with it only when nothing else refers to that.
+void MaterialCurveBase::OnDisable() { mat = nullptr; }
+
 void EffectPropertyCurveData::Describe(Fields<EffectPropertyCurveData>& fields) {
     fields.Add("inUse", &EffectPropertyCurveData::inUse);
     fields.Add("effectProperty", &EffectPropertyCurveData::effectProperty);

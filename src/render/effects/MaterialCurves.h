@@ -17,6 +17,7 @@ private:
     virtual void Write(Morvex::Material& material, float time) const = 0;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
     Morvex::Ref<Morvex::Material> mat;
     float startTime = 0;
