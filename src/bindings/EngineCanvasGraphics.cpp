@@ -7,6 +7,14 @@
 #include "engine/graphics/Sprite.h"
 
 namespace Tavlo {
+namespace {
+
+const UIVertex& VertexAt(const VertexList& mesh, int index) {
+    if (index < 0 || index >= mesh.count()) throw Error("there is no vertex {} among {}", index, mesh.count());
+    return mesh.vertices[index];
+}
+
+}  // namespace
 
 void BindEngineCanvasGraphics(const Modules& modules) {
     const Lua::Module ui = modules.engine.Sub("UI");
@@ -57,7 +65,17 @@ void BindEngineCanvasGraphics(const Modules& modules) {
         .Property("texture", &RawImage::texture, &RawImage::SetTexture)
         .Property("uvRect", &RawImage::uvRect, &RawImage::SetUvRect);
 
-    ui.Class<MeshEffect, UIBehaviour>("MeshEffect").Property("graphic", &MeshEffect::graphic);
+    ui.Class<VertexList>("VertexList")
+        .Constructor<>()
+        .Property("count", &VertexList::count)
+        .Method("Clear", &VertexList::Clear)
+        .Method("AddQuad", [](VertexList& mesh, Rect area, Color color) { mesh.AddQuad(area, color); })
+        .Method("GetPosition", [](VertexList& mesh, int index) { return VertexAt(mesh, index).position; })
+        .Method("GetColor", [](VertexList& mesh, int index) { return Color(VertexAt(mesh, index).color); });
+
+    ui.Class<MeshEffect, UIBehaviour>("MeshEffect")
+        .Property("graphic", &MeshEffect::graphic)
+        .Method("ModifyMesh", &MeshEffect::ModifyMesh);
 
     ui.Class<Shadow, MeshEffect>("Shadow")
         .Property("effectColor", &Shadow::effectColor, &Shadow::SetEffectColor)

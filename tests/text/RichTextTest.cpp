@@ -63,6 +63,7 @@ TEST_F(RichTextTest, CountsQuadsThroughMarkupAndWhatDrawsNothing) {
                                                  {"<color=#ff0000>😀</color>x", 0},
                                                  {"<color=blue><href=a>xy</href></color>😀", 2},
                                                  {"<b>x</b>\u3000\u200F😀", 1},
+                                                 {"مرحبا! 😀", 6},
                                                  {"<color=red>😀", 11}};
     for (const auto& [text, quad] : cases) {
         rich->SetText(text);
@@ -170,6 +171,16 @@ TEST_F(RichTextTest, FittingGivesWhatRemovingOneCharacterAtATimeGives) {
             << text;
         ASSERT_EQ(removed, expectedRemoved);
     }
+}
+
+TEST_F(RichTextTest, AScriptCanRunItOnAMeshOfItsOwn) {
+    EXPECT_EQ(RunLua(R"(local rich = Morvex.GameObject.New("t"):AddComponent(Tavlo.RichText)
+                        rich.text = "a😀😀<href=x>b</href>"
+                        local mesh = Morvex.UI.VertexList.New()
+                        for x = 0, 1 do mesh:AddQuad(Morvex.Rect.New(x, 0, 1, 1), Morvex.Color.New(0, 0, 1, 1)) end
+                        rich:ModifyMesh(mesh)
+                        return mesh:GetColor(3).r .. mesh:GetColor(4).r .. tostring(pcall(mesh.GetColor, mesh, 8)))"),
+              "01false");
 }
 
 TEST_F(RichTextTest, WithoutAManagerEmojiAreAnErrorAndTheOldTextStays) {

@@ -73,7 +73,7 @@ void Font::RequestGlyphs(std::span<const GlyphKey> keys) {
     while (IsAlive()) {
         for (GlyphKey key : keys) {
             key = Usable(key);
-            if (atlas.Contains(key) || atlas.IsExhausted()) continue;
+            if (atlas.Contains(key) || atlas.IsExhausted(key.size)) continue;
             if (const auto advance = GetAdvance(key)) atlas.Add(key, *advance, _state->TypefaceFor(key)->Draw(key));
         }
         if (!atlas.TakeRebuilt()) return;

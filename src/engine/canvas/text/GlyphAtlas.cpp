@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kUsualMaxEdge = 2048;
 constexpr int kMaxEdge = 4096;
+/// Taller glyphs leave a quarter of the largest texture free, or one message in giant letters would blank all others.
+constexpr int kTallestUsualGlyph = 128;
 constexpr int kPadding = 1;
 constexpr int kShelfStep = 4;
 /// The first shelf begins with a clear square of this edge, and then an opaque one.
@@ -47,7 +49,10 @@ void GlyphAtlas::Add(GlyphKey key, int advance, const GlyphPicture& picture) {
         Picture block(picture.width + 2 * kPadding, picture.height + 2 * kPadding, kClear);
         std::optional<glm::ivec2> place;
         while (!(place = Allocate(block.width, block.height))) {
-            if (!MakeRoom()) return;
+            if (MakeRoom()) continue;
+            _exhaustedInFrame = Time::frameCount();
+            _exhaustedSize = key.size;
+            return;
         }
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x)
@@ -63,7 +68,9 @@ void GlyphAtlas::Add(GlyphKey key, int advance, const GlyphPicture& picture) {
     _glyphs[Pack(key)] = glyph;
 }
 
-bool GlyphAtlas::IsExhausted() const { return _exhaustedInFrame == Time::frameCount(); }
+bool GlyphAtlas::IsExhausted(int size) const {
+    return _exhaustedInFrame == Time::frameCount() && size >= _exhaustedSize;
+}
 
 std::optional<glm::ivec2> GlyphAtlas::Allocate(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -72,7 +79,8 @@ std::optional<glm::ivec2> GlyphAtlas::Allocate(int width, int height) {
         return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
     }
     const int y = _shelves.back().y + _shelves.back().height;
-    if (y + height > _edge || width > _edge) return std::nullopt;
+    const int top = height > kTallestUsualGlyph ? std::min(_edge, kMaxEdge / 4 * 3) : _edge;
+    if (y + height > top || width > _edge) return std::nullopt;
     _shelves.push_back({y, height, width});
     return glm::ivec2(0, y);
 }
@@ -86,7 +94,6 @@ bool GlyphAtlas::MakeRoom() {
         larger.Paste(_texture->picture(), 0, 0);
         _texture->SetPicture(std::move(larger));
     } else {
-        _exhaustedInFrame = Time::frameCount();
         return false;
     }
     _rebuilt = true;

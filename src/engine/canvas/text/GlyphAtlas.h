@@ -23,8 +23,8 @@ public:
     std::optional<GlyphInfo> Find(GlyphKey key) const;
     /// Leaves the glyph out when there is no room.
     void Add(GlyphKey key, int advance, const GlyphPicture& picture);
-    /// Whether a glyph has been left out in this frame.
-    bool IsExhausted() const;
+    /// Whether a glyph of this size, or a smaller one, has been left out in this frame.
+    bool IsExhausted(int size) const;
     /// Whether texture coordinates have changed since the last call.
     bool TakeRebuilt() { return std::exchange(_rebuilt, false); }
 
@@ -43,6 +43,7 @@ private:
     std::unordered_map<uint64_t, GlyphInfo> _glyphs;  // with their uv in pixels
     int64_t _clearedInFrame = -1;
     int64_t _exhaustedInFrame = -1;
+    int _exhaustedSize = 0;
     bool _rebuilt = false;
 };
 

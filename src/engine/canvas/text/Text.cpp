@@ -101,10 +101,10 @@ TextSettings Text::GetGenerationSettings(Rect area) const {
 const TextGenerator& Text::Generate() {
     const TextSettings settings = GetGenerationSettings(GetPixelAdjustedRect());
     if (_generating || settings == _generatedWith) return _generator;
+    _generatedWith = settings;  // beforehand: a listener to the font may change the text meanwhile
     _generating = true;
     Guarded([&] { _generator.Populate(_units, settings); });
     _generating = false;
-    _generatedWith = settings;
     return _generator;
 }
 

@@ -80,19 +80,21 @@ void TextGenerator::Populate(std::u16string_view text, const TextSettings& setti
     float top = std::round(area.yMax() - (area.height - layout.Height(lines.size())) * alignment.y);
 
     _emptyLineX = leftOf(0) / scale;
-    _characters.resize(lines.back().end);
-    LinePlacer placer(text, layout, _characters);
+    std::vector<TextCharacter> characters(lines.back().end);
+    LinePlacer placer(text, layout, characters);
     for (const TextLayout::Line& line : lines) {
         settings.bidirectional ? placer.PlaceByDirection(line, leftOf(line.width))
                                : placer.PlaceAsWritten(line, leftOf(line.width));
     }
 
     std::vector<GlyphKey> glyphs;
-    for (const TextLayout::Unit& unit : std::span(layout.units()).first(_characters.size())) {
+    for (const TextLayout::Unit& unit : std::span(layout.units()).first(characters.size())) {
         if (unit.kind == Kind::Glyph) glyphs.push_back(unit.glyph);
     }
     layout.font().RequestGlyphs(glyphs);
 
+    // Not sooner: the font's listeners may read the records, which must agree with the lines.
+    _characters = std::move(characters);
     _lines.clear();
     _quads.clear();
     for (const TextLayout::Line& line : lines) {

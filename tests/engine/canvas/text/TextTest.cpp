@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/graphics/Screen.h"
@@ -23,6 +26,25 @@ TEST_F(TextTest, DrawsItsGlyphsUprightAndStaysTheSameWhenTheAtlasGrows) {
 
     SpawnLabel({500, 0, 5000, 500}, "ABCDEFGH")->SetFontSize(300);
     EXPECT_EQ(DrawFrame().pixels, before.pixels);
+}
+
+TEST_F(TextTest, AMessageInGiantLettersLeavesRoomForTheOthers) {
+    SpawnCamera();
+    const Ref<Text> giant = SpawnLabel({500, 0, 100000, 1000});
+    SpawnLabel({0, 0, 64, 64}, "ab");
+    const Picture before = DrawFrame();
+    std::u16string letters(100, 0);
+    std::iota(letters.begin(), letters.end(), u'國');
+    giant->SetText("<size=500>" + Strings::ToUtf8(letters) + "</size>");
+    EXPECT_EQ(DrawFrame().pixels, before.pixels);
+}
+
+TEST_F(TextTest, ShowsATextThatIsSetWhileItsGlyphsAreDrawn) {
+    const Ref<Text> label = SpawnLabel({0, 0, 5000, 500}, "ABCDEFGH");
+    label->SetFontSize(300);
+    const Subscription listening = Font::textureRebuilt().Subscribe([&](const Ref<Font>&) { label->SetText("A"); });
+    Step(2);
+    EXPECT_EQ(label->mesh().count(), 4);
 }
 
 TEST_F(TextTest, IsDrawnAtTheCanvasDensityAndSizesItsLayout) {
