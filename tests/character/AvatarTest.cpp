@@ -79,7 +79,7 @@ TEST_F(AvatarTest, APartFollowsWhicheverSkeletonItIsEnabledUnder) {
     EXPECT_FALSE(part->rootBone());
 
     const auto second = NewAvatar();
-    second->GetComponent<AvatarBoneAdjustRoot>()->_controllerListAsset = nullptr;
+    DestroyImmediate(second->GetComponent<AvatarBoneAdjustRoot>());
     const auto spring = second->_bones[1]->gameObject()->AddComponent<SpringBone>();
     Dress(second, part);
     Step();
@@ -125,6 +125,7 @@ TEST_F(AvatarTest, ASliderMovesWhatIsDrawnWithOneUploadAndTheCopyGoesWithThePart
     const auto part = NewPart();
     const auto adjust = Dress(NewAvatar(), part);
     EXPECT_EQ(CountPixels(DrawFrame(), Colors::kWhite), 8 * 8);
+    const uint32_t version = part->sharedMesh()->version();
 
     for (int i = 1; i <= 50; ++i) adjust->SetBoneAdjustControllerValue("size", i / 50.f);
     const Picture picture = DrawFrame();
@@ -134,6 +135,7 @@ TEST_F(AvatarTest, ASliderMovesWhatIsDrawnWithOneUploadAndTheCopyGoesWithThePart
     adjust->SetBoneAdjustControllerValue("size", 1);
     Step();
     EXPECT_EQ(part->GetComponent<AvatarBoneAdjustPart>()->uploadCount(), 2);
+    EXPECT_EQ(part->sharedMesh()->version(), version) << "the vertices stay in the driver";
 
     const Ref<Mesh> copy = part->sharedMesh();
     DestroyImmediate(part->gameObject());
@@ -257,15 +259,32 @@ TEST_F(MakeupTest, WhatItGivesBackIsNoLongerSampledAndWhatItMadeGoesWithIt) {
     EXPECT_EQ(materialCount(), before);
 }
 
+TEST_F(MakeupTest, TheInstancesOfARendererBelowItGoWithTheAvatar) {
+    DestroyImmediate(makeup);
+    const auto avatar = NewAvatar();
+    avatar->gameObject()->AddComponent<AvatarMakeupRoot>()->_skinnedMeshRenderer = renderer;
+    Dress(avatar, renderer);
+    const int id = renderer->sharedMaterial()->GetInstanceID();  // a Ref would keep it
+    Destroy(avatar->gameObject());
+    Step(2);
+    for (const Ref<Object>& material : Service<ObjectStore>().FindAll(ObjectType::Of<Material>()))
+        EXPECT_NE(material->GetInstanceID(), id);
+}
+
 TEST_F(MakeupTest, TheCopyOfALiveAvatarOutlastsTheOriginal) {
     renderer->gameObject()->SetActive(true);
     makeup->SetPartTexture(Lip, Plain(Colors::kRed));
-    const auto copy = Instantiate(*renderer->gameObject());
+    const auto activeCopy = Instantiate(*renderer->gameObject());
+    renderer->gameObject()->SetActive(false);
+    const auto inactiveCopy = Instantiate(*renderer->gameObject());
     Destroy(renderer->gameObject());
-    Step();
-    renderer = copy->GetComponent<SkinnedMeshRenderer>();
-    EXPECT_TRUE(SameColor(FaceColor(), Colors::kRed));
-    EXPECT_EQ(copy->GetComponent<AvatarMakeupRoot>()->GetPartTexture(Face), skin);
+    Step(2);
+    for (const Ref<GameObject>& copy : {activeCopy, inactiveCopy}) {
+        copy->SetActive(true);
+        renderer = copy->GetComponent<SkinnedMeshRenderer>();
+        EXPECT_TRUE(SameColor(FaceColor(), Colors::kRed));
+        EXPECT_EQ(copy->GetComponent<AvatarMakeupRoot>()->GetPartTexture(Face), skin);
+    }
 }
 
 TEST_F(MakeupTest, WithoutAFaceMaterialItReportsOnceAndDoesNothing) {

@@ -117,6 +117,15 @@ TEST_F(CameraRigTest, TheMouseOrbitsAndItsWheelZoomsIntoFirstPerson) {
     EXPECT_THAT(scales, ElementsAre(testing::FloatEq(0.8f), testing::FloatEq(0.2f)));
 }
 
+TEST_F(CameraRigTest, TheDesignControllerPitchesAndThenYaws) {
+    Build();
+    const auto design = controller->gameObject()->AddComponent<MainCameraDesignController>();
+    design->SetCameraDistance(10);
+    EXPECT_TRUE(Near(controller->_focusDistance, {0, 7.071f, -7.071f}));
+    design->SetCameraRotate({45, 90});
+    EXPECT_TRUE(Near(controller->_focusDistance, {-7.071f, 7.071f, 0}));
+}
+
 TEST_F(EngineTest, DressingRoomPicksZoomsAndTiltsItsCameras) {
     const auto driver = Spawn<CameraDriver>();
     driver->blendTime = 0;

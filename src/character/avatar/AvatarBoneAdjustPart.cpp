@@ -28,17 +28,18 @@ void AvatarBoneAdjustPart::OnCreate() {
 }
 
 void AvatarBoneAdjustPart::OnEnable() {
-    _boneAdjustRoot = GetComponentInParent<AvatarBoneAdjustRoot>();
-    if (!_boneAdjustRoot) return;
-    _boneAdjustRoot->AddBoneAdjustListener(this);
     // A pooled part may still carry the shape of the avatar that wore it last.
     if (_originalMesh && _originalMesh->bindposes().size() == _bindPoses.size())
         _bindPoses = _originalMesh->bindposes();
+    _dirty = true;
+
+    _boneAdjustRoot = GetComponentInParent<AvatarBoneAdjustRoot>();
+    if (!_boneAdjustRoot) return;
+    _boneAdjustRoot->AddBoneAdjustListener(this);
     for (const auto& [boneName, index] : _boneNameToIndex) {
         if (const auto combiner = _boneAdjustRoot->FindBoneAdjustDataCombiner(boneName))
             _bindPoses[index] = combiner->GetCombinedBindPose();
     }
-    _dirty = true;
 }
 
 void AvatarBoneAdjustPart::OnDisable() {

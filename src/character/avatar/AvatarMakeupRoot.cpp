@@ -5,6 +5,7 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/SharedAssets.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Fields.h"
 
@@ -83,11 +84,13 @@ void AvatarMakeupRoot::OnLateUpdate() {
 
 void AvatarMakeupRoot::OnDestroy() {
     DestroyImmediate(_faceCombineMat);
-    // The renderer releases its instances unless they are held, so those of one that went first are left to us.
+    // The instances go with their last holder, which may be a copy of this avatar that has yet to be activated.
     for (Ref<Material>* material : {&_bodyMat, &_eyeMat, &_faceMat}) {
-        if (!_skinnedMeshRenderer || _skinnedMeshRenderer->IsBeingDestroyed()) Destroy(*material);
+        ReleaseIfUnshared(*material);
         *material = nullptr;
     }
+    // A renderer that ended first kept them for our sake.
+    if (_skinnedMeshRenderer && _skinnedMeshRenderer->IsBeingDestroyed()) _skinnedMeshRenderer->SetSharedMaterials({});
 }
 
 Ref<Texture> AvatarMakeupRoot::GetPartTexture(AvatarMakeupPart part) const {

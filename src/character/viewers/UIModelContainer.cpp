@@ -40,6 +40,9 @@ void UIModelContainer::Describe(Fields<UIModelContainer>& fields) {
     fields.Add("_doubleRender", &UIModelContainer::_doubleRender);
 }
 
+// For a container that was put in double mode without ever being created, and so got no OnDestroy.
+UIModelContainer::~UIModelContainer() { Destroy(_material); }
+
 void UIModelContainer::AddRequiredComponents(GameObject& object) {
     UIDragChainBase::AddRequiredComponents(object);
     object.GetOrAddComponent<RawImage>();

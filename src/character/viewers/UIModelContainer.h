@@ -22,6 +22,7 @@ namespace Tavlo {
 class UIModelContainer final : public UIDragChainBase, public ModelStage {
 public:
     static void Describe(Morvex::Fields<UIModelContainer>& fields);
+    ~UIModelContainer() override;
 
     /// The model keeps its own local placement and its layers.
     void SetModel(const Morvex::Ref<Morvex::GameObject>& model);

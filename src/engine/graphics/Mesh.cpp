@@ -67,7 +67,12 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
 void Mesh::SetNormals(std::span<const Vector3> normals) { Assign(_normals, normals); }
 void Mesh::SetTangents(std::span<const Vector4> tangents) { Assign(_tangents, tangents); }
 void Mesh::SetColors(std::span<const Color32> colors) { Assign(_colors, colors); }
-void Mesh::SetBindposes(std::span<const Matrix4x4> bindposes) { Assign(_bindposes, bindposes); }
+
+// Bind poses reach the driver with each draw's bones. They leave the version alone, or every step of a shape slider
+// would upload all the vertices again.
+void Mesh::SetBindposes(std::span<const Matrix4x4> bindposes) {
+    _bindposes = std::vector(bindposes.begin(), bindposes.end());
+}
 
 void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) {
     Assign(_uvs[Checked(channel, kUvChannels, "uv channel")], uvs);
