@@ -139,6 +139,34 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     EXPECT_EQ(TakeLogged(LogType::Info, "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"), 1);
 }
 
+TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
+    Nginx server;
+    PackageForUpdates(server.Url(), "UseZipPatch = true");
+    Deployment::Publish(server.root, server.Url(), "1.0.2", {});
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"ui/a.ab", "between"}});
+    File::Delete(Deployment::PublishPatch(server.root, "1.0.1", "1.0.2", {{"ui/a.ab", "a2"}}));
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "1.0.1-1.0.2.zip"), 1);
+
+    Deployment::Publish(server.root, server.Url(), "1.0.0", {});  // the release is withdrawn
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(Mismatches(kPackaged), "");
+}
+
+TEST_F(Launcher, TheServersConfigurationNeverReplacesOurs) {
+    Nginx server;
+    const Resources files = {{"config.ini", "ResourceVersion = 1.0.1"}, {"same/z", "cannot be written"}};
+    Deployment::Publish(server.root, server.Url(), "1.0.1", files);
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", files);
+    for (const bool zip : {false, true}) {
+        Directory::Delete(Installed(""));
+        PackageForUpdates(server.Url(), fmt::format("UseZipPatch = {}", zip));
+        EXPECT_THAT(Start(), HasSubstr("box: "));
+        EXPECT_EQ(TakeLogged(LogType::Error, "RuntimeFiles/same"), 1);
+        EXPECT_EQ(Setting("Update") + " " + Setting("ResourceVersion"), "true 1.0.0");
+    }
+}
+
 TEST_F(Launcher, AMicroClientStartsWithTheLargeEarlyFilesAndFetchesTheRestLater) {
     Nginx server;
     PackageForUpdates(server.Url(), "UseMicroClient = true\nMicroClientBackgroundDownload = true");

@@ -167,6 +167,13 @@ TEST_F(ConnectionThread, WebsocketCarriesTextAndPings) {
     RunLua("net:SendMessage(1, 'close')");
     EXPECT_EQ(Take(1), "end1");
     EXPECT_EQ(TakeLogged(LogType::Info, "OnClose:reason = as asked, code = 4000"), 1);
+    for (const std::string manner : {"linger", "vanish"}) {
+        RunLua(connect);
+        EXPECT_EQ(Take(1), "open1");
+        RunLua("net:SendMessage(1, 'close and " + manner + "')");
+        EXPECT_EQ(Take(1), "end1");
+        EXPECT_EQ(TakeLogged(LogType::Info, "OnClose:reason = , code = 1001"), 1) << manner;
+    }
     EXPECT_THAT(_crashReports, IsEmpty());
 
     RunLua(connect);

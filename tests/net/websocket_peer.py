@@ -18,6 +18,11 @@ async def serve(socket, path):
         print("got", message[:20], flush=True)
         if message == "close":
             await socket.close(4000, "as asked")
+        elif message.startswith("close and"):
+            socket.transport.pause_reading()
+            socket.transport.write(b"\x88\x02\x03\xe9")  # a close frame with the code 1001
+            if message.endswith("vanish"):
+                socket.transport.abort()
         elif message == "crash":
             socket.transport.abort()
         elif message == "path":

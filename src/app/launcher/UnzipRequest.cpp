@@ -24,19 +24,17 @@ void UnzipRequest::Start() {
 }
 
 void UnzipRequest::DoUnzip(const std::stop_token& stopped) {
-    const std::string stagingDir = _zipPath + ".unpacked";
     try {
-        Install(stagingDir, stopped);
+        Unpack(stopped);
     } catch (const std::exception& failure) {
         _error = true;
         Log::Info("{}", failure.what());
     }
-    Guarded([&] { Directory::Delete(stagingDir); });
     _progress = 1;
     _isDone = true;
 }
 
-void UnzipRequest::Install(const std::string& stagingDir, const std::stop_token& stopped) {
+void UnzipRequest::Unpack(const std::stop_token& stopped) {
     const uint64_t length = File::Size(_zipPath);
     const auto onPiece = [&](const std::string& name, size_t bytes, float progress) {
         if (stopped.stop_requested()) throw Error("Unpacking \"{}\" was stopped", _zipPath);
@@ -47,12 +45,8 @@ void UnzipRequest::Install(const std::string& stagingDir, const std::stop_token&
                   static_cast<uint64_t>(static_cast<double>(length) * progress));
     };
 
-    Directory::Delete(stagingDir);
-    Directory::Create(stagingDir);
-    Utility::UnzipDurably(_zipPath, stagingDir, onPiece);
-    for (const std::string& name : Directory::ListFiles(stagingDir)) {
-        File::Move(Path::Combine(stagingDir, name), Path::Combine(_destDir, name));
-    }
+    Directory::Create(_destDir);
+    Utility::UnzipDurably(_zipPath, _destDir, onPiece);
 }
 
 }  // namespace Tavlo

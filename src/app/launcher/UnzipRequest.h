@@ -6,8 +6,8 @@
 
 namespace Tavlo {
 
-/// Unpacks a patch archive on a thread of its own. All of it goes into a folder beside the archive first, and nothing
-/// installed is touched until every entry has proved sound. Destroying the request stops it.
+/// Unpacks a patch archive on a thread of its own, testing every entry's checksum. After an error the folder holds only
+/// some of it. Destroying the request stops it.
 class UnzipRequest {
 public:
     UnzipRequest(std::string zipPath, std::string destDir)
@@ -27,7 +27,7 @@ public:
 
 private:
     void DoUnzip(const std::stop_token& stopped);
-    void Install(const std::string& stagingDir, const std::stop_token& stopped);
+    void Unpack(const std::stop_token& stopped);
 
     std::string _zipPath;
     std::string _destDir;

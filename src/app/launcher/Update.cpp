@@ -36,6 +36,7 @@ class UpdateFailure : public std::runtime_error {
 
 const AppConfigKey& Keys() { return AppConfigKey::Get(); }
 std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
+std::string StagingFolder() { return InDownloadFolder("unpacked"); }
 
 /// A hotspot's login page arrives with status 200 too.
 bool IsVersionFile(const SimpleConfig& file) {
@@ -54,6 +55,18 @@ std::vector<ResourceFileInfo> GenerateUpdateList(const ResourceFileList& local, 
         if (neededAtStart && !local.IsCurrent(info)) wanted.push_back(info);
     }
     return wanted;
+}
+
+/// The launcher keeps its progress in these two and ends by writing its own. The server's copy, left there by a kill or
+/// a later failure, would claim work that was never done.
+bool IsLaunchersRecord(std::string_view name) {
+    return name == AppConst::Get().AppConfigFileName || name == AppConst::Get().FileListFileName;
+}
+
+void MoveFiles(const std::string& from, const std::string& to) {
+    for (const std::string& name : Directory::ListFiles(from))
+        File::Move(Path::Combine(from, name), Path::Combine(to, name));
+    Directory::Delete(from);
 }
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
@@ -99,8 +112,6 @@ Routine AppLauncher::CoFollowServer() {
     } else {
         co_await CoUpdateResourcesWithScatterMode(server);
     }
-    co_await CoDownloadSingleFile(Url::Join(versionBaseUrl, names.SvrListName),
-                                  InDownloadFolder(Path::Combine(names.LuaConfigsFolderName, names.SvrListName)));
 
     // A server that names no version must not make us forget ours.
     const std::string installedVersion = config.GetString(Keys().ResourceVersion, "");
@@ -108,6 +119,10 @@ Routine AppLauncher::CoFollowServer() {
     config.DoSetValue(Keys().PackageState, std::to_string(server.GetInt(Keys().PackageState, 0)));
     config.DoSetValue(Keys().PatchBaseUrl, patchBaseUrl);
     config.Save();
+
+    // Last, since it may stall and the update is whole without it.
+    co_await CoDownloadSingleFile(Url::Join(versionBaseUrl, names.SvrListName),
+                                  InDownloadFolder(Path::Combine(names.LuaConfigsFolderName, names.SvrListName)));
 }
 
 Routine AppLauncher::CoOfferUpgrade(SimpleConfig server) {
@@ -157,6 +172,7 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
 }
 
 RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share) {
+    if (IsLaunchersRecord(info.DecodedName())) co_return true;
     const std::string path = Path::Combine(Utility::GetRuntimeFilesPath(), info.DecodedName());
     if (!info.IsCompressed())
         co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
@@ -191,6 +207,8 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     if (chain.empty()) throw UpdateFailure(GetLangString(APP_CANNOT_UPDATE_TO_LATEST_VERSION));
     ReportStartUpgrade();
 
+    // Nothing installed is touched until the whole chain has proved sound: the next start may be given another chain,
+    // or none, and takes the files to be those of the old version.
     for (const PatchList::PatchInfo& patch : chain) {
         const std::string end = PatchList::VersionValueToString(patch.endVer);
         const std::string name = fmt::format("{0}-{1}.zip", PatchList::VersionValueToString(patch.startVer), end);
@@ -198,14 +216,19 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
         const auto size = patch.size > 0 ? std::optional<uint64_t>(patch.size) : std::nullopt;
         SetMessageText(APP_DOWNLOADING_PATCH);
         const bool fetched = co_await CoDownloadSingleBigFile(url, InDownloadFolder(name), size, {0, patch.size});
-        if (!fetched || !co_await CoUnzipPatch(InDownloadFolder(name)))
+        if (!fetched || !co_await CoUnzipPatch(InDownloadFolder(name))) {
+            Directory::Delete(StagingFolder());
             throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
+        }
     }
+    // A patch's own configuration would name the new version before all of its files are in place.
+    File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
+    co_await CoRunInBackground([from = StagingFolder(), to = Utility::GetRuntimeFilesPath()] { MoveFiles(from, to); });
 }
 
 RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
     SetMessageText(APP_EXTRACTING_PATCH);
-    UnzipRequest request(path, Utility::GetRuntimeFilesPath());
+    UnzipRequest request(path, StagingFolder());
     request.Start();
     co_await _budget.CoPoll([&] {
         SetProgress(request.progress());

@@ -24,6 +24,8 @@ using asio::use_awaitable;
 
 constexpr std::chrono::milliseconds kDefaultPingInterval(10'000);
 constexpr std::chrono::seconds kOpeningTime(30);
+/// How long a server that has sent its close may take to hang up.
+constexpr std::chrono::seconds kHangUpTime(1);
 constexpr int kHttpVersion = 11;
 
 class WebsocketConnection final : public SocketConnection {
@@ -58,7 +60,7 @@ private:
             Spawn(CoPing());
             co_await CoReceive();
         } catch (const boost::system::system_error& failure) {
-            failure.code() == websocket::error::closed ? OnClose() : OnError(failure.code().message());
+            _serverClosed ? OnClose() : OnError(failure.code().message());
         } catch (const std::exception& failure) {
             OnError(failure.what());
         }
@@ -114,6 +116,9 @@ private:
         boost::system::error_code error;
         co_await Use([&](auto& stream) {
             stream.auto_fragment(false);
+            stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
+                if (kind == websocket::frame_type::close) OnCloseFrame();
+            });
             stream.set_option(std::move(addHeaders));
             return stream.async_handshake(answer, host, _wsAddr.target, asio::redirect_error(use_awaitable, error));
         });
@@ -167,6 +172,12 @@ private:
         _pingTimer.cancel();
     }
 
+    /// From here on the end is an orderly one, however the server leaves the socket, and even if it never does.
+    void OnCloseFrame() {
+        _serverClosed = true;
+        AbandonAfter(kHangUpTime);
+    }
+
     void OnClose() {
         if (closed()) return;
         const websocket::close_reason close = Use([](auto& stream) { return stream.reason(); });
@@ -189,6 +200,7 @@ private:
 
     Url _wsAddr;
     bool _secure;
+    bool _serverClosed = false;
     std::optional<Url> _proxy;
     std::string _certificatesPath = Application::SettingPath("CaFile");
     std::variant<PlainStream, SecureStream> _webSocket{std::in_place_type<PlainStream>, socket()};
