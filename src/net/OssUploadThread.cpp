@@ -28,8 +28,9 @@ struct RunningUploads {
 };
 
 void UploadProgressCallback(uint64_t total, uint64_t transferred, uint64_t increment) {
-    const std::string line = fmt::format(
-        "ProgressCallback - TotalBytes:{0}, TransferredBytes:{1}, IncrementTransferred:{2}\n", total, transferred, increment);
+    const std::string line =
+        fmt::format("ProgressCallback - TotalBytes:{0}, TransferredBytes:{1}, IncrementTransferred:{2}\n", total,
+                    transferred, increment);
     std::fputs(line.c_str(), stdout);  // fmt::print throws when the output is gone, which would end the transfer thread
 }
 
