@@ -29,7 +29,7 @@ protected:
             fmt::format("-dispose none -delay 5 -size 24x20 gradient:red-blue -dispose previous -delay 0 "
                         "( -size 9x9 xc:none -fill lime -draw point\t4,4 -repage 24x20+2+3 ) -dispose background "
                         "-delay 1 ( -size 8x11 gradient:yellow-black -repage 24x20+12+1 ) -dispose none -delay 20 "
-                        "( -size 3x3 xc:white -repage 24x20+0+17 ) +dither {} a.gif",
+                        "( -size 3x3 xc:white -repage 24x20+0+17 ) -dither None -colors 64 {} a.gif",
                         options));
         return File::ReadAllBytes(folder / "a.gif");
     }
