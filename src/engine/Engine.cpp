@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/EngineTypes.h"
+#include "engine/base/Background.h"
 #include "engine/base/File.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kDefaultFrameRate = 60;
+constexpr double kLongestWaitForWorkers = 1;  // seconds
 
 std::atomic<bool> s_interrupted = false;
 
@@ -66,7 +68,12 @@ void Engine::Run() {
     const auto fixedFrameTime = Application::options().fixedFrameTime;
     auto lastStart = Clock::now() - TargetFrameTime();
     while (!ShouldStop()) {
-        if (!fixedFrameTime) std::this_thread::sleep_until(lastStart + TargetFrameTime());
+        if (fixedFrameTime) {
+            // Frames would outrun the workers, and what a given frame shows would depend on the machine.
+            WaitForBackgroundWork(kLongestWaitForWorkers);
+        } else {
+            std::this_thread::sleep_until(lastStart + TargetFrameTime());
+        }
         const auto start = Clock::now();
         Step(fixedFrameTime.value_or(Seconds(start - lastStart).count()));
         lastStart = start;

@@ -10,6 +10,8 @@
 namespace Testing {
 namespace {
 
+constexpr int kSlideFrames = 30;
+
 Vector2 CentreOf(const Component& component) {
     const Ref<RectTransform> rectangle = RectTransform::Of(component);
     return rectangle->TransformPoint({rectangle->rect().center(), 0});
@@ -36,8 +38,13 @@ void SampleTour::Visit(const std::string& page, const Callback<void()>& look) {
     for (const Ref<Button>& button : body->GetComponentsInChildren<Button>()) {
         if (button && button->isActiveAndEnabled()) Tap(button->gameObject());
     }
-    // The last button may have opened something over the page, which the first tap only closes.
-    for (int tries = 0; tries < 3 && body; ++tries) Tap(GameObject::Find("Bar/Row/Home"));
+    if (const Ref<GameObject> close = GameObject::Find("CloseChat")) {
+        _sandbox.Step(kSlideFrames);
+        Tap(close);
+        _sandbox.Step(kSlideFrames);
+    }
+    Tap(GameObject::Find("Bar/Row/Home"));
+    if (body) throw Error("The page \"{}\" could not be left", page);
     AwaitPage("home");
 }
 

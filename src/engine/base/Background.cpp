@@ -22,6 +22,12 @@ public:
         _wake.notify_one();
     }
 
+    void WaitUntilIdle(double seconds) {
+        std::unique_lock lock(_mutex);
+        _rest.wait_for(lock, std::chrono::duration<double>(seconds),
+                       [this] { return _queue.empty() && _idle == _threads.size(); });
+    }
+
 private:
     static constexpr size_t kMaxThreads = 4;
 
@@ -32,6 +38,7 @@ private:
     Callback<void()> Next(std::stop_token stop) {
         std::unique_lock lock(_mutex);
         ++_idle;
+        _rest.notify_one();
         _wake.wait(lock, stop, [this] { return !_queue.empty(); });
         --_idle;
         if (stop.stop_requested()) return nullptr;
@@ -42,12 +49,17 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
+    std::condition_variable _rest;
     std::deque<Callback<void()>> _queue;
     size_t _idle = 0;
     std::vector<std::jthread> _threads;  // last, so that they end first
 };
 
 }  // namespace
+
+void WaitForBackgroundWork(double seconds) {
+    if (WorkerPool* pool = FindService<WorkerPool>()) pool->WaitUntilIdle(seconds);
+}
 
 void Detail::QueueBackgroundWork(Callback<void()> work) { Service<WorkerPool>().Queue(std::move(work)); }
 

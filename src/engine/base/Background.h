@@ -39,6 +39,9 @@ private:
     std::shared_ptr<State> _state;
 };
 
+/// Returns when the workers have nothing to do, or after `seconds`.
+void WaitForBackgroundWork(double seconds);
+
 namespace Detail {
 void QueueBackgroundWork(Callback<void()> work);
 }
