@@ -209,17 +209,33 @@ TEST_F(Ground, SwitchingAndDestroyingLeavesNothingBehind) {
         "QmrGrasses": {}, "QmrGrassCollider": {}, "SwitchShader": {}, "DemoLightCtrl": {}, "MoveRole": {},
         "TerrainDetailManager": {"_layers": [{"_patches": [{"_patchSize": 4, "_details": [{"_pos": [0, 0, 1]}]}]}]},
         "TerrainDetailManagerLoader": {}, "CustomTerrain": {}, "QmrScenePainter": {}, "QmrRolePainter": {},
-        "SkinnedMeshRenderer": {}, "RayCastPaint": {}, "Painter": {}}})"));
-    Step();
-    const size_t before = Service<ObjectStore>().count();
-    const Ref<GameObject> object = Instantiate(*original);
-    for (int i = 0; i < 200; ++i) {
+        "SkinnedMeshRenderer": {}, "RayCastPaint": {}, "Painter": {}, "qmr_grass.FPS": {}}})"));
+    const auto grass = SpawnGrass({Matrix4x4(1)});
+    const auto wall = SpawnShape(PrimitiveType::Quad, MaterialOf(kPaintedShader));
+    original->GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(UprightQuad());
+    original->GetComponent<SkinnedMeshRenderer>()->SetSharedMaterial(wall->sharedMaterial());
+    const auto counts = [this] {
+        Step(10);  // until the pool has let go
+        return std::pair(Service<ObjectStore>().count(), Gpu::resources());
+    };
+    const auto countsAfter = [&](int cycles) {
+        const Ref<GameObject> object = Instantiate(*original);
         Step();
-        object->SetActive(i % 2);
-    }
-    Destroy(object);
-    Step(2);
-    EXPECT_EQ(Service<ObjectStore>().count(), before);
+        const BrushStroke stroke{Colors::kRed, {0, 0, -5}, kForward, -kForward, 0.1f};
+        object->GetComponent<QmrScenePainter>()->Paint(stroke, *wall);
+        object->GetComponent<QmrRolePainter>()->Paint(stroke);
+        Step(10, 0.1);  // until the paint has settled
+        for (int i = 0; i < cycles * 2; ++i) {
+            object->SetActive(i % 2);
+            grass->SetEnabled(i % 2);
+            Step();
+        }
+        const auto whileAlive = counts();
+        Destroy(object);
+        return std::pair(whileAlive, counts());
+    };
+    const auto withSharedAssets = countsAfter(1);
+    EXPECT_EQ(countsAfter(100), withSharedAssets);
 }
 
 }  // namespace

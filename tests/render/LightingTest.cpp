@@ -108,6 +108,10 @@ TEST_F(LightingTest, TheFlatShadowDarkensOnceAndTakesOnlyItsOwnMaterialAway) {
     partner->lightDirection = sun->transform()->forward();
     partner->shadowColor = {0, 0, 0, 0.5f};
     EXPECT_NEAR(Shadow(), lit / 2, 0.02);
+    const Ref<Material> copy = ball->materials().back();
+    ground->transform()->SetPosition({0, -1, 0});
+    Step();
+    EXPECT_EQ(copy->GetFloat("_BaseY"), -1);
     ShaderHelper::SetOutline(ball, true, Colors::kGreen, 0.1f);
     DestroyImmediate(partner);
     EXPECT_EQ(ball->sharedMaterials().size(), 2);

@@ -1,9 +1,12 @@
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/Gpu.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/ObjectStore.h"
+#include "engine/scene/Scene.h"
 #include "render/Stage.h"
+#include "render/lighting/DynamicShadowPartner.h"
 #include "render/lighting/FixedShadowMaps.h"
 #include "render/screen/Blurs.h"
 #include "render/screen/Dissolver.h"
@@ -110,6 +113,20 @@ TEST_F(ScreenEffectsTest, TheLatestRequestWaitsAndALostCharacterEndsItsDissolve)
     EXPECT_EQ(finished, "acd");
 }
 
+TEST_F(ScreenEffectsTest, ADissolveSurvivesAnUnloadOfItsSceneAtAnyMoment) {
+    struct Unloader final : Behaviour {
+        void OnEnable() override { DestroyImmediate(Scene::active()); }
+    };
+    const auto outgoing = GameObject::New(), incoming = GameObject::New();
+    incoming->SetActive(false);
+    incoming->AddComponent<Unloader>();
+    int finished = 0;
+    for (int request = 0; request < 2; ++request)
+        Dissolver::Create(outgoing, incoming, nullptr, 100, 1, [&] { ++finished; });
+    Step(3);
+    EXPECT_EQ(finished, 2);
+}
+
 using ResourceTest = StageTest;
 
 TEST_F(ResourceTest, SwitchingEffectsOnAndOffLeavesTheCountsWhereTheyBegan) {
@@ -126,10 +143,17 @@ TEST_F(ResourceTest, SwitchingEffectsOnAndOffLeavesTheCountsWhereTheyBegan) {
         {"SimpleBlur", "GetBlurTexture", "GodRayPostEffect", "CameraDepthModel", "QmrPointLightShadow"});
     add(GameObject::New(), {"ShaderVariableManager", "ShaderCommonRes", "Reflection", "GlobalEnvironment",
                             "ExponentialHeightFogCtrl", "Weather"});
-    add(GameObject::New(), {"ReflectionCurrent", "ExponentialShadowmap"});
-    const auto fixed = effects.back().As<FixedShadowMap>();
-    fixed->shadowmapCasterShader = Shader::Find("ESM/ShadowmapCaster");
-    fixed->eShadowmapCasterShader = Shader::Find("ESM/E_ShadowmapCaster");
+    add(GameObject::New(), {"Tavlo.ShaderVariableManager", "ShaderGlobalVariablesSetter", "ShaderLevelChangerTest",
+                            "SHDataHolder", "UseSHDemo", "LightMapSeter", "Dissolver"});
+    RenderSettings::current().lightProbes = {{kUp}, {{}}};
+    add(ball->gameObject(), {"LightProbeHelper", "DynamicShadowPartner"});
+    effects.back().As<DynamicShadowPartner>()->baseTransform = ground->transform();
+    add(GameObject::New(), {"ReflectionCurrent", "ExponentialShadowmap", "ShadowmapCamera"});
+    effects.back().As<ShadowmapCamera>()->lightCamera = Spawn<Camera>();
+    for (const auto& fixed : effects.back()->gameObject()->GetComponentsInChildren<FixedShadowMap>()) {
+        fixed->shadowmapCasterShader = Shader::Find("ESM/ShadowmapCaster");
+        fixed->eShadowmapCasterShader = Shader::Find("ESM/E_ShadowmapCaster");
+    }
     camera->GetComponent<GodRayPostEffect>()->_Material = Material::New("Qmr/GodRay");
     ground->SetSharedMaterial(Material::New("Tavlo/Mirror"));
     ball->SetEnabled(false);

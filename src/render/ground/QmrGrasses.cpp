@@ -5,6 +5,7 @@
 #include "engine/base/Service.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Fields.h"
@@ -64,7 +65,7 @@ void QmrGrasses::Reload() {
 }
 
 void QmrGrasses::OnLateUpdate() {
-    if (!data || !grassPrefab) return;
+    if (!data || !grassPrefab || !Gpu::supportsInstancing()) return;
     const Ref<MeshFilter> filter = grassPrefab->GetComponent<MeshFilter>();
     const Ref<Material> material = grassPrefab->sharedMaterial();
     const Ref<Camera> camera = targetCamera ? targetCamera : Camera::main();

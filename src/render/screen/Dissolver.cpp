@@ -87,8 +87,8 @@ void Dissolver::FixAnimator(const Ref<Animator>& a1, const Ref<Animator>& a2, in
 }
 
 void Dissolver::OnLateUpdate() {
-    if (!data) return;
-    if (data->gameObject2) data->gameObject2->SetActive(true);
+    if (data && data->gameObject2) data->gameObject2->SetActive(true);
+    if (!data) return;  // a hook of the waking character may have ended the transition
     if (!data->gameObject1 || !data->gameObject2) return SetEnabled(false);
 
     const Transform& outgoing = *data->gameObject1->transform();

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Service.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/graphics/Light.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rig/VirtualCamera.h"
@@ -143,10 +144,16 @@ TEST_F(Effects, ADelayedEffectMadeDuringAFrameHoldsBackItsFirstBurst) {
 }
 
 TEST_F(Effects, SwitchingOnAndOffLeavesNothingBehind) {
+    SpawnCamera();
     const auto countAfter = [this](int switches) {
         const Ref<GameObject> effect = PlaceQuad(R"("FX_PropertyAnimSimu": {}, "EffectMatCurveController": {},
             "MatCurveController": {}, "EffectDelayToPlay": {}, "ParticleSystem": {}, "TrailRenderer": {},
-            "TrailRendererPartner": {}, "MeshSortingOrder": {}, "RendererSortLayerViewer": {}, "FPSCheck": {})")
+            "TrailRendererPartner": {}, "MeshSortingOrder": {}, "RendererSortLayerViewer": {},
+            "SceneObjectControl": {}, "SceneObjectControlGroup": {}, "SceneObjectLocator": {}, "EffectLodManager": {},
+            "EffectLodAgent": {}, "ParticleScale": {}, "RootMo": {}, "EffectMotionHelper": {}, "SimplePatrol": {},
+            "EffectRotationLockHelper": {}, "EffectVerticalBillboardHelper": {}, "SimpleBillboard": {}, "Rotate": {},
+            "FaceMainCamera": {}, "SwimTest": {}, "CameraDepthOnOffTest": {}, "CameraRotControllerTest": {},
+            "LabelDemo": {}, "FPSCheck": {"updateInterval": 1000})")
                                            ->gameObject();
         for (int i = 0; i < switches; ++i) {
             Step();
@@ -154,9 +161,9 @@ TEST_F(Effects, SwitchingOnAndOffLeavesNothingBehind) {
         }
         Destroy(effect);
         Step(2);
-        return Service<ObjectStore>().count();
+        return std::pair(Service<ObjectStore>().count(), Gpu::resources());
     };
-    const size_t withSharedAssets = countAfter(2);
+    const auto withSharedAssets = countAfter(2);
     EXPECT_EQ(countAfter(200), withSharedAssets);
 }
 
