@@ -27,6 +27,8 @@ TEST_F(GalleryTest, SavesWithoutReplacingAndPicksTheNewest) {
     EXPECT_EQ(RunLua("A = Tavlo.AlbumUtils A.GetVideo(Record('video')) return A.GetImage(Record('picked'))"), "1");
     Step();
     EXPECT_EQ(Calls("picked") + Calls("video"), "(nil)");
+    EXPECT_EQ(RunLua("return A.LoadImageAtPath(nil)"), "nil");
+    EXPECT_EQ(TakeLogged(LogType::Error, "is null or empty!"), 1);
 
     RunLua(fmt::format(R"(
         calls = {{}}

@@ -98,7 +98,8 @@ TEST_F(VideoTest, AGiphyImagePlaysResizesAndFillsTheCache) {
 TEST_F(VideoTest, TheControllerPlaysDirectLinksOnly) {
     Start();
     RunLua(fmt::format(R"(
-        controller = Widget(Tavlo.YoutubeVideoController)
+        local template = Widget(Tavlo.YoutubeVideoController).gameObject
+        controller = Morvex.Object.Instantiate(template, canvas.transform):GetComponent(Tavlo.YoutubeVideoController)
         controller.onReadyToStart, controller.onLoopAction = Record("ready"), Record("pass")
         canvas.gameObject:SetActive(false)
         controller:Play("file://{}")

@@ -1,86 +1,103 @@
 #include "engine/video/MediaFeed.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/base/Service.h"
 #include "engine/base/Settings.h"
+#include "engine/video/DecoderThreads.h"
 
 namespace Morvex {
 
-MediaFeed::MediaFeed(std::string url, MediaTrack track) {
-    MediaSource source{.url = std::move(url), .caFile = Application::SettingPath("CaFile")};
-    _thread = std::jthread([this, source, track](const std::stop_token& stop) {
-        pthread_setname_np(pthread_self(), "MediaFeed");
-        try {
-            Run(stop, source, track);
-        } catch (const std::exception& exception) {
-            const std::lock_guard lock(_mutex);
-            _error = exception.what();
-        }
-    });
-}
+/// What the feed and its thread both hold.
+struct MediaFeed::Shared {
+    void Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track);
 
-void MediaFeed::Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track) {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::optional<MediaInfo> info;
+    std::string error;
+    std::deque<MediaChunk> chunks;
+    std::optional<double> seek;
+    bool readAll = false;
+};
+
+void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track) {
     const size_t chunksAhead = track.kind == MediaKind::Sound ? 32 : 4;
     std::optional<MediaReader> reader(std::in_place, source, track, stop);
-    std::unique_lock lock(_mutex);
-    const MediaInfo info = reader->info();
-    _info = info;
-    const auto hasWork = [&] { return _seek || (!_readAll && _chunks.size() < chunksAhead); };
-    while (_changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
-        const std::optional<double> seek = std::exchange(_seek, std::nullopt);
+    std::unique_lock lock(mutex);
+    info = reader->info();
+    const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead); };
+    while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
+        const std::optional<double> target = std::exchange(seek, std::nullopt);
         lock.unlock();
-        if (seek && !info.canSeek) {
+        if (target && !info->canSeek) {
             // Not every server can seek, but each can start again.
             reader.emplace(source, track, stop);
-            if (reader->info().width != info.width || reader->info().height != info.height) {
+            if (reader->info().width != info->width || reader->info().height != info->height) {
                 throw Error("The file has changed");
             }
         }
-        if (seek) reader->Seek(*seek);
+        if (target) reader->Seek(*target);
         std::optional<MediaChunk> chunk = reader->Read();
         lock.lock();
-        if (_seek) continue;
-        _readAll = !chunk;
-        if (chunk) _chunks.push_back(std::move(*chunk));
+        if (seek) continue;
+        readAll = !chunk;
+        if (chunk) chunks.push_back(std::move(*chunk));
     }
 }
 
+MediaFeed::MediaFeed(std::string url, MediaTrack track) : _shared(std::make_shared<Shared>()) {
+    const MediaSource source{.url = std::move(url), .caFile = Application::SettingPath("CaFile")};
+    const auto work = [shared = _shared, source, track](const std::stop_token& stop) {
+        try {
+            shared->Run(stop, source, track);
+        } catch (const std::exception& exception) {
+            const std::lock_guard lock(shared->mutex);
+            shared->error = exception.what();
+        }
+    };
+    _stopper = Service<DecoderThreads>().Start("MediaFeed", work);
+}
+
 std::optional<MediaInfo> MediaFeed::info() const {
-    const std::lock_guard lock(_mutex);
-    return _info;
+    const std::lock_guard lock(_shared->mutex);
+    return _shared->info;
 }
 
 std::string MediaFeed::error() const {
-    const std::lock_guard lock(_mutex);
-    return _error;
+    const std::lock_guard lock(_shared->mutex);
+    return _shared->error;
 }
 
 std::optional<MediaChunk> MediaFeed::Take(double time) {
-    const std::lock_guard lock(_mutex);
-    if (_chunks.empty() || _chunks.front().time > time) return std::nullopt;
-    MediaChunk chunk = std::move(_chunks.front());
-    _chunks.pop_front();
-    _changed.notify_one();
+    const std::lock_guard lock(_shared->mutex);
+    if (_shared->chunks.empty() || _shared->chunks.front().time > time) return std::nullopt;
+    MediaChunk chunk = std::move(_shared->chunks.front());
+    _shared->chunks.pop_front();
+    _shared->changed.notify_one();
     return chunk;
 }
 
 bool MediaFeed::IsStarved() const {
-    const std::lock_guard lock(_mutex);
-    return _chunks.empty() && !_readAll;
+    const std::lock_guard lock(_shared->mutex);
+    return _shared->chunks.empty() && !_shared->readAll;
 }
 
 bool MediaFeed::HasEnded() const {
-    const std::lock_guard lock(_mutex);
-    return _chunks.empty() && _readAll;
+    const std::lock_guard lock(_shared->mutex);
+    return _shared->chunks.empty() && _shared->readAll;
 }
 
 void MediaFeed::Seek(double seconds) {
-    const std::lock_guard lock(_mutex);
-    _seek = seconds;
-    _chunks.clear();
-    _readAll = false;
-    _changed.notify_one();
+    const std::lock_guard lock(_shared->mutex);
+    _shared->seek = seconds;
+    _shared->chunks.clear();
+    _shared->readAll = false;
+    _shared->changed.notify_one();
 }
 
 }  // namespace Morvex

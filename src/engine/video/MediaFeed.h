@@ -1,18 +1,19 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <memory>
+#include <stop_token>
 
 #include "engine/video/MediaReader.h"
 
 namespace Morvex {
 
-/// A MediaReader on a thread of its own, which stays a few chunks ahead of the main thread.
+/// A MediaReader on a thread of its own, which stays a few chunks ahead of the main thread. Dropping it does not
+/// wait for the thread, which may be in a name look-up that nothing can break off.
 class MediaFeed {
 public:
     MediaFeed(std::string url, MediaTrack track);
+    ~MediaFeed() { _stopper.request_stop(); }
+    MediaFeed(const MediaFeed&) = delete;
 
     /// None until the file is open.
     std::optional<MediaInfo> info() const;
@@ -27,16 +28,10 @@ public:
     void Seek(double seconds);
 
 private:
-    void Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track);
+    struct Shared;
 
-    mutable std::mutex _mutex;
-    std::condition_variable_any _changed;
-    std::optional<MediaInfo> _info;
-    std::string _error;
-    std::deque<MediaChunk> _chunks;
-    std::optional<double> _seek;
-    bool _readAll = false;
-    std::jthread _thread;  // last, so that it is joined before the rest goes
+    std::shared_ptr<Shared> _shared;
+    std::stop_source _stopper;
 };
 
 }  // namespace Morvex

@@ -45,21 +45,21 @@ bool GetVideo(PathCallback callback) {
 
 void OpenSetting() { Gallery::OpenSettings(); }
 
-Ref<Texture2D> LoadImageAtPath(const std::string& imagePath, int maxSize, bool markTextureNonReadable,
+Ref<Texture2D> LoadImageAtPath(const std::optional<std::string>& imagePath, int maxSize, bool markTextureNonReadable,
                                bool generateMipmaps, bool /*linearColorSpace*/) {
-    if (imagePath.empty()) {
+    if (!imagePath || imagePath->empty()) {
         Log::Error("Parameter 'imagePath' is null or empty!");
         return nullptr;
     }
-    if (!File::Exists(imagePath)) {
-        Log::Error("File not found at {}", imagePath);
+    if (!File::Exists(*imagePath)) {
+        Log::Error("File not found at {}", *imagePath);
         return nullptr;
     }
     try {
-        return Create<Texture2D>(LimitedTo(Picture::Decode(File::ReadAllBytes(imagePath)), maxSize), generateMipmaps,
+        return Create<Texture2D>(LimitedTo(Picture::Decode(File::ReadAllBytes(*imagePath)), maxSize), generateMipmaps,
                                  !markTextureNonReadable);
     } catch (const Error& error) {
-        Log::Error("The picture {} cannot be loaded: {}", imagePath, error.what());
+        Log::Error("The picture {} cannot be loaded: {}", *imagePath, error.what());
         return nullptr;
     }
 }

@@ -19,9 +19,9 @@ int GetImage(PathCallback callback);
 bool GetVideo(PathCallback callback);
 void OpenSetting();
 
-/// None, with a logged error, for a missing or unreadable file. A `maxSize` above 0 limits the longer side. Colours
-/// are never converted, so `linearColorSpace` makes no difference.
-Morvex::Ref<Morvex::Texture2D> LoadImageAtPath(const std::string& imagePath, int maxSize = -1,
+/// None, with a logged error, for a missing or unreadable file, and for the missing path of a cancelled pick. A
+/// `maxSize` above 0 limits the longer side. Colours are never converted, so `linearColorSpace` makes no difference.
+Morvex::Ref<Morvex::Texture2D> LoadImageAtPath(const std::optional<std::string>& imagePath, int maxSize = -1,
                                                bool markTextureNonReadable = true, bool generateMipmaps = true,
                                                bool linearColorSpace = false);
 

@@ -1,13 +1,12 @@
 #include "media/pictures/AnimatedImageDecoder.h"
 
 #include <condition_variable>
-#include <list>
 #include <mutex>
-#include <thread>
 
 #include "core/containers/RingBuffer.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/video/DecoderThreads.h"
 #include "media/ResourceDownload.h"
 
 namespace Tavlo {
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int kRingCapacity = 10;
 constexpr milliseconds kPollInterval{50};
-constexpr size_t kMaxThreadName = 15;  // all that the system keeps
 
 /// False when it was cut short by a stop.
 bool Sleep(const std::stop_token& stop, milliseconds time) {
@@ -28,28 +26,6 @@ bool Sleep(const std::stop_token& stop, milliseconds time) {
     std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
     return !stop.stop_requested();
 }
-
-/// Holds the threads of all decoders, and stops and joins them when the engine ends.
-class DecoderThreads {
-public:
-    std::stop_source Start(Callback<void(const std::stop_token&)> work) {
-        _workers.remove_if([](const Worker& worker) { return worker.finished.load(); });
-        Worker& worker = _workers.emplace_back();
-        worker.thread = std::jthread([&worker, work = std::move(work)](const std::stop_token& stop) {
-            work(stop);
-            worker.finished = true;
-        });
-        return worker.thread.get_stop_source();
-    }
-
-private:
-    struct Worker {
-        std::atomic<bool> finished = false;
-        std::jthread thread;
-    };
-
-    std::list<Worker> _workers;
-};
 
 }  // namespace
 
@@ -78,10 +54,7 @@ struct AnimatedImageDecoder::Job {
 void AnimatedImageDecoder::Start() {
     Stop();
     _job.reset(new Job{_format, _fullPath, RequestResourceFile(_relativePath)});
-    // Moved out of the callback, so that a finished thread holds no frames while it waits to be joined.
-    _job->stopper = Service<DecoderThreads>().Start([held = _job](const std::stop_token& stop) mutable {
-        const std::shared_ptr<Job> job = std::move(held);
-        pthread_setname_np(pthread_self(), std::string(job->format.threadName).substr(0, kMaxThreadName).c_str());
+    _job->stopper = Service<DecoderThreads>().Start(_format.threadName, [job = _job](const std::stop_token& stop) {
         try {
             job->DoDecode(stop);
         } catch (const std::exception& exception) {

@@ -9,6 +9,7 @@ namespace Tavlo {
 using namespace Morvex;
 
 void YoutubeVideoController::Describe(Fields<YoutubeVideoController>& fields) {
+    fields.Add("_youtubePlayer", &YoutubeVideoController::youtubePlayer);
     fields.Add("url", &YoutubeVideoController::url);
 }
 

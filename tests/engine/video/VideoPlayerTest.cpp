@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/video/VideoPlayer.h"
 #include "support/MediaFiles.h"
 #include "support/Nginx.h"
@@ -77,6 +81,22 @@ TEST_F(VideoThreadTest, AMissingOrCorruptFileStopsThePlayerWithAnError) {
         ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
         EXPECT_FALSE(player->isPlaying());
     }
+}
+
+TEST_F(VideoThreadTest, StoppingDoesNotWaitForASourceThatIsStuck) {
+    // Like a name look-up, opening a pipe that has no writer cannot be broken off.
+    const std::string pipe = folder / "stuck.mp4";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Open(pipe);
+    Step();
+    player->Stop();
+    player->SetUrl(MakeColourVideo(folder / "a.mp4"));
+    player->Play();
+    EXPECT_TRUE(Shows(Colors::kRed));
+
+    const int writer = open(pipe.c_str(), O_RDWR);
+    Restart();
+    close(writer);
 }
 
 }  // namespace
