@@ -74,15 +74,22 @@ void GameObjectLoadManager::OnUpdate() {
             // Given back first, so that a receiver that asks again starts a new attempt.
             DoUnload(task->GetAssetId(), nullptr);
             task->OnGameObjectLoaded();
-        } else if (!task->OnGameObjectLoaded()) {
-            Unload(task->GetAssetId(), task->GetGameObject(), true);
+        } else {
+            _handedOut[task->GetGameObject()] = true;
+            if (!task->OnGameObjectLoaded()) Unload(task->GetAssetId(), task->GetGameObject(), true);
         }
         _taskCache.Free(std::move(task));
     });
 }
 
 void GameObjectLoadManager::Unload(const std::string& assetId, const Ref<GameObject>& go, bool ifCache) {
-    if (!go.identity()) return Log::Error("GameObjectLoadManager.Unload:go is null!!!");
+    const auto known = _handedOut.find(go);
+    const bool handedOut = known != _handedOut.end() && std::exchange(known->second, false);
+    if (!handedOut) {
+        if (!go) return Log::Error("GameObjectLoadManager.Unload:go is null!!!");
+        // Taken back twice, it would go to two receivers or cost another instance its reference.
+        if (known != _handedOut.end() || !IsUsable(go)) return;
+    }
     if (ifCache && _useCache && _cacheRoot && go && !go->IsBeingDestroyed()) {
         PushCache(assetId, go);
     } else {
@@ -124,6 +131,7 @@ void GameObjectLoadManager::PushCache(const std::string& assetId, const Ref<Game
 }
 
 void GameObjectLoadManager::DoUnload(const std::string& assetId, const Ref<GameObject>& go) {
+    _handedOut.erase(go);
     Destroy(go);
     if (const auto assets = AssetLoadManager::Instance()) assets->UnloadAsset(assetId);
 }

@@ -43,7 +43,7 @@ class GameObjectLoadManager final : public Morvex::Behaviour, public Morvex::Sin
 public:
     /// Gives the load's serial; the callback runs in a later pass of the manager.
     int Load(const std::string& assetId, GameObjectLoadCallback loadCallback, int arg = 0);
-    /// An instance that was destroyed meanwhile still gives its reference back.
+    /// An instance that was destroyed meanwhile still gives its reference back. Giving it back again does nothing.
     void Unload(const std::string& assetId, const Morvex::Ref<Morvex::GameObject>& go, bool ifCache = false);
     void CancelLoad(int loadSerial) { _taskList.Cancel(loadSerial); }
     void ClearCache();
@@ -60,11 +60,13 @@ private:
 
     Morvex::Ref<Morvex::GameObject> GetFromCache(const std::string& assetId);
     void PushCache(const std::string& assetId, const Morvex::Ref<Morvex::GameObject>& go);
-    static void DoUnload(const std::string& assetId, const Morvex::Ref<Morvex::GameObject>& go);
+    void DoUnload(const std::string& assetId, const Morvex::Ref<Morvex::GameObject>& go);
 
     LoadRequests<GameObjectLoadTask> _taskList;
     CachedAllocator<GameObjectLoadTask> _taskCache{256};
     std::unordered_map<std::string, std::vector<Morvex::Ref<Morvex::GameObject>>> _cacheDic;
+    /// The instances that hold a reference; false for those that have come back into the pool.
+    std::unordered_map<Morvex::Ref<Morvex::GameObject>, bool> _handedOut;
     Morvex::Ref<Morvex::Transform> _cacheRoot;
     bool _useCache = true;
 };

@@ -38,6 +38,10 @@ TEST_F(Culling, AProxyShowsInViewAndWithinItsBand) {
     Step();
     EXPECT_EQ(proxy.calls, "");
     EXPECT_TRUE(_manager.IsVisible(0));
+    _manager.UpdateBoundSpherePosition(0, {0, 0, 50});
+    Step();
+    EXPECT_TRUE(_manager.IsVisible(0));  // the limit on the distance is the proxy's own
+    EXPECT_EQ(_manager.GetDistance(0), 2);
     for (const float z : {0, 1, -20, 0}) {
         _manager.UpdateBoundSpherePosition(0, {0, 0, z});
         Step();

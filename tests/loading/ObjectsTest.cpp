@@ -42,7 +42,9 @@ TEST_F(Objects, TheLanguagePicksTheVariantAlsoOfDependencies) {
            {"words.ar/Hello.json", R"({"name": "marhaban"})"},
            {"page.ab/Page.json", R"({"template": "words:Hello"})"}});
     RunLua("Tavlo.AppConfigManager.Instance():SetString('Language', 'ar')");
-    EXPECT_EQ(LoadObject("Page@page")->name(), "marhaban");
+    RunLua("objects:Load('Page@page', function(go) page = go end)");
+    ASSERT_TRUE(StepUntilLua("page"));
+    EXPECT_EQ(RunLua("return page.name"), "marhaban");
     RunLua("Tavlo.AppConfigManager.Instance():SetString('Language', 'chs')");
     EXPECT_EQ(LoadObject("Hello@words.ab")->name(), "hello");
 }
@@ -86,6 +88,25 @@ TEST_F(Objects, ADestroyedInstanceNeverComesOutOfThePool) {
         objects().Unload("Box@things", *next);
         EXPECT_EQ(bundles().taskCount(), 0u);
     }
+}
+
+TEST_F(Objects, AnInstanceIsTakenBackOnlyOnce) {
+    Start({{"things.ab/Box.json", "{}"}});
+    const std::string id = "Box@things";
+    const Ref<GameObject> pooled = LoadObject(id), dropped = LoadObject(id), lost = LoadObject(id);
+    DestroyImmediate(lost);
+    objects().Unload(id, lost);
+    for (int i = 0; i < 2; ++i) {
+        objects().Unload(id, pooled, true);
+        objects().Unload(id, dropped);
+    }
+    Step();
+    objects().Unload(id, dropped);
+    EXPECT_EQ(TakeLogged(LogType::Error, "go is null"), 1);
+    ASSERT_EQ(assets().taskCount(), 1u);
+    EXPECT_EQ(assets().FindLoadTask(id)->GetRefCount(), 1);
+    EXPECT_EQ(LoadObject(id), pooled);
+    EXPECT_NE(LoadObject(id), pooled);
 }
 
 TEST_F(Objects, AFailedLoadIsReportedAndTriedAgain) {

@@ -17,6 +17,7 @@ TEST_F(Packing, ListsWhatItMakesAndDropsWhatHasGone) {
     SourceFiles sources = {{"config.ini", "ResourceVersion = 1.2.3"},
                            {"lua64/ui/Page.lua", "return 1"},
                            {"Sounds/Ring.mp3", "ring"},
+                           {".history/notes.txt", "private"},
                            {"UI/Common.eng/Dot.json", "{}"},
                            {"lazy.ab/Thing.json", "{}"},
                            {"a.ab/A.json", R"({"template": "ui/common:Dot", "x": ["Thing@lazy", "note: 1"]})"}};
@@ -39,6 +40,9 @@ TEST_F(Packing, ListsWhatItMakesAndDropsWhatHasGone) {
     EXPECT_FALSE(second.IsCurrent(*first.FindItem("lazy.ab")));
 
     EXPECT_THAT(ErrorOf([&] { InstallContent(*this, {{"b.ab/Bad.json", "{"}}); }), HasSubstr("b.ab: Bad.json"));
+    const std::string png = PngOf(1, 1, Colors::kRed);
+    const SourceFiles twins = {{"c.ab/x/ui.atlas/a.png", png}, {"c.ab/y/ui.atlas/b.png", png}};
+    EXPECT_THAT(ErrorOf([&] { InstallContent(*this, twins); }), HasSubstr("two sources would become"));
 }
 
 TEST_F(Packing, AtlasSpritesKeepTheirPixelsAndShapes) {

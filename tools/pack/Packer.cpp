@@ -94,8 +94,11 @@ private:
 
     void PackBundle(const std::string& name, FileSet& files) {
         for (const auto& [folder, pictures] : TakeFolders(files, {".atlas"})) {
-            Detail::ReadAt(folder,
-                           [&] { files.merge(PackAtlas(Path::GetFileNameWithoutExtension(folder), pictures)); });
+            Detail::ReadAt(folder, [&] {
+                FileSet atlas = PackAtlas(Path::GetFileNameWithoutExtension(folder), pictures);
+                files.merge(atlas);
+                if (!atlas.empty()) throw Error("two sources would become \"{}\"", atlas.begin()->first);
+            });
         }
 
         std::set<std::string> dependencies;
@@ -159,8 +162,9 @@ void Pack(const std::vector<std::string>& sources, const std::string& package) {
             throw Error("the package cannot lie inside its source \"{}\"", source);
         }
         for (const std::string& path : Directory::ListFiles(source)) {
-            if (!Path::GetFileName(path).starts_with('.'))
-                files[path] = File::ReadAllBytes(Path::Combine(source, path));
+            // A hidden folder, such as that of version control, is no more for shipping than a hidden file.
+            const bool hidden = path.starts_with('.') || path.find("/.") != std::string::npos;
+            if (!hidden) files[path] = File::ReadAllBytes(Path::Combine(source, path));
         }
     }
     Packer(package).Pack(std::move(files));

@@ -11,6 +11,8 @@ namespace Morvex {
 namespace {
 
 constexpr int kMaxDepth = 200;
+/// Of all textures together: a small file can have one picture decoded for each of its samplers.
+constexpr int64_t kMaxPixels = 4 * Picture::kMaxPixels;
 constexpr float kGamma = 2.2f;
 
 // glTF is right-handed. Turning x round makes it left-handed, and leaves a model facing +z.
@@ -69,6 +71,8 @@ private:
 
         auto& data = _model.textures.emplace_back();
         data.picture = Picture::Decode(_file.ImageFile(texture.source));
+        _pixels += std::ssize(data.picture.pixels);
+        if (_pixels > kMaxPixels) throw Error("its textures are too large");
         data.name = NameOr(_file.images[texture.source].name, "Texture", index);
         if (texture.sampler >= 0) {
             const tinygltf::Sampler& sampler = GltfFile::At(_file.samplers, texture.sampler, "sampler");
@@ -255,6 +259,7 @@ private:
     ModelData _model;
     std::vector<int> _places;                      // of the file's nodes among ours; -1 outside the scene
     std::map<std::pair<int, int>, int> _textures;  // by image and sampler
+    int64_t _pixels = 0;
 };
 
 }  // namespace

@@ -71,7 +71,7 @@ void CullingGroup::Measure() {
         const float distance = glm::distance(position, origin) - radius;
         uint8_t band = 0;
         for (const float limit : distances) band += distance > limit;
-        bool visible = distances.empty() || band < distances.size();
+        bool visible = true;
         for (const Plane& plane : frustum.planes) visible &= plane.GetDistanceToPoint(position) >= -radius;
         *state++ = band | (visible ? kVisible : 0);
     }

@@ -29,7 +29,7 @@ struct CullingGroupEvent {
 };
 
 /// Tells, once a frame, which spheres came into a camera's view, left it or changed their distance band. The band is
-/// the index of the first distance that the sphere's surface lies within; beyond the last, a sphere is invisible. A new
+/// the index of the first distance that the sphere's surface lies within, or their number beyond the last. A new
 /// sphere starts invisible in band 0. Without a camera nothing changes.
 class CullingGroup {
 public:

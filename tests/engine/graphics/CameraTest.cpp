@@ -153,7 +153,7 @@ TEST_F(CameraTest, TheSkyShowsTheFaceThatIsLookedAt) {
 }
 
 TEST_F(CameraTest, CullingGroupsReportViewAndBands) {
-    std::vector<BoundingSphere> spheres = {{{0, 0, 0}, 1}, {{0, 0, 12}, 3}, {{5, 0, 0}, 1}, {{0, 0, 50}, 1}};
+    std::vector<BoundingSphere> spheres = {{{0, 0, 0}, 1}, {{0, 0, 12}, 3}, {{5, 0, 0}, 1}, {{90, 0, 50}, 1}};
     CullingGroup group;
     group.SetBoundingSpheres(spheres);
     group.SetBoundingDistances(std::vector{10.f, 20.f});
@@ -168,7 +168,7 @@ TEST_F(CameraTest, CullingGroupsReportViewAndBands) {
 
     // The last sphere moves into a slot that has been reported already, and its own change is not lost.
     spheres[0].position.x = 9;
-    spheres[3].position.z = 0;
+    spheres[3].position = {};
     std::vector<int> shown;
     group.onStateChanged = [&](const CullingGroupEvent& event) {
         if (event.hasBecomeInvisible()) group.EraseSwapBack(event.index);
