@@ -14,9 +14,10 @@
 #include "engine/graphics/Window.h"
 #include "engine/scene/Frame.h"
 
-// Mesa keeps memory until the process ends, and its threads synchronise in code that the sanitizers cannot see.
+// Mesa and D-Bus keep memory until the process ends, and Mesa's threads synchronise in code that the sanitizers cannot
+// see.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus\n";
 }
 extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\nrace:libEGL\n"; }
 
