@@ -11,27 +11,28 @@
 #include "media/MediaTypes.h"
 #include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
+#include "render/ShadingTypes.h"
 #include "render/diagnostics/DiagnosticTypes.h"
 #include "render/effects/EffectTypes.h"
 #include "render/ground/GroundTypes.h"
 #include "text/TextTypes.h"
-#include "render/ShadingTypes.h"
 #include "ui/UITypes.h"
 
 namespace Tavlo {
 
 void RegisterHostTypes(Morvex::ComponentTypes& types) {
+    // Lowest room first.
     RegisterCoreTypes(types);
-    RegisterPlatformTypes(types);
     RegisterNetTypes(types);
+    RegisterPlatformTypes(types);
     RegisterLoadingTypes(types);
-    RegisterUITypes(types);
     RegisterTextRoomTypes(types);
+    RegisterUITypes(types);
     RegisterCharacterTypes(types);
-    RegisterSceneEffectTypes(types);
-    RegisterGroundTypes(types);
-    RegisterDiagnosticTypes(types);
     RegisterShadingTypes(types);
+    RegisterGroundTypes(types);
+    RegisterSceneEffectTypes(types);
+    RegisterDiagnosticTypes(types);
     RegisterMediaTypes(types);
 
     types.Add<AppLauncher>("AppLauncher");

@@ -4,7 +4,6 @@
 #include "engine/particles/TrailRenderer.h"
 #include "engine/postprocess/PostProcessLayer.h"
 #include "engine/postprocess/PostProcessVolume.h"
-#include "engine/rig/CameraDriver.h"
 
 namespace Tavlo {
 
@@ -66,34 +65,6 @@ void BindEngineEffects(const Modules& modules) {
     postProcessing.Class<PostProcessLayer, Behaviour>("PostProcessLayer")
         .Field("volumeTrigger", &PostProcessLayer::volumeTrigger)
         .Field("volumeLayer", &PostProcessLayer::volumeLayer);
-
-    const Lua::Module rig = modules.engine.Sub("CameraRig");
-    rig.Class<VirtualCamera, Behaviour>("VirtualCamera")
-        .Field("priority", &VirtualCamera::priority)
-        .Field("fieldOfView", &VirtualCamera::fieldOfView)
-        .Field("follow", &VirtualCamera::follow)
-        .Field("lookAt", &VirtualCamera::lookAt)
-        .Field("followOffset", &VirtualCamera::followOffset)
-        .Method("Refresh", [](VirtualCamera& camera) { camera.Refresh(); });
-
-    rig.Value<Orbit>("Orbit")
-        .Constructor<float, float>()
-        .Field("height", &Orbit::height)
-        .Field("radius", &Orbit::radius);
-
-    rig.Class<OrbitCamera, VirtualCamera>("OrbitCamera")
-        .Field("orbits", &OrbitCamera::orbits)
-        .Field("xAxis", &OrbitCamera::xAxis)
-        .Field("yAxis", &OrbitCamera::yAxis);
-
-    rig.Class<CameraGroup, VirtualCamera>("CameraGroup")
-        .Property("childCameras", &CameraGroup::childCameras)
-        .Method("LiveCamera", &CameraGroup::LiveCamera);
-
-    rig.Class<CameraDriver, Behaviour>("CameraDriver")
-        .Property("activeVirtualCamera", &CameraDriver::activeVirtualCamera)
-        .Property("isBlending", &CameraDriver::isBlending)
-        .Field("blendTime", &CameraDriver::blendTime);
 }
 
 }  // namespace Tavlo

@@ -19,7 +19,7 @@ void BindEngineEvents(const Modules& modules) {
     for (const std::string arguments : {
              "bool", "int", "float", "string", "Vector2", "Vector3", "GameObject", "PointerEventData",
              "int_int", "int_string", "string_string", "float_float", "Vector2_Vector2", "Transform_int",
-             "Vector2_Vector2_Vector2", "Vector3_bool_int", "float_float_float_float",
+             "Vector2_Vector2_Vector2", "Vector2_bool_int", "float_float_float_float",
              "UIScrollableBase_float_float", "UIDragChainBase", "UIBannerScrollList_int", "SceneLoadEvent",
              "MP3Info", "MP3Info_bool_float", "int_LuaByteBuffer"}) {
         events.Delegate("Callback_" + arguments);

@@ -23,21 +23,22 @@ namespace Morvex {
 void RegisterEngineTypes(ComponentTypes& types) {
     // Stored records name components as they are named here.
     types.Add<Transform>("Transform");
-    RegisterInputTypes(types);
-    RegisterAssetTypes();
-    RegisterGraphicsTypes(types);
-    RegisterCanvasTypes(types);
-    RegisterTextTypes(types);
-    RegisterAudioTypes(types);
-    RegisterNavigationTypes(types);
+
     RegisterAnimationTypes(types);
+    RegisterAssetTypes();
+    RegisterAudioTypes(types);
+    RegisterBrowserTypes(types);
+    RegisterCanvasTypes(types);
+    RegisterGraphicsTypes(types);
+    RegisterInputTypes(types);
+    RegisterNavigationTypes(types);
     RegisterParticleTypes(types);
     RegisterPhysicsTypes(types);
     RegisterPostProcessTypes(types);
     RegisterRigTypes(types);
+    RegisterTextTypes(types);
     RegisterTimelineTypes(types);
     RegisterVideoTypes(types);
-    RegisterBrowserTypes(types);
 }
 
 }  // namespace Morvex

@@ -8,6 +8,7 @@
 #include "engine/canvas/MeshEffect.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/RectWatcher.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/ScrollRect.h"
@@ -19,6 +20,7 @@ namespace Morvex {
 
 void RegisterCanvasTypes(ComponentTypes& types) {
     types.Add<RectTransform>("RectTransform");
+    types.Add<RectWatcher>("RectWatcher");
     types.Add<Canvas>("Canvas");
     types.Add<CanvasScaler>("CanvasScaler");
     types.Add<CanvasGroup>("CanvasGroup");

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetImporters.h"
 #include "engine/base/Service.h"
-#include "engine/canvas/text/InputField.h"
+#include "engine/canvas/text/MobileInputField.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Morvex {
@@ -17,6 +17,7 @@ ImportStep ImportFont(ImportSource& source) {
 void RegisterTextTypes(ComponentTypes& types) {
     types.Add<Text>("Text");
     types.Add<InputField>("InputField");
+    types.Add<MobileInputField>("MobileInputField");
 
     AssetImporters& importers = Service<AssetImporters>();
     for (const char* suffix : {".ttf", ".ttc", ".otf"}) importers.Add(suffix, ImportFont);
