@@ -34,7 +34,8 @@ private:
         });
 };
 
-void RequestAdvertisingIdentifier(Callback<void(const std::string& id, bool available, const std::string& error)> done) {
+void RequestAdvertisingIdentifier(
+    Callback<void(const std::string& id, bool available, const std::string& error)> done) {
     const std::string id = SystemInfoExtra::GetOAID().value_or(SystemInfoExtra::GetIDFA());
     done(id, !id.empty(), id.empty() ? "This device has no advertising identifier" : "");
 }

@@ -1,9 +1,9 @@
 #include <SDL2/SDL_events.h>
 
+#include "core/LuaScriptManager.h"
 #include "engine/graphics/Window.h"
 #include "engine/input/InputEvent.h"
 #include "engine/script/Runtime.h"
-#include "core/LuaScriptManager.h"
 #include "support/EngineTest.h"
 #include "support/Gestures.h"
 
@@ -79,7 +79,9 @@ TEST_F(Registry, AMobileFormPassesTheKeyboardOnAndKeepsItForTheNextMessage) {
         field("name", Mobile.ReturnKey.Next, chat):SetFocus(true))");
     PostInputEvent(KeyboardHeightEvent{200});
     Step();
-    const auto takeHeard = [&] { return RunLua("local all = heard heard = {} table.sort(all) return table.concat(all, ', ')"); };
+    const auto takeHeard = [&] {
+        return RunLua("local all = heard heard = {} table.sort(all) return table.concat(all, ', ')");
+    };
     EXPECT_EQ(takeHeard(), "keyboard true 200, name true");
 
     Gestures user{*this};
