@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "engine/base/Strings.h"
 #include "support/Labels.h"
 #include "support/Measure.h"
@@ -17,7 +15,7 @@ std::string Repeated(std::string_view part, int count) {
     return text;
 }
 
-void MeasureParsing(std::string_view condition) {
+void MeasureParsing() {
     const Ref<RichText> rich = SpawnLabel({0, 0, 300, 40})->gameObject()->AddComponent<RichText>();
     // The longer text has 100,000 characters, or as many open tags.
     const std::tuple<const char*, const char*, int> cases[] = {
@@ -35,7 +33,7 @@ void MeasureParsing(std::string_view condition) {
                 }
             };
         };
-        ReportAtMost(fmt::format("parsing 100 times as much {}{}", name, condition),
+        ReportAtMost(fmt::format("parsing 100 times as much {}", name),
                      10 * TimeRatio(parsing(100 * repeats, 1), parsing(repeats, 10)), 150);
     }
 }
@@ -64,10 +62,5 @@ int main() {
     Sandbox sandbox;
     Spawn<EmojiManager>();
     MeasureFitting();
-    MeasureParsing("");
-
-    // Only the long texts need fresh pages from the system each time. Without that cost the parsing itself shows.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    MeasureParsing(", heap kept");
+    MeasureParsing();
 }

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -32,6 +34,13 @@ Seconds TargetFrameTime() {
     return Seconds(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
 }
 
+/// Frames take and free the same few megabytes over and over. Left to itself the allocator hands them back to the system
+/// each time, and faulting them in again costs more than the work done in them.
+void KeepScratchMemory() {
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+}
+
 bool ShouldStop() {
     const auto limit = Application::options().frameLimit;
     return s_interrupted || Application::quitRequested() || (limit && Time::frameCount() >= *limit);
@@ -42,6 +51,7 @@ bool ShouldStop() {
 Engine::Engine(EngineOptions options) {
     // A peer that has gone away is an error of the write, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepScratchMemory();
     Application::Start(std::move(options));
     Time::realtimeSinceStartup();  // starts the clock
     Service<ObjectStore>();        // made early so that it outlasts the services that hold objects
