@@ -34,8 +34,8 @@ Seconds TargetFrameTime() {
     return Seconds(1.0 / (rate > 0 ? rate : kDefaultFrameRate));
 }
 
-/// Frames take and free the same few megabytes over and over. Left to itself the allocator hands them back to the system
-/// each time, and faulting them in again costs more than the work done in them.
+/// Frames take and free the same few megabytes over and over. Left to itself the allocator hands them back to the
+/// system each time, and faulting them in again costs more than the work done in them.
 void KeepScratchMemory() {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
