@@ -1,6 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
@@ -108,6 +109,8 @@ void RectTransform::Apply() {
         if (auto* child = dynamic_cast<RectTransform*>(children()[i].get())) child->Apply();
     }
     if (!IsAlive()) return;
+    // A graphic tells its group of a new size; a bare rectangle has nobody to do that for it.
+    if (!parts.graphic && gameObject()->activeInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(this);
     gameObject()->Send<UIBehaviour>([](UIBehaviour& behaviour) { behaviour.OnRectTransformDimensionsChange(); });
 }
 

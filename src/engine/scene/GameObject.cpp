@@ -114,7 +114,11 @@ void GameObject::SetRootOf(Scene* scene) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) RefreshActivation();
+    if (std::exchange(_activeSelf, active) == active) return;
+    const Ref<Transform> parent = IsAlive() ? _transform->parent() : nullptr;
+    RefreshActivation();
+    // To what arranges the children, one that is shown or hidden has come or gone.
+    if (parent) parent->NotifyChildrenChanged();
 }
 
 void GameObject::SetLayer(int layer) {

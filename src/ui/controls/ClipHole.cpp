@@ -103,9 +103,17 @@ bool ClipHole::ReCalculateUV(ClipImage& overlay) const {
 }
 
 template <class Handler>
+void ClipHole::ExecuteOnTarget(PointerEventData& data, void (Handler::*function)(PointerEventData&)) {
+    // Two overlays that target each other would hand the event back and forth for ever.
+    if (std::exchange(_passing, true)) return;
+    Guarded([&] { ExecuteEvents::Execute(_targetRect->gameObject(), function, data); });
+    _passing = false;
+}
+
+template <class Handler>
 bool ClipHole::PassTargetEvent(PointerEventData& data, void (Handler::*function)(PointerEventData&)) {
     if (!_targetRect || !IsUnder(data, *_targetRect)) return false;
-    if (!eatClickEvents) ExecuteEvents::Execute(_targetRect->gameObject(), function, data);
+    if (!eatClickEvents) ExecuteOnTarget(data, function);
     return true;
 }
 
@@ -117,7 +125,7 @@ bool ClipHole::OnEvent(PassEventEnum eventType, PointerEventData& eventData) {
     if (eventType == PassEventEnum::Click) return PassTargetEvent(eventData, &IPointerClickHandler::OnPointerClick);
     if (PassTargetEvent(eventData, &IPointerUpHandler::OnPointerUp)) return true;
     // A press that began on the target gets its release wherever that is.
-    if (_targetIsDowning) ExecuteEvents::Execute(_targetRect->gameObject(), &IPointerUpHandler::OnPointerUp, eventData);
+    if (_targetIsDowning) ExecuteOnTarget(eventData, &IPointerUpHandler::OnPointerUp);
     return _targetIsDowning;
 }
 
@@ -134,20 +142,19 @@ void ClipHole::OnBeginDrag(PointerEventData& event) {
 }
 
 void ClipHole::OnDrag(PointerEventData& event) {
-    if (IsDraggingTarget()) ExecuteEvents::Execute(_targetRect->gameObject(), &IDragHandler::OnDrag, event);
+    if (IsDraggingTarget()) ExecuteOnTarget(event, &IDragHandler::OnDrag);
 }
 
 void ClipHole::OnEndDrag(PointerEventData& event) {
-    if (!IsDraggingTarget()) return;
-    const bool inTarget = PassDragEndEvent(event);
-    _isDraging = false;
-    Report(inTarget);
+    const bool dropped = IsDraggingTarget();
+    _isDraging = false;  // also when the target was taken away meanwhile
+    if (dropped) Report(PassDragEndEvent(event));
 }
 
 bool ClipHole::PassDragEndEvent(PointerEventData& data) {
     const bool arrived = IsUnder(data, *_dragRect);
     if (arrived) data.pointerEnter = _dragRect->gameObject();
-    ExecuteEvents::Execute(_targetRect->gameObject(), &IEndDragHandler::OnEndDrag, data);
+    ExecuteOnTarget(data, &IEndDragHandler::OnEndDrag);
     return arrived;
 }
 

@@ -74,6 +74,8 @@ private:
     bool OnEvent(PassEventEnum eventType, Morvex::PointerEventData& eventData);
     template <class Handler>
     bool PassTargetEvent(Morvex::PointerEventData& data, void (Handler::*function)(Morvex::PointerEventData&));
+    template <class Handler>
+    void ExecuteOnTarget(Morvex::PointerEventData& data, void (Handler::*function)(Morvex::PointerEventData&));
     bool PassDragEndEvent(Morvex::PointerEventData& data);
     bool IsDraggingTarget() const { return _isDraging && _dragRect && _targetRect && _targetRect != transform(); }
     void Report(bool inTarget) const;
@@ -84,6 +86,7 @@ private:
     Morvex::LuaValue _onClickCaller;
     bool _targetIsDowning = false;
     bool _isDraging = false;
+    bool _passing = false;
 };
 
 }  // namespace Tavlo

@@ -2,6 +2,7 @@
 #include "ui/controls/ClipHole.h"
 #include "ui/controls/ControlLooks.h"
 #include "ui/controls/GameObjectSwitch.h"
+#include "ui/controls/StoredListener.h"
 #include "ui/controls/Tabs.h"
 #include "ui/controls/UICustomButton.h"
 #include "ui/controls/UISkillShortCutItem.h"
@@ -18,6 +19,7 @@ void RegisterControlTypes(Morvex::ComponentTypes& types) {
     types.Add<UIScrollTab>("UIScrollTab");
     types.Add<UISound>("UISound");
     types.Add<GameObjectSwitch>("GameObjectSwitch");
+    types.Add<StoredListener>("StoredListener");
     types.Add<UISkillShortCutItem>("UISkillShortCutItem");
     types.Add<ClipImage>("ClipImage");
     types.Add<ClipHole>("ClipHole");

@@ -24,6 +24,7 @@ public:
     void DisableGray() { ApplyToAll(false); }
 
 private:
+    void OnFieldsSet() override { SetGrayValue(_grayValue); }
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -57,6 +57,10 @@ void MultiplyBloodBar::InitBlood(float curHp, float MaxHp, int bloodCount) {
 
 void MultiplyBloodBar::ChangeBlood(float number) {
     nowBlood += number;
+    if (count == 0 && nowBlood > 0 && hasParts()) {  // it began without health, and now has its first bar
+        count = 1;
+        ShowBars();
+    }
     nowTargetValue = nowBlood / oneBarBlood;
     isBloodMove = true;
 

@@ -38,7 +38,7 @@ void SmoothImageSwitcher::SwitchImage(std::string_view name) {
     if (!_curImage) return;
     _curImage->SetSprite(sprite);
     if (!gameObject()->activeInHierarchy()) return EndSwitch();
-    StartRoutine(CoSwitchImage());
+    if (const RoutineHandle fade = StartRoutine(CoSwitchImage()); fade.IsRunning()) _fade = fade;
 }
 
 Ref<Sprite> SmoothImageSwitcher::FindSprite(std::string_view name) const {
@@ -46,6 +46,11 @@ Ref<Sprite> SmoothImageSwitcher::FindSprite(std::string_view name) const {
         if (sprite && sprite->name() == name) return sprite;
     }
     return nullptr;
+}
+
+// Hiding the object stops a fade, which would leave the picture half transparent for good.
+void SmoothImageSwitcher::OnEnable() {
+    if (_fade && !_fade->IsRunning()) EndSwitch();
 }
 
 void SmoothImageSwitcher::OnStart() {
@@ -61,7 +66,8 @@ Routine SmoothImageSwitcher::CoSwitchImage() {
     EndSwitch();
 }
 
-void SmoothImageSwitcher::EndSwitch() const {
+void SmoothImageSwitcher::EndSwitch() {
+    _fade.reset();
     if (_curImage) _curImage->SetColor(_targetColor);
     if (!_lastImage) return;
     _lastImage->SetSprite(nullptr);

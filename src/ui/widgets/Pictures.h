@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -27,15 +28,17 @@ public:
     Morvex::Ref<Morvex::Sprite> FindSprite(std::string_view name) const;
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     Morvex::Routine CoSwitchImage();
-    void EndSwitch() const;
+    void EndSwitch();
 
     std::vector<Morvex::Ref<Morvex::Sprite>> _spriteList;
     Morvex::Ref<Morvex::Image> _lastImage, _curImage;
     float _smoothTime = 1;  // seconds
     Morvex::Color _targetColor = Morvex::Colors::kWhite;
     std::string _imageName;
+    std::optional<Morvex::RoutineHandle> _fade;  // until it has reached its end
 };
 
 /// Shows a local PNG or JPEG file on the raw image of its object, and black for one that cannot be read. It owns the

@@ -110,5 +110,21 @@ TEST_F(Layout, NestedGroupsAndAFitterFollowTheirContentInOneFrame) {
     EXPECT_FLOAT_EQ(column->rectTransform()->rect().height, 10);
 }
 
+TEST_F(Layout, AGroupFollowsBareRectanglesThatAreHiddenOrResized) {
+    const auto row = Add<HorizontalLayoutGroup>({0, 0, 200, 10});
+    row->SetChildControlWidth(false);
+    row->SetChildForceExpandWidth(false);
+    const auto first = AddRect({0, 0, 30, 10}, row->transform()), second = AddRect({0, 0, 30, 10}, row->transform());
+    Step();
+    first->SetSizeDelta({50, 10});
+    Step();
+    EXPECT_FLOAT_EQ(second->offsetMin().x, 50);
+    for (const bool shown : {false, true}) {
+        first->gameObject()->SetActive(shown);
+        Step();
+        EXPECT_FLOAT_EQ(second->offsetMin().x, shown ? 50 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -75,6 +75,20 @@ TEST_F(Buttons, CompanionsDressSwellAndSound) {
     EXPECT_EQ(TakeHeard(), "102 101 103 ");
 }
 
+TEST_F(Buttons, AStoredListenerDrivesASwitchWithoutAScript) {
+    const auto object = AddStored(R"({"components": {"Image": {}, "Toggle": {},
+        "StoredListener": {"event": "onValueChanged", "target": "#Switch", "property": "showLeft"}}, "children": [
+        {"name": "Switch", "components": {"GameObjectSwitch": {"_left": "#Left", "_right": "#Right"}}},
+        {"name": "Left"}, {"name": "Right"}]})");
+    Step();
+    for (const bool left : {true, false}) {
+        user.Tap({100, 100});
+        EXPECT_EQ(object->transform()->Find("Left")->gameObject()->activeSelf(), left);
+        EXPECT_EQ(object->transform()->Find("Right")->gameObject()->activeSelf(), !left);
+    }
+    EXPECT_THROW(AddStored(R"({"components": {"StoredListener": {"property": "colour"}}})"), Error);
+}
+
 TEST_F(Buttons, AVerticalTabStripResizesFadesAndMovesItsHighlight) {
     const std::string layers = R"("children": [{"name": "hl", "components": {"CanvasGroup": {"alpha": 0}}},
                                                {"name": "normal", "components": {"CanvasGroup": {}}}])";

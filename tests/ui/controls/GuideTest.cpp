@@ -67,6 +67,14 @@ TEST_F(Guide, OnlyWhatHitsTheTargetGetsThrough) {
     EXPECT_EQ(passed, "down up ");
 }
 
+TEST_F(Guide, OverlaysThatTargetEachOtherDoNotPassForEver) {
+    RunLua(R"(hole:OnClipTarget(target, nil, nil)
+              target.gameObject:AddComponent(Tavlo.ClipHole):OnClipTarget(hole.transform, nil, nil))");
+    Step();
+    user.Tap({50, 40});
+    EXPECT_EQ(passed, "down up click ");
+}
+
 TEST_F(Guide, DragModeReportsWhereTheTargetWasDropped) {
     RunLua("hole:SetDragTarget(target, goal, tell, guide)");
     Step();

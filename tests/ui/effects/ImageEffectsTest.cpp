@@ -40,6 +40,11 @@ TEST_F(ImageEffects, GreyReachesTheChildrenThatAllowIt) {
     }
     EXPECT_EQ(UISpriteGray::grayMaterial()->GetFloat("_GrayValue"), 1);
 
+    const auto stored =
+        AddStored(R"({"components": {"Image": {"color": "#ff0000"}, "UISpriteGray": {"_grayValue": 0.5}}})");
+    stored->GetComponent<UISpriteGray>()->SetIsGray(true);
+    EXPECT_TRUE(SameColor(DrawFrame().at(100, 100), Color32{166, 38, 38}));
+
     Add<UISpriteGray>({})->SetIsGray(true);
     Step();
     EXPECT_EQ(TakeLogged(LogType::Warning, "current transform is not exist Graphics component!"), 1);

@@ -122,6 +122,11 @@ TEST_F(Widgets, TheSwitcherFadesOverThePreviousSprite) {
     Step(35);
     EXPECT_EQ(current->color(), kWhite);
     EXPECT_FALSE(last->sprite() || last->IsActive());
+
+    object->GetComponent<SmoothImageSwitcher>()->SetImageName("night");
+    Step(5);
+    for (const bool shown : {false, true}) object->SetActive(shown);
+    EXPECT_EQ(current->color(), kWhite) << "a fade that was cut short is finished";
 }
 
 TEST_F(Widgets, AnExternalImageIsBlackUnlessItsFileDecodes) {
@@ -165,6 +170,11 @@ TEST_F(Widgets, TheHealthBarCrossesBarsBothWays) {
     }
     EXPECT_FALSE(bar->middleBar->IsActive() || bar->nextBar->IsActive());
 
+    bar->InitBlood(0, 30000, 3);
+    bar->ChangeBlood(15000);
+    Step(80);
+    expectBar("X2", 0.5f, 2);
+
     RunLua("bar = Morvex.GameObject.Find('Health'):GetComponent(MultiplyBloodBar)");
     EXPECT_THAT(LuaError("bar:InitBlood(1, 1, 0)"), HasSubstr("at least one bar"));
     EXPECT_THAT(LuaError("bar:InitBlood(1, 0, 1)"), HasSubstr("full health"));
@@ -183,6 +193,16 @@ TEST_F(Widgets, AccessorsReachChildrenByPathAndAreSilentWithoutThem) {
         return table.concat({module:GetDragType(path), module:GetImageFillAmount(path), util.GetScale(root, path).x}, " "))";
     EXPECT_EQ(RunLua(std::string("path = 'Item' ") + probe), "4 0.25 2");
     EXPECT_EQ(RunLua(std::string("path = 'None' ") + probe), "-1 1 0");
+
+    EXPECT_EQ(RunLua(R"(local module, found = root:GetComponent(Tavlo.UIModuleBase), {}
+        for name in ("UrlImage QRCodeImage UIEffect UIModelContainer ItemList ScrollList DragItem"):gmatch("%w+") do
+            found[#found + 1] = module["Get" .. name](module, "Label") or util["Get" .. name](root, "Label")
+        end
+        for name in ("AsyncImage UrlImage QRCodeImage UIEffect"):gmatch("%w+") do
+            module["Set" .. name](module, "Label", "a") util["Set" .. name](root, "Label", "a")
+        end
+        return #found)"),
+              "0");
 
     RunLua("util.SetDropdownOptions(root, 'Choice', {'a', {}, 'c'})");
     EXPECT_THAT(Child<Dropdown>(root, "Choice")->options(), ElementsAre("a", "", "c"));
