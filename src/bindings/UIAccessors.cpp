@@ -35,19 +35,19 @@ void BindUIAccessors(const Modules& modules) {
     BindChildAccessor(modules, "GetDragIndex", &UIUtil::GetDragIndex);
     BindChildAccessor(modules, "SetDragType", &UIUtil::SetDragType);
     BindChildAccessor(modules, "SetDragIndex", &UIUtil::SetDragIndex);
-    BindChildAccessor(modules, "GetScrollList", &UIUtil::GetScrollList);
-    BindChildAccessor(modules, "GetTextStyle", &UIUtil::GetTextStyle);
-    BindChildAccessor(modules, "SetTextStyle", &UIUtil::SetTextStyle);
-    BindChildAccessor(modules, "GetTextPreferredWidth", &UIUtil::GetTextPreferredWidth);
-    BindChildAccessor(modules, "GetScale", &UIUtil::GetScale);
-    BindChildAccessor(modules, "SetScale", &UIUtil::SetScale);
-    BindChildAccessor(modules, "SetSize", &UIUtil::SetSize);
-    BindChildAccessor(modules, "SetPosToTouchPoint", &UIUtil::SetPosToTouchPoint);
-    BindChildAccessor(modules, "SetDropdownOptions", &SetDropdownOptions);
 
     modules.tavlo.Table("UIUtil")
+        .Static("GetScrollList", &UIUtil::GetScrollList)
+        .Static("GetTextStyle", &UIUtil::GetTextStyle)
+        .Static("SetTextStyle", &UIUtil::SetTextStyle)
+        .Static("GetTextPreferredWidth", &UIUtil::GetTextPreferredWidth)
+        .Static("GetScale", &UIUtil::GetScale)
+        .Static("SetScale", &UIUtil::SetScale)
+        .Static("SetSize", &UIUtil::SetSize)
+        .Static("SetPosToTouchPoint", &UIUtil::SetPosToTouchPoint)
         .Static("ScreenPointToLocalPointInRectangle", &UIUtil::ScreenPointToLocalPointInRectangle)
         .Static("ScreenPointToWorldPointInRectangle", &UIUtil::ScreenPointToWorldPointInRectangle)
+        .Static("SetDropdownOptions", &SetDropdownOptions)
         .Static("RectangleContainsScreenPoint", &RectTransformUtility::RectangleContainsScreenPoint)
         .Static("RectangleContainsScreenPoint", [](const RectTransform& rect, Vector2 point, const Ref<Camera>& cam) {
             return RectTransformUtility::RectangleContainsScreenPoint(rect, point, cam);
