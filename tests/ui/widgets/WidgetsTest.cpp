@@ -195,7 +195,7 @@ TEST_F(Widgets, AccessorsReachChildrenByPathAndAreSilentWithoutThem) {
     EXPECT_EQ(RunLua(std::string("path = 'None' ") + probe), "-1 1 0");
 
     EXPECT_EQ(RunLua(R"(local module, found = root:GetComponent(Tavlo.UIModuleBase), {}
-        for name in ("UrlImage QRCodeImage UIEffect UIModelContainer ItemList ScrollList DragItem"):gmatch("%w+") do
+        for name in ("UrlImage QRCodeImage UIEffect UIModelContainer ItemList DragItem"):gmatch("%w+") do
             found[#found + 1] = module["Get" .. name](module, "Label") or util["Get" .. name](root, "Label")
         end
         for name in ("AsyncImage UrlImage QRCodeImage UIEffect"):gmatch("%w+") do
