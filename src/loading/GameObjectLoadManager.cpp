@@ -1,8 +1,8 @@
 #include "loading/GameObjectLoadManager.h"
 
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/LastingObject.h"
 #include "engine/scene/ObjectStore.h"
-#include "engine/scene/Scene.h"
 #include "loading/AssetLoadManager.h"
 
 namespace Tavlo {
@@ -48,9 +48,7 @@ bool GameObjectLoadTask::OnGameObjectLoaded() { return Deliver(_gameObject, _ass
 
 void GameObjectLoadManager::OnCreate() {
     s_Instance = this;
-    const Ref<GameObject> holder = GameObject::New("GameObjectLoadCacheRoot");
-    DontDestroyOnLoad(holder);
-    _cacheRoot = holder->transform();
+    _cacheRoot = NewLastingObject("GameObjectLoadCacheRoot")->transform();
 }
 
 void GameObjectLoadManager::OnDestroy() {

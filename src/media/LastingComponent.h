@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/Service.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 
 namespace Tavlo {
 
@@ -14,10 +13,7 @@ Morvex::Ref<T> LastingComponent(const char* objectName) {
         Morvex::Ref<T> component;
     };
     Morvex::Ref<T>& component = Morvex::Service<Holder>().component;
-    if (!component) {
-        component = Morvex::GameObject::New(objectName)->AddComponent<T>();
-        Morvex::DontDestroyOnLoad(component->gameObject());
-    }
+    if (!component) component = Morvex::NewLastingObject(objectName)->AddComponent<T>();
     return component;
 }
 

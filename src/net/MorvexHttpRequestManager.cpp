@@ -2,7 +2,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 
 namespace Tavlo {
 
@@ -10,11 +10,7 @@ using namespace Morvex;
 
 MorvexHttpRequest& MorvexHttpRequestManager::req() {
     Ref<MorvexHttpRequest>& shared = Service<MorvexHttpRequestManager>()._req;
-    if (!shared) {
-        const Ref<GameObject> object = GameObject::New("MorvexHttpRequest");
-        shared = object->AddComponent<MorvexHttpRequest>();
-        DontDestroyOnLoad(object);
-    }
+    if (!shared) shared = NewLastingObject("MorvexHttpRequest")->AddComponent<MorvexHttpRequest>();
     return *shared;
 }
 

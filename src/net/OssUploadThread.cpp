@@ -1,12 +1,12 @@
 #include "net/OssUploadThread.h"
 
-#include <condition_variable>
 #include <cstdio>
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/base/Sleep.h"
 #include "engine/base/Strings.h"
 #include "engine/http/Url.h"
 #include "engine/http/WebClient.h"
@@ -32,12 +32,6 @@ void UploadProgressCallback(uint64_t total, uint64_t transferred, uint64_t incre
         fmt::format("ProgressCallback - TotalBytes:{0}, TransferredBytes:{1}, IncrementTransferred:{2}\n", total,
                     transferred, increment);
     std::fputs(line.c_str(), stdout);  // fmt::print throws when the output is gone, which would end the transfer thread
-}
-
-void Pause(std::stop_token stop) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, stop, kRetryDelay, [] { return false; });
 }
 
 }  // namespace
@@ -69,7 +63,7 @@ void OssUploadThread::DoUpload(std::stop_token stop) {
             _errStr = failure.what();
             if (!stop.stop_requested()) Log::Error("{}", *_errStr);
         }
-        Pause(stop);
+        Sleep(stop, kRetryDelay);
     }
     _isDone = true;
 }

@@ -6,7 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 #include "net/MorvexHttpRequestManager.h"
 #include "platform/Bugly.h"
 #include "platform/Reports.h"
@@ -45,9 +45,7 @@ std::optional<Json> StandardField(std::string_view key, const std::string& text)
 
 void BranchManager::Initialize() {
     if (Instance()) return;
-    const Ref<GameObject> object = GameObject::New("BranchManager");
-    DontDestroyOnLoad(object);
-    object->AddComponent<BranchManager>();
+    NewLastingObject("BranchManager")->AddComponent<BranchManager>();
 }
 
 void BranchManager::OnStart() {

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/LastingObject.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Scene.h"
 
 namespace Tavlo {
 
@@ -50,10 +50,7 @@ void ModelStage::Place(Transform& node) const {
 
 Ref<Transform> ModelStage::Stage(Row& row, bool active) {
     if (_modelRoot) return _modelRoot->transform();
-    if (!row._globalUIModelRoot) {
-        row._globalUIModelRoot = GameObject::New(row.rootName);
-        DontDestroyOnLoad(row._globalUIModelRoot);
-    }
+    if (!row._globalUIModelRoot) row._globalUIModelRoot = NewLastingObject(row.rootName);
     if (_modelIndex < 0) _modelIndex = row._globalModelIndex++;
     _modelRoot = GameObject::New(row.stagePrefix + std::to_string(_modelIndex), row._globalUIModelRoot->transform());
     _modelRoot->transform()->SetLocalPosition(row.first + row.spacing * static_cast<float>(_modelIndex));

@@ -42,7 +42,6 @@ private:
 
 }  // namespace
 
-ThreadPriority backgroundLoadingPriority() { return Service<ImportBudget>().priority; }
 void SetBackgroundLoadingPriority(ThreadPriority priority) { Service<ImportBudget>().priority = priority; }
 
 AssetRequest::AssetRequest(AssetBundle& bundle, std::string reference, ObjectType type)

@@ -15,7 +15,6 @@ class BundleEntry;
 /// How much of a frame may go into making loaded objects.
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
-ThreadPriority backgroundLoadingPriority();
 void SetBackgroundLoadingPriority(ThreadPriority priority);
 
 /// Loads one asset without stalling a frame: workers decode it and all that it names, and the main thread makes the

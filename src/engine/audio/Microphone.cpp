@@ -136,8 +136,6 @@ void End() {
     Service<Recording>().Close();
 }
 
-bool IsRecording() { return Service<Recording>().input != nullptr; }
-
 int GetPosition() {
     Service<Recording>().Collect();
     return Service<Recording>().position;

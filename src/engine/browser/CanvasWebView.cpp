@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransformUtility.h"
+#include "engine/canvas/ShowPicture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -42,18 +43,11 @@ void CanvasWebView::OnDestroy() {
 void CanvasWebView::OnLateUpdate() {
     const Vector2 size = rectTransform()->rect().size() * resolution;
     _view->Resize(Math::RoundToInt(size.x), Math::RoundToInt(size.y));
-    if (_decoding.IsDone()) Show(_decoding.Take());
+    if (_decoding.IsDone()) ShowPicture(_decoding.Take(), _texture, *this);
     if (_decoding) return;
     if (auto jpeg = _view->TakePicture()) {
         _decoding = RunInBackground([jpeg = std::move(*jpeg)] { return Picture::Decode(jpeg); });
     }
-}
-
-void CanvasWebView::Show(Picture picture) {
-    if (_texture) return _texture->SetPicture(std::move(picture));
-    _texture = Create<Texture2D>(std::move(picture));
-    _texture->SetWrapMode(TextureWrapMode::Clamp);
-    GetComponent<RawImage>()->SetTexture(_texture);
 }
 
 Vector2 CanvasWebView::PagePoint(Vector2 screenPoint, const Ref<Camera>& camera) const {

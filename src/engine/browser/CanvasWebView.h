@@ -44,7 +44,6 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
-    void Show(Picture picture);
     Vector2 PagePoint(Vector2 screenPoint, const Ref<Camera>& camera) const;
     void Touch(WebView::TouchPhase phase, const PointerEventData& eventData);
 

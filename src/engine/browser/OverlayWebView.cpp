@@ -5,13 +5,12 @@
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 
 namespace Morvex {
 
 void OverlayWebView::OnCreate() {
-    _canvas = GameObject::New("OverlayWebView");
-    DontDestroyOnLoad(_canvas);
+    _canvas = NewLastingObject("OverlayWebView");
     _canvas->AddComponent<Canvas>()->SetSortingOrder(std::numeric_limits<int16_t>::max());
     _canvas->GetOrAddComponent<GraphicRaycaster>();
     _surface = CanvasWebView::CreateIn(_canvas->transform(), WebView::Storage::Private);

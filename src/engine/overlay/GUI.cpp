@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 
 namespace Morvex {
 namespace {
@@ -59,10 +59,9 @@ private:
 
     Widget NewWidget() {
         if (!_canvas) {
-            _canvas = GameObject::New("GUI")->AddComponent<Canvas>();
+            _canvas = NewLastingObject("GUI")->AddComponent<Canvas>();
             _canvas->SetSortingLayerName(std::string(SortingLayer::names().back()));
             _canvas->SetSortingOrder(std::numeric_limits<int16_t>::max());
-            DontDestroyOnLoad(_canvas->gameObject());
         }
         const Ref<Image> face = GameObject::New("Widget", _canvas->transform())->AddComponent<Image>();
         face->SetColor({0.15f, 0.15f, 0.15f, 0.8f});

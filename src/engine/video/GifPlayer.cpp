@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/ShowPicture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/http/WebRequest.h"
 #include "engine/scene/GameObject.h"
@@ -44,18 +45,11 @@ Routine GifPlayer::CoDownloadAndPlay(std::string url) {
             } while (secondsLeft > 0 || !next.IsDone());
             AnimationFrame frame = next.Take();
             secondsLeft += std::chrono::duration<double>(frame.duration).count();
-            Show(std::move(frame.picture));
+            ShowPicture(std::move(frame.picture), _texture, *this);
         }
     } catch (const Error& error) {
         Log::Error("The GIF {} cannot be played: {}", url, error.what());
     }
-}
-
-void GifPlayer::Show(Picture picture) {
-    if (_texture) return _texture->SetPicture(std::move(picture));
-    _texture = Create<Texture2D>(std::move(picture));
-    _texture->SetWrapMode(TextureWrapMode::Clamp);
-    GetComponent<RawImage>()->SetTexture(_texture);
 }
 
 }  // namespace Morvex

@@ -25,7 +25,6 @@ private:
     void AddRequiredComponents(GameObject& object) override;
     void OnDestroy() override { Clear(); }
     Routine CoDownloadAndPlay(std::string url);
-    void Show(Picture picture);
 
     RoutineHandle _routine;
     Ref<Texture2D> _texture;

@@ -1,11 +1,9 @@
 #include "media/pictures/AnimatedImageDecoder.h"
 
-#include <condition_variable>
-#include <mutex>
-
 #include "core/containers/RingBuffer.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/base/Sleep.h"
 #include "engine/video/DecoderThreads.h"
 #include "media/ResourceDownload.h"
 
@@ -18,14 +16,6 @@ namespace {
 
 constexpr int kRingCapacity = 10;
 constexpr milliseconds kPollInterval{50};
-
-/// False when it was cut short by a stop.
-bool Sleep(const std::stop_token& stop, milliseconds time) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
-    return !stop.stop_requested();
-}
 
 }  // namespace
 

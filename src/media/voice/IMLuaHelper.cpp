@@ -11,7 +11,7 @@
 #include "engine/device/Vibration.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 #include "media/voice/AudioUploadBody.h"
 #include "media/voice/IMMicrophone.h"
 #include "media/voice/WWWReqMgr.h"
@@ -43,9 +43,7 @@ std::string StoredFileUrl(const std::string& response) {
 
 IMLuaHelper::IMLuaHelper()
     : _deviceID(SystemInfo::deviceUniqueIdentifier()),
-      iM_PlayClip(GameObject::New("IM_PlayClip")->AddComponent<AudioSource>()) {
-    DontDestroyOnLoad(iM_PlayClip->gameObject());
-}
+      iM_PlayClip(NewLastingObject("IM_PlayClip")->AddComponent<AudioSource>()) {}
 
 std::shared_ptr<IMLuaHelper> IMLuaHelper::Instance() {
     struct Holder {

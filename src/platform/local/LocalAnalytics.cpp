@@ -10,7 +10,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LastingObject.h"
 #include "platform/SystemInfoExtra.h"
 #include "platform/local/CalibratedClock.h"
 #include "platform/local/ExceptionWatch.h"
@@ -60,9 +60,8 @@ public:
         _autoEvents = events;
         _autoProperties = properties;
         if (_watcher) return;
-        _watcher = GameObject::New("Analytics")->AddComponent<ForegroundWatcher>();
+        _watcher = NewLastingObject("Analytics")->AddComponent<ForegroundWatcher>();
         _watcher->onChange = [this](bool inFront) { OnForegroundChanged(inFront); };
-        DontDestroyOnLoad(_watcher->gameObject());
         _exceptions = WatchExceptions([this](std::string_view message, std::string_view) {
             SendAutomatic(AutoTrackEvents::AppCrash, "app_crash", Json::Object({{"#reason", message}}));
         });

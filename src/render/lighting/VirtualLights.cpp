@@ -4,8 +4,8 @@
 #include "engine/graphics/Shader.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LastingObject.h"
 #include "engine/scene/ObjectStore.h"
-#include "engine/scene/Scene.h"
 
 namespace Qmr {
 
@@ -46,9 +46,7 @@ Ref<QmrVirutalLightManager> FindOrMakeManager() {
         const auto manager = found.As<QmrVirutalLightManager>();
         if (manager->gameObject()->activeInHierarchy()) return manager;
     }
-    const Ref<GameObject> object = GameObject::New("QmrVirutalLightManager");
-    DontDestroyOnLoad(object);
-    return object->AddComponent<QmrVirutalLightManager>();
+    return NewLastingObject("QmrVirutalLightManager")->AddComponent<QmrVirutalLightManager>();
 }
 
 }  // namespace
