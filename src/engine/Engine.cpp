@@ -18,6 +18,15 @@
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 
+// Mesa and D-Bus keep memory until the process ends. The threads of Mesa and of the sound server's client synchronise
+// in code that the sanitizers cannot see.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus\n";
+}
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:_dri.so\nmutex:_dri.so\nrace:libEGL\nrace:libpulse\nmutex:libpulse\n";
+}
+
 namespace Morvex {
 namespace {
 

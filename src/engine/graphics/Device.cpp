@@ -14,13 +14,6 @@
 #include "engine/graphics/Window.h"
 #include "engine/scene/Frame.h"
 
-// Mesa and D-Bus keep memory until the process ends, and Mesa's threads synchronise in code that the sanitizers cannot
-// see.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus\n";
-}
-extern "C" const char* __tsan_default_suppressions() { return "race:_dri.so\nmutex:_dri.so\nrace:libEGL\n"; }
-
 namespace Morvex {
 namespace {
 
