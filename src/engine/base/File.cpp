@@ -20,16 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryPrefix = ".saving-";
 
-class FileError : public Error {
-public:
-    FileError(std::string_view action, std::string_view path, int code)
-        : Error("Could not {} \"{}\": {}", action, path, std::generic_category().message(code)), code(code) {}
-
-    int code;
-};
-
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int code = errno) {
-    throw FileError(action, path, code);
+    throw Error("Could not {} \"{}\": {}", action, path, std::generic_category().message(code));
 }
 
 void WriteFully(int descriptor, ByteSpan bytes, std::string_view path) {
@@ -243,11 +235,6 @@ void FileWriter::RemoveLeftovers(const std::string& folder) {
         const auto writer = Strings::ParseInt(Strings::Split(name, '-')[1]);
         if (writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH) File::Delete(Path::Combine(folder, file));
     }
-}
-
-bool IsStorageFull(const std::exception& exception) {
-    const auto* error = dynamic_cast<const FileError*>(&exception);
-    return error && (error->code == ENOSPC || error->code == EDQUOT);
 }
 
 }  // namespace Morvex

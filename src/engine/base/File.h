@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,8 +104,5 @@ private:
     std::string _temporaryPath;
     int _descriptor = -1;
 };
-
-/// What File, FileReader and FileWriter throw when the disk or the user's quota is full.
-bool IsStorageFull(const std::exception& exception);
 
 }  // namespace Morvex

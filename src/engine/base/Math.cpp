@@ -28,10 +28,6 @@ float WrapAngle(float radians) {
 
 }  // namespace
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, INT_MIN, INT_MAX));
 }

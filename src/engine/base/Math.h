@@ -56,7 +56,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-bool Approximately(float a, float b);
 /// These four saturate at the ends of int and give 0 for NaN. Rounding takes halves to the even number.
 int TruncateToInt(double value);
 int RoundToInt(float value);

@@ -146,13 +146,6 @@ bool Gpu::SupportsExtension(const std::string& name) {
     return (" " + DriverString(GL_EXTENSIONS) + " ").find(" " + name + " ") != std::string::npos;
 }
 
-int Gpu::maxTextureSize() {
-    Device::Get();
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
-}
-
 bool Gpu::isStarted() { return FindService<Device>() != nullptr; }
 Gpu::Resources Gpu::resources() { return isStarted() ? Device::Get().resources : Resources{}; }
 Gpu::Work Gpu::work() { return isStarted() ? Device::Get().work : Work{}; }

@@ -15,7 +15,6 @@ namespace Gpu {
 std::string deviceName();
 std::string vendor();
 std::string version();
-int maxTextureSize();
 bool SupportsExtension(const std::string& name);
 bool SupportsRenderTextureFormat(RenderTextureFormat format);
 /// Part of OpenGL ES 3, without which the engine does not start.

@@ -123,14 +123,6 @@ int Shader::renderQueue() const { return _source->queue; }
 int Shader::passCount() const { return static_cast<int>(_source->activeLevel().passCount); }
 const PropertySheet& Shader::defaults() const { return _source->defaults; }
 
-int Shader::FindPass(std::string_view name) const {
-    const ShaderSource::Level level = _source->activeLevel();
-    for (size_t pass = 0; pass < level.passCount; ++pass) {
-        if (_source->passes[level.firstPass + pass].name == name) return static_cast<int>(pass);
-    }
-    return -1;
-}
-
 std::string_view Shader::GetTag(std::string_view tag) const {
     const auto found = _source->tags.find(tag);
     return found == _source->tags.end() ? std::string_view() : found->second;

@@ -69,8 +69,6 @@ public:
     int renderQueue() const;
     /// Of the most detailed level that the global maximum allows.
     int passCount() const;
-    /// -1 for an unknown name.
-    int FindPass(std::string_view name) const;
     /// Empty when it has no such tag.
     std::string_view GetTag(std::string_view tag) const;
     /// The declared properties with their default values.

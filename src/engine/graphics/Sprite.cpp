@@ -34,11 +34,6 @@ Bounds Sprite::bounds() const {
 
 Rect Sprite::outerUV() const { return Rect::FromMinMax(_rect.min() / _textureSize, _rect.max() / _textureSize); }
 
-Rect Sprite::innerUV() const {
-    return Rect::FromMinMax((_rect.min() + Vector2(_border)) / _textureSize,
-                            (_rect.max() - Vector2(_border.z, _border.w)) / _textureSize);
-}
-
 void SpriteAtlas::Add(const Ref<Sprite>& sprite) { _sprites[sprite->name()] = sprite; }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

@@ -30,7 +30,6 @@ public:
 
     /// The texture coordinates of the whole, and of what lies inside the border.
     Rect outerUV() const;
-    Rect innerUV() const;
 
 private:
     Ref<Texture2D> _texture;

@@ -29,7 +29,6 @@ LuaValue::LuaValue(lua_State* L, int index) {
 }
 
 bool LuaValue::IsTable() const { return *this && _reference->type == LUA_TTABLE; }
-bool LuaValue::IsFunction() const { return *this && _reference->type == LUA_TFUNCTION; }
 
 std::string LuaValue::ToString() const {
     lua_State* L = state();

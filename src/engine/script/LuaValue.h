@@ -20,7 +20,6 @@ public:
     /// False for nil.
     explicit operator bool() const { return state() != nullptr; }
     bool IsTable() const;
-    bool IsFunction() const;
     /// What the script's `tostring` gives.
     std::string ToString() const;
     /// Lets go of the value, for all copies.
