@@ -1,7 +1,9 @@
 #include "engine/base/Json.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 #include "render/diagnostics/FPS.h"
 #include "render/diagnostics/TestComponents.h"
@@ -60,6 +62,22 @@ TEST_F(Diagnostics, AnOverlayButtonCountsFromTheTop) {
     _user.Tap({10, 10});
     _user.Tap({10, kScreenSize - 10});
     EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(Diagnostics, SwitchingOnAndOffLeavesNothingBehind) {
+    MakeEditorWindowUpdate::global = StartManagers();
+    const Ref<GameObject> root = LoadHierarchy(Json::Parse(R"({
+        "components": {"FPS": {}, "FPSCheck": {}, "MakeEditorWindowUpdate": {}, "QmrVirutalLightManager": {}, "DontDestorySelf": {},
+                       "ScenePreviewController": {"_mainCameraTemplate": "#Rig", "_avatarRootTemplate": "#Body"}},
+        "children": [{"active": false, "children": [
+            {"name": "Body"}, {"name": "Rig", "components": {"Camera": {}, "MainCameraController": {"_mainCamera": "#Rig"}}}]}]})"));
+    root->MoveToScene(*Scene::active());
+    const auto cycle = [&](int times) {
+        for (int i = 0; i < 2 * times; ++i, Step()) root->SetActive(i % 2 == 0);
+        return std::pair(Service<ObjectStore>().count(), Gpu::resources().textures);
+    };
+    const auto warm = cycle(2);
+    EXPECT_EQ(cycle(100), warm);
 }
 
 TEST_F(Diagnostics, ThePreviewWalksTeleportsAndSwims) {
