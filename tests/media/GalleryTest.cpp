@@ -82,6 +82,9 @@ TEST_F(GalleryTest, DownloadsStayInTheirFolderAndAreCroppedAndUploaded) {
     RunLua("Tavlo.Utility.downloadImage(url .. '/none.png', Record('failed'))");
     EXPECT_TRUE(AwaitCall("failed", "()"));
     TakeLogged(LogType::Error, "404");
+    RunLua("Tavlo.Utility.downloadImage(url .. '/pics/%2E%2E', Record('unnamed'))");
+    EXPECT_TRUE(AwaitCall("unnamed", "()"));
+    EXPECT_EQ(TakeLogged(LogType::Error, "\"..\" leads out of"), 1);
 
     RunLua(fmt::format(
         "image = Widget(Tavlo.AlbumImage) empty = Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8) "
@@ -126,6 +129,32 @@ TEST_F(GalleryTest, CapturesCamerasAndTheScreen) {
     const std::string path = Tavlo::Utility::GetPersistentFilesPath() + "/ScreenShots/small.jpg";
     ASSERT_EQ(Calls("shot"), "(" + path + ")");
     EXPECT_EQ(CountPixels(ReadPicture(path), Colors::kBlue, kLossy), 16 * 8);
+}
+
+TEST_F(GalleryTest, NamesThatLeaveTheirFolderAreRefusedAndNothingIsWritten) {
+    Start();
+    RunLua(R"(
+        eye = Morvex.GameObject.New("Eye"):AddComponent(Morvex.Camera)
+        picture = Morvex.Texture2D.New(8, 8)
+        shown = Widget(Morvex.UI.RawImage)
+        shown.texture = picture
+        shots = Widget(Tavlo.ScreenShotManager)
+        shots.onScreenShotCallback = Record("shot"))");
+
+    for (const char* call :
+         {"Tavlo.Utility.PhotoShot(eye, 8, 8, '{}')", "Tavlo.AlbumUtils.SaveTexture(picture, '{}', 8, 8)",
+          "Tavlo.Utility.SaveRawImageToJPG(shown.transform, '{}', 8, 8)", "shots:ScreenShot(0, 0, 8, 8, '{}')",
+          "shots:ScreenShot(0, 0, 8, 8, 4, 4, '{}', 90)"}) {
+        for (const std::string& name : {std::string("../x"), std::string("a/../../x"), folder / "outside/x"}) {
+            EXPECT_THAT(LuaError(fmt::format(fmt::runtime(call), name)), HasSubstr("leads out of")) << call << name;
+        }
+    }
+    Step(2);
+    EXPECT_EQ(Calls("shot"), "");
+    EXPECT_EQ(RunLua("return eye.enabled"), "true");
+    std::vector<std::string> written = Directory::ListFiles(folder.path());
+    std::erase_if(written, [](const std::string& file) { return !Path::GetFileName(file).starts_with("x"); });
+    EXPECT_THAT(written, IsEmpty());
 }
 
 }  // namespace
