@@ -38,11 +38,17 @@ TEST_F(GalleryTest, SavesWithoutReplacingAndPicksTheNewest) {
         A.SaveImageFromBase64(png, "Trip", "a.png", saved)
         A.SaveImageFromBase64(png, "..", "a.png", saved)
         A.SaveImageFromPath("/nowhere.png", "Trip", "b.png", saved)
-        assert(A.SaveVideo("AAAA", "Trip", "c.mp4", nil) and not A.SaveImageFromBase64("", "Trip", "d.png")))",
-                       Base64::Encode(AsBytes(WidePng()))));
+        assert(A.SaveVideo("AAAA", "Trip", "c.mp4", nil) and not A.SaveImageFromBase64("", "Trip", "d.png"))
+        for _, name in ipairs({{"../x.png", "a/../../x.png", "{}"}}) do
+            A.SaveImageFromBase64(png, "Trip", name, saved)
+            A.SaveImageFromPath("{}", "Trip", name, saved)
+            A.SaveVideo("AAAA", "Trip", name, saved)
+        end)",
+                       Base64::Encode(AsBytes(WidePng())), folder / "outside/x.png", folder.Write("x.png", "")));
     Step();
     EXPECT_EQ(Calls("saved"), "(Trip/a.png,64)(Trip/a (1).png,64)");
-    EXPECT_EQ(TakeLogged(LogType::Error, "cannot be saved in the album"), 2);
+    EXPECT_EQ(TakeLogged(LogType::Error, "cannot be saved in the album"), 2 + 9);
+    EXPECT_FALSE(File::Exists(folder / "gallery/x.png") || Directory::Exists(folder / "outside"));
 
     const std::string older = folder / "gallery/Trip/a.png";
     std::filesystem::last_write_time(older, std::filesystem::last_write_time(older) - std::chrono::hours(1));
