@@ -38,11 +38,17 @@ TEST_F(GalleryTest, SavesWithoutReplacingAndPicksTheNewest) {
         A.SaveImageFromBase64(png, "Trip", "a.png", saved)
         A.SaveImageFromBase64(png, "..", "a.png", saved)
         A.SaveImageFromPath("/nowhere.png", "Trip", "b.png", saved)
-        assert(A.SaveVideo("AAAA", "Trip", "c.mp4", nil) and not A.SaveImageFromBase64("", "Trip", "d.png")))",
-                       Base64::Encode(AsBytes(WidePng()))));
+        assert(A.SaveVideo("AAAA", "Trip", "c.mp4", nil) and not A.SaveImageFromBase64("", "Trip", "d.png"))
+        for _, name in ipairs({{"../x.png", "a/../../x.png", "{}"}}) do
+            A.SaveImageFromBase64(png, "Trip", name, saved)
+            A.SaveImageFromPath("{}", "Trip", name, saved)
+            A.SaveVideo("AAAA", "Trip", name, saved)
+        end)",
+                       Base64::Encode(AsBytes(WidePng())), folder / "outside/x.png", folder.Write("x.png", "")));
     Step();
     EXPECT_EQ(Calls("saved"), "(Trip/a.png,64)(Trip/a (1).png,64)");
-    EXPECT_EQ(TakeLogged(LogType::Error, "cannot be saved in the album"), 2);
+    EXPECT_EQ(TakeLogged(LogType::Error, "cannot be saved in the album"), 2 + 9);
+    EXPECT_FALSE(File::Exists(folder / "gallery/x.png") || Directory::Exists(folder / "outside"));
 
     const std::string older = folder / "gallery/Trip/a.png";
     std::filesystem::last_write_time(older, std::filesystem::last_write_time(older) - std::chrono::hours(1));
@@ -82,6 +88,9 @@ TEST_F(GalleryTest, DownloadsStayInTheirFolderAndAreCroppedAndUploaded) {
     RunLua("Tavlo.Utility.downloadImage(url .. '/none.png', Record('failed'))");
     EXPECT_TRUE(AwaitCall("failed", "()"));
     TakeLogged(LogType::Error, "404");
+    RunLua("Tavlo.Utility.downloadImage(url .. '/pics/%2E%2E', Record('unnamed'))");
+    EXPECT_TRUE(AwaitCall("unnamed", "()"));
+    EXPECT_EQ(TakeLogged(LogType::Error, "\"..\" leads out of"), 1);
 
     RunLua(fmt::format(
         "image = Widget(Tavlo.AlbumImage) empty = Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8) "
@@ -126,6 +135,32 @@ TEST_F(GalleryTest, CapturesCamerasAndTheScreen) {
     const std::string path = Tavlo::Utility::GetPersistentFilesPath() + "/ScreenShots/small.jpg";
     ASSERT_EQ(Calls("shot"), "(" + path + ")");
     EXPECT_EQ(CountPixels(ReadPicture(path), Colors::kBlue, kLossy), 16 * 8);
+}
+
+TEST_F(GalleryTest, NamesThatLeaveTheirFolderAreRefusedAndNothingIsWritten) {
+    Start();
+    RunLua(R"(
+        eye = Morvex.GameObject.New("Eye"):AddComponent(Morvex.Camera)
+        picture = Morvex.Texture2D.New(8, 8)
+        shown = Widget(Morvex.UI.RawImage)
+        shown.texture = picture
+        shots = Widget(Tavlo.ScreenShotManager)
+        shots.onScreenShotCallback = Record("shot"))");
+
+    for (const char* call :
+         {"Tavlo.Utility.PhotoShot(eye, 8, 8, '{}')", "Tavlo.AlbumUtils.SaveTexture(picture, '{}', 8, 8)",
+          "Tavlo.Utility.SaveRawImageToJPG(shown.transform, '{}', 8, 8)", "shots:ScreenShot(0, 0, 8, 8, '{}')",
+          "shots:ScreenShot(0, 0, 8, 8, 4, 4, '{}', 90)"}) {
+        for (const std::string& name : {std::string("../x"), std::string("a/../../x"), folder / "outside/x"}) {
+            EXPECT_THAT(LuaError(fmt::format(fmt::runtime(call), name)), HasSubstr("leads out of")) << call << name;
+        }
+    }
+    Step(2);
+    EXPECT_EQ(Calls("shot"), "");
+    EXPECT_EQ(RunLua("return eye.enabled"), "true");
+    std::vector<std::string> written = Directory::ListFiles(folder.path());
+    std::erase_if(written, [](const std::string& file) { return !Path::GetFileName(file).starts_with("x"); });
+    EXPECT_THAT(written, IsEmpty());
 }
 
 }  // namespace

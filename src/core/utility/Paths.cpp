@@ -4,6 +4,7 @@
 
 #include "core/AppConst.h"
 #include "engine/base/Application.h"
+#include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
 
@@ -32,6 +33,12 @@ std::string MakeSeparateResourcePath(std::string_view resName) { return InRuntim
 std::string MakeSqliteConfigFullPath(std::string_view path) { return MakeSeparateResourcePath(path); }
 std::string MakePersistentFilePath(std::string_view fileName) {
     return Path::Combine(GetPersistentFilesPath(), fileName);
+}
+
+std::string MakePathInside(std::string_view folder, std::string_view fileName) {
+    if (!Path::StaysInside(fileName))
+        throw Error("The file name \"{}\" leads out of {} and was refused", fileName, folder);
+    return Path::Combine(folder, fileName);
 }
 
 std::string GetStreamingAssetsBaseUrl() {

@@ -19,6 +19,9 @@ std::string GetAppConfigPath();
 std::string MakeSeparateResourcePath(std::string_view resName);
 std::string MakeSqliteConfigFullPath(std::string_view path);
 std::string MakePersistentFilePath(std::string_view fileName);
+/// For a file that a script names in one of the host's folders: its path there. Throws when the name is empty,
+/// absolute or leads out of the folder.
+std::string MakePathInside(std::string_view folder, std::string_view fileName);
 
 /// The URL of the read-only files shipped with the application, without a closing slash.
 std::string GetStreamingAssetsBaseUrl();

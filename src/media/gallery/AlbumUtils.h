@@ -31,7 +31,7 @@ bool SaveImageFromBase64(const std::string& base64, const std::string& album, co
 bool SaveImageFromPath(const std::string& sourcePath, const std::string& album, const std::string& filename,
                        Morvex::Callback<void(const std::string& sourcePath, const std::string& path)> callback);
 bool SaveVideo(const std::string& base64, const std::string& album, const std::string& filename, PathCallback callback);
-/// Cover-cropped, as a JPEG among the temporary photos. Gives the path.
+/// Cover-cropped, as a JPEG among the temporary photos. Gives the path; a name that leads out of them throws.
 std::string SaveTexture(Morvex::Texture& texture, const std::string& filename, int width, int height);
 
 /// As a PNG.

@@ -22,8 +22,13 @@ using namespace Morvex;
 
 namespace {
 
-std::string WriteRuntimeFile(std::string_view folder, const std::string& fileName, ByteSpan content) {
-    const std::string path = fmt::format("{}/{}/{}", GetRuntimeFilesPath(), folder, fileName);
+std::string InRuntimeFiles(std::string_view folder, std::string_view fileName) {
+    return MakePathInside(fmt::format("{}/{}", GetRuntimeFilesPath(), folder), fileName);
+}
+
+std::string TempPhotoPath(std::string_view fileName) { return InRuntimeFiles("TempPhotos", fileName); }
+
+std::string Written(const std::string& path, ByteSpan content) {
     ForceWriteAllBytes(path, content);
     return path;
 }
@@ -47,12 +52,7 @@ void RenderPhotoLayer(const Camera& baseCamera, const char* name, Color backgrou
 
 /// The last segment of the path, decoded. Folders that only the decoding brings to light are dropped too.
 std::string FileNameOf(std::string_view url) {
-    const std::string name =
-        Path::GetFileName(Path::WithSlashes(Url::Unescape(url.substr(0, url.find_first_of("?#")))));
-    if (name == "." || name.find('\0') != std::string::npos || !Path::StaysInside(name)) {
-        throw Error("The address of the picture ends in no file name");
-    }
-    return name;
+    return Path::GetFileName(Path::WithSlashes(Url::Unescape(url.substr(0, url.find_first_of("?#")))));
 }
 
 void Download(const std::string& url, Callback<Bytes(Texture&, const Bytes& file)> content,
@@ -86,10 +86,11 @@ Bytes AutoFillSetTexSize(Texture& texture, int width, int height) {
 Ref<Texture2D> TextureToTexture2D(Texture& texture) { return Create<Texture2D>(Graphics::ReadBack(&texture)); }
 
 std::string WriteTempPhoto(const std::string& fileName, ByteSpan content) {
-    return WriteRuntimeFile("TempPhotos", fileName, content);
+    return Written(TempPhotoPath(fileName), content);
 }
 
 std::string PhotoShot(Camera& baseCamera, int width, int height, const std::string& saveName) {
+    const std::string path = InRuntimeFiles("Photos", saveName);
     baseCamera.SetEnabled(false);
     const TemporaryTexture black(width, height, 24), white(width, height, 24, RenderTextureFormat::R8);
     const TemporaryTexture result(width, height);
@@ -101,15 +102,16 @@ std::string PhotoShot(Camera& baseCamera, int width, int height, const std::stri
     blend->SetTexture("_BlackTex", black.get());
     blend->SetTexture("_WhiteTex", white.get());
     Graphics::Blit(black.get(), result.get(), blend.get());
-    return WriteRuntimeFile("Photos", saveName, Graphics::ReadBack(result.get()).EncodeJpeg());
+    return Written(path, Graphics::ReadBack(result.get()).EncodeJpeg());
 }
 
 std::string SaveRawImageToJPG(const Transform& transform, const std::string& fileName, int width, int height) {
+    const std::string path = TempPhotoPath(fileName + ".jpg");
     const auto widget = transform.GetComponent<RawImageExtension>();
     const Ref<Texture> shown = widget ? widget->texture() : transform.GetComponent<RawImage>()->texture();
     if (!shown) return "";
     const Scoped copy(TextureToTexture2D(*shown));
-    return WriteTempPhoto(fileName + ".jpg", AutoFillSetTexSize(*copy.get(), width, height));
+    return Written(path, AutoFillSetTexSize(*copy.get(), width, height));
 }
 
 void downloadImage(const std::string& url, ImagePathCallback onLoadComplete) {

@@ -72,14 +72,14 @@ void ScreenShotManager::ScreenShot(int screenX, int screenY, int screenWidth, in
                                    int texHeight, const std::string& fileName, int quality) {
     const Rect area = AreaOf(screenX, screenY, screenWidth, screenHeight);
     Picture::CheckSize(texWidth, texHeight);
+    std::string path = Utility::MakePathInside(Utility::GetPersistentFilesPath() + "/ScreenShots", fileName + ".jpg");
     StopAllRoutines();
-    StartRoutine(CoScreenShot(area, texWidth, texHeight, fileName, quality));
+    StartRoutine(CoScreenShot(area, texWidth, texHeight, std::move(path), quality));
 }
 
-Routine ScreenShotManager::CoScreenShot(Rect area, int texWidth, int texHeight, std::string fileName, int quality) {
+Routine ScreenShotManager::CoScreenShot(Rect area, int texWidth, int texHeight, std::string path, int quality) {
     co_await WaitForEndOfFrame();
     const Scoped capture(ReadArea(nullptr, area, TextureFormat::RGB24));
-    const std::string path = fmt::format("{}/ScreenShots/{}.jpg", Utility::GetPersistentFilesPath(), fileName);
     Utility::ForceWriteAllBytes(path, Resampled(*capture.get(), texWidth, texHeight).EncodeJpeg(quality));
     Utility::SetNoBackupFlag(path);
     onScreenShotCallback(path);

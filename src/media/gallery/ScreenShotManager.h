@@ -23,7 +23,8 @@ struct CaptureCamera {
     static void SavePicture(const Cameras& cameras, const std::string& filename, int x, int y, int width, int height);
 };
 
-/// Saves a rectangle of the screen as a JPEG, once the frame has been drawn. A new capture replaces one that waits.
+/// Saves a rectangle of the screen as a JPEG, once the frame has been drawn. A new capture replaces one that waits; a
+/// name that leads out of the screen shots' folder throws at once.
 class ScreenShotManager final : public Morvex::Behaviour {
 public:
     void ScreenShot(int screenX, int screenY, int screenWidth, int screenHeight, int texWidth, int texHeight,
@@ -32,7 +33,7 @@ public:
     Morvex::Callback<void(const std::string& path)> onScreenShotCallback;
 
 private:
-    Morvex::Routine CoScreenShot(Morvex::Rect area, int texWidth, int texHeight, std::string fileName, int quality);
+    Morvex::Routine CoScreenShot(Morvex::Rect area, int texWidth, int texHeight, std::string path, int quality);
 };
 
 }  // namespace Tavlo
