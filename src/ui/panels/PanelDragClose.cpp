@@ -43,7 +43,7 @@ std::optional<PanelDragClose::Motion> PanelDragClose::MotionOf(const PointerEven
 }
 
 bool PanelDragClose::IsBeginDragValid(const PointerEventData& eventData) {
-    // Such a drag never moves the panel, and its end is a cancel.
+    // With no edge to slide from, any drag may begin; it never moves the panel and ends as a cancel.
     if (screenOffsetAnimation() && !screenOffsetAnimation()->closedEdge()) return true;
     const auto motion = MotionOf(eventData);
     if (!motion || motion->axis != AxisOf(eventData)) return false;
