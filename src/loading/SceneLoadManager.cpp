@@ -1,5 +1,6 @@
 #include "loading/SceneLoadManager.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/SceneRequest.h"
 #include "engine/base/Time.h"
 #include "loading/AssetBundleLoadManager.h"
@@ -76,26 +77,27 @@ RoutineOf<bool> SceneLoadManager::CoReplaceScene(std::string sceneName) {
     co_await SetProgress(kEmptySceneProgress);
     co_await SendLoadEvent(SceneLoadEvent::EmptySceneLoaded);
 
-    if (!co_await CoLoadSceneAssetBundle(sceneName)) co_return false;
+    co_await CoLoadSceneAssetBundle(sceneName);
     co_return co_await CoLoadScene(sceneName);
 }
 
-RoutineOf<bool> SceneLoadManager::CoLoadSceneAssetBundle(std::string sceneName) {
+Routine SceneLoadManager::CoLoadSceneAssetBundle(std::string sceneName) {
     _assetBundleTask = AssetBundleLoadManager::Instance()->LoadAssetBundle(SceneNameToAssetBundleName(sceneName));
     if (!_assetBundleTask) {
         Log::Error("SceneLoadManager:Load Scene Failed !!! No Such Scene !!! Scene Name = {0}", sceneName);
-        co_return false;
+        co_return;
     }
     while (!_assetBundleTask->Update()) {
         co_await SetProgress(Math::Lerp(_progress, kBundleProgress, Time::deltaTime()));
         co_await NextFrame();
     }
     co_await SetProgress(kBundleProgress);
-    co_return _assetBundleTask->assetBundle() != nullptr;
 }
 
 RoutineOf<bool> SceneLoadManager::CoLoadScene(std::string sceneName) {
-    SceneRequest request(*_assetBundleTask->assetBundle(), sceneName);
+    // Without its bundle the scene may still be one of those that come with the host.
+    AssetBundle* const bundle = _assetBundleTask ? _assetBundleTask->assetBundle() : nullptr;
+    SceneRequest request(bundle ? *bundle : AssetBundle::BuiltIn(), sceneName);
     while (!request.Update()) {
         co_await SetProgress(Math::Lerp(kBundleProgress, kSceneProgress, request.progress()));
         co_await NextFrame();

@@ -46,7 +46,7 @@ private:
     Morvex::Routine CoLoadSceneAndLevels(std::string sceneName);
     Morvex::Routine UnloadLastScene();
     Morvex::RoutineOf<bool> CoReplaceScene(std::string sceneName);
-    Morvex::RoutineOf<bool> CoLoadSceneAssetBundle(std::string sceneName);
+    Morvex::Routine CoLoadSceneAssetBundle(std::string sceneName);
     Morvex::RoutineOf<bool> CoLoadScene(std::string sceneName);
     Morvex::Routine CoLoadDynamicLevels();
     /// These two never wait. They are routines so that a switch that their callback abandons goes no step further.

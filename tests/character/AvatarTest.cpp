@@ -245,6 +245,40 @@ TEST_F(MakeupTest, FaceLayersAreCompositedOnceAFrameAndTheOthersNever) {
     EXPECT_EQ(TakeLogged(LogType::Error, "Is Not Existed!name = 8"), 1);
 }
 
+TEST_F(MakeupTest, OpaqueBlackPaintsAndLayersAtTheirDefaultsLeaveTheFaceAlone) {
+    const Picture face = FourCorners(1024);
+    makeup->SetPartTexture(Face, Create<Texture2D>(face));
+    renderer->gameObject()->SetActive(true);
+    const auto composited = [&] { return Graphics::ReadBack(TextureOf(2)); };
+    EXPECT_EQ(CountPixels(composited(), Colors::kBlack), 0);
+    const auto unchanged = [&](const Picture& picture) {
+        int same = 0;
+        for (size_t i = 0; i < face.pixels.size(); ++i) same += SameColor(picture.pixels[i], face.pixels[i]);
+        return same;
+    };
+    EXPECT_EQ(unchanged(composited()), 1024 * 1024);
+
+    // A mustache over the bottom left quarter, with half of it at half cover.
+    Picture mustache(1024, 1024, Colors::kClear);
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) mustache.at(x, y) = x < 256 ? Colors::kBlack : Colors::kBlack.WithAlpha(0.5f);
+    }
+    makeup->SetPartTexture(Mustache, Create<Texture2D>(mustache));
+    Step();
+    const Picture painted = composited();
+    EXPECT_EQ(CountPixels(painted, Colors::kBlack), 256 * 512);
+    EXPECT_EQ(CountPixels(painted, Color(0, 0, 0.5f)), 256 * 512);  // over the blue corner
+    EXPECT_EQ(unchanged(painted), 1024 * 1024 - 512 * 512);
+
+    makeup->SetPartTexture(Lip, Texture2D::blackTexture());
+    Step();
+    EXPECT_EQ(CountPixels(composited(), Colors::kBlack), 1024 * 1024);
+    makeup->SetPartTexture(Lip, nullptr);
+    makeup->SetPartTexture(Mustache, nullptr);
+    Step();
+    EXPECT_EQ(unchanged(composited()), 1024 * 1024);
+}
+
 TEST_F(MakeupTest, WhatItGivesBackIsNoLongerSampledAndWhatItMadeGoesWithIt) {
     const auto materialCount = [] { return Service<ObjectStore>().FindAll(ObjectType::Of<Material>()).size(); };
     const size_t before = materialCount();

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Texture2D.h"
 #include "support/Pixels.h"
 #include "support/SampleAvatar.h"
 
@@ -80,7 +81,16 @@ TEST_F(SampleAvatarTest, IsAssembledWalksIsReshapedAndChangesClothesAndMakeup) {
     wear(AvatarMakeupPart::Lip, "Lips");
     const Picture changed = Shoot("avatar-clothes-makeup");
     EXPECT_GT(CountPixels(changed, kDress, kShading), 1000);
-    EXPECT_GT(CountPixels(changed.Cropped(0, 210, 300, 210), kLips, 2 * kShading), 30);
+    const auto face = [](const Picture& picture) { return picture.Cropped(0, 210, 300, 210); };
+    EXPECT_GT(CountPixels(face(changed), kLips, 2 * kShading), 30);
+
+    // Opaque black paints too, as a mustache or an eyeliner would.
+    Picture mustache = Graphics::ReadBack(LoadAssetNow<Texture>(*this, "Mustache@avatar"));
+    for (Color32& texel : mustache.pixels) texel = Color32(0, 0, 0, texel.a);
+    pip->GetComponent<AvatarMakeupRoot>()->SetPartTexture(AvatarMakeupPart::Mustache, Create<Texture2D>(mustache));
+    const Picture black = Shoot("avatar-black-mustache");
+    EXPECT_GT(CountPixels(face(black), Colors::kBlack, kShading),
+              CountPixels(face(changed), Colors::kBlack, kShading) + 30);
 }
 
 TEST_F(SampleAvatarTest, ShowsInsideAPanelThroughEachViewer) {

@@ -1,4 +1,6 @@
 #include "LoadingTest.h"
+#include "core/utility/Paths.h"
+#include "engine/base/File.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "loading/ImageLoadManager.h"
@@ -15,6 +17,7 @@ protected:
                {"icons.ab/icons.atlas/dot.png", PngOf(2, 2, Colors::kRed)},
                {"scenes/plain.ab/plain.scene.json", R"({"children": [{"name": "Plain"}]})"},
                {"scenes/broken.ab/broken.scene.json", R"({"children": [{"template": "Nothing"}]})"},
+               {"scenes/lost.ab/lost.scene.json", R"({"children": []})"},
                {"scenes/town.ab/town.scene.json", R"({"children": [{"name": "scene_root", "components": {
                     "SceneDynamicLevelInfoList": {"_sceneLevelInfoList": [
                         {"nodeInfoList": [{"assetId": "Rock@props", "parent": "#scene_root", "localPosition": [1, 0, 0],
@@ -79,14 +82,37 @@ TEST_F(Scenes, NodesComeAndGoWithTheCamera) {
 }
 
 TEST_F(Scenes, ASceneThatFailsIsNotTheCurrentOne) {
-    for (const char* scene : {"broken", "broken", "unlisted"}) {
+    for (const char* scene : {"broken", "broken"}) {
         RunLua(fmt::format("events = '' scenes:StartLoadScene('{}')", scene));
         ASSERT_TRUE(StepUntil([&] { return TakeLogged(LogType::Error, "SceneLoadManager:Load Scene Failed"); }));
         Step(60);
         EXPECT_EQ(RunLua("return events"), "01");
     }
-    EXPECT_EQ(TakeLogged(LogType::Error, "No Such AssetBundle"), 1);
     EXPECT_EQ(bundles().taskCount(), 0u);
+}
+
+TEST_F(Scenes, AfterAnUnlistedOrAFailedBundleTheSceneIsStillAskedFor) {
+    File::WriteAllText(Utility::MakeSeparateResourcePath("scenes/lost.ab"), "not an archive");
+    struct Case {
+        const char* scene;
+        float progress;  // where the bundle step ended
+        std::vector<const char*> bundleErrors;
+    };
+    const Case cases[] = {
+        {"unlisted", 0.1f, {"No Such AssetBundle", "No Such Scene !!! Scene Name = unlisted"}},
+        {"lost", 0.2f, {"Load AssetBundle Failed!!AssetBundle Name = scenes/lost.ab"}},
+    };
+    for (const Case& failed : cases) {
+        SCOPED_TRACE(failed.scene);
+        RunLua(fmt::format("events = '' scenes:StartLoadScene('{}')", failed.scene));
+        const std::string missing = fmt::format("Load Scene Failed !!! Scene Name = {}, Error = ", failed.scene);
+        ASSERT_TRUE(StepUntil([&] { return TakeLogged(LogType::Error, missing) == 1; }));
+        for (const char* error : failed.bundleErrors) EXPECT_EQ(TakeLogged(LogType::Error, error), 1);
+        Step(60);
+        EXPECT_EQ(RunLua("return events"), "01");
+        EXPECT_EQ(RunLua(fmt::format("return math.abs(progress - {}) < 1e-6", failed.progress)), "true");
+        EXPECT_EQ(bundles().taskCount(), 0u);
+    }
 }
 
 TEST_F(Scenes, AnAbandonedSwitchStopsWhereItStands) {

@@ -1,9 +1,9 @@
 @shader Tavlo/CCCombineShader
-@property _RougeTex texture black
-@property _EyeshadowTex texture black
-@property _LipsTextures texture black
-@property _EyebrowTex texture black
-@property _MustacheTexture texture black
+@property _RougeTex texture clear
+@property _EyeshadowTex texture clear
+@property _LipsTextures texture clear
+@property _EyebrowTex texture clear
+@property _MustacheTexture texture clear
 
 #include "blit.glsl"
 
@@ -11,10 +11,10 @@
 @fragment
 uniform sampler2D _RougeTex, _EyeshadowTex, _LipsTextures, _EyebrowTex, _MustacheTexture;
 
-// A layer covers by its alpha. Pure black is no makeup, which is what an unused layer holds.
+// A layer covers by its alpha, so an unused one, which is transparent, leaves the face as it is.
 vec3 Paint(vec3 face, sampler2D layer) {
     vec4 paint = texture(layer, v_uv);
-    return mix(face, paint.rgb, paint.rgb == vec3(0.0) ? 0.0 : paint.a);
+    return mix(face, paint.rgb, paint.a);
 }
 
 void main() {

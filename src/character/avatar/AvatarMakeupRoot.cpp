@@ -56,7 +56,8 @@ void AvatarMakeupRoot::OnCreate() {
     PickMaterials();
     const auto isSet = [](const Ref<Texture>& texture) { return texture != nullptr; };
     if (std::ranges::none_of(_defaultPartTextures, isSet)) {
-        _defaultPartTextures.fill(Texture2D::blackTexture());
+        // No makeup is transparent, so that a chosen layer may paint opaque black.
+        _defaultPartTextures.fill(Texture2D::clearTexture());
         _defaultPartTextures[IndexOf(Body)] = _bodyMat->mainTexture();
         _defaultPartTextures[IndexOf(Eye)] = _eyeMat->mainTexture();
         _defaultPartTextures[IndexOf(Face)] = _faceMat->mainTexture();

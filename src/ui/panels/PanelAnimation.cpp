@@ -95,27 +95,36 @@ void PanelScreenOffsetAnimation::Describe(Fields<PanelScreenOffsetAnimation>& fi
     fields.Add("_openDirection", &PanelScreenOffsetAnimation::_openDirection);
 }
 
-void PanelScreenOffsetAnimation::OnFieldsSet() {
-    if (_openDirection < ScreenOffsetDirection::LeftToRight || _openDirection > ScreenOffsetDirection::TopToBottom) {
-        throw Error("_openDirection: {} is no direction", static_cast<int>(_openDirection));
-    }
+std::optional<PanelScreenOffsetAnimation::Edge> PanelScreenOffsetAnimation::closedEdge() const {
+    const int direction = static_cast<int>(_openDirection);
+    if (direction < 0 || direction > static_cast<int>(ScreenOffsetDirection::TopToBottom)) return std::nullopt;
+    return Edge{.axis = direction / 2, .sign = direction % 2 == 0 ? -1.f : 1.f};
 }
 
-PanelScreenOffsetAnimation::Edge PanelScreenOffsetAnimation::closedEdge() const {
-    const int direction = static_cast<int>(_openDirection);
-    return {.axis = direction / 2, .sign = direction % 2 == 0 ? -1.f : 1.f};
+void PanelScreenOffsetAnimation::PlayActivateAnimation() {
+    if (!closedEdge()) return StopAnimation();
+    PanelAnimation::PlayActivateAnimation();
+}
+
+void PanelScreenOffsetAnimation::PlayDeactivateAnimation() {
+    if (!closedEdge()) return StopAnimation();
+    PanelAnimation::PlayDeactivateAnimation();
 }
 
 void PanelScreenOffsetAnimation::ShowClosed() {
+    const Ref<PanelBehaviour> panel = panelBehaviour();
+    const auto edge = closedEdge();
+    if (!panel || !edge) return;
     Vector2 offset;
-    offset[closedEdge().axis] = closedEdge().sign;
-    if (const Ref<PanelBehaviour> panel = panelBehaviour()) panel->SetScreenOffset(offset);
+    offset[edge->axis] = edge->sign;
+    panel->SetScreenOffset(offset);
 }
 
 TweenPtr PanelScreenOffsetAnimation::TweenTo(bool open, float duration) {
     const Ref<PanelBehaviour> panel = panelBehaviour();
-    if (!panel) return nullptr;
-    const auto [axis, sign] = closedEdge();
+    const auto edge = closedEdge();
+    if (!panel || !edge) return nullptr;
+    const auto [axis, sign] = *edge;
     using namespace CustomTweenExtensions;
     return (axis == 0 ? DOScreenOffsetHorizontal : DOScreenOffsetVertical)(*panel, open ? 0 : sign, duration);
 }
@@ -123,9 +132,10 @@ TweenPtr PanelScreenOffsetAnimation::TweenTo(bool open, float duration) {
 void PanelScreenOffsetAnimation::ResetAnimation(bool immediate) {
     StopAnimation();
     const Ref<PanelBehaviour> panel = panelBehaviour();
-    if (!panel) return;
+    const auto edge = closedEdge();
+    if (!panel || !edge) return;
     if (immediate) return panel->SetScreenOffset({});
-    TweenTo(true, std::abs(activeAnimTime() * panel->screenOffset()[closedEdge().axis]))->SetEase(activeAnimEase());
+    TweenTo(true, std::abs(activeAnimTime() * panel->screenOffset()[edge->axis]))->SetEase(activeAnimEase());
 }
 
 }  // namespace Tavlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 
@@ -76,7 +78,8 @@ private:
 /// The way that a panel moves as it opens.
 enum class ScreenOffsetDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-/// Slides the panel's root in from an edge of the screen.
+/// Slides the panel's root in from an edge of the screen. With a direction number that is none of the four, its
+/// operations only stop what runs.
 class PanelScreenOffsetAnimation final : public PanelAnimation {
 public:
     /// The edge: its axis, and the screen offset along that of the closed panel, 1 or -1.
@@ -87,13 +90,15 @@ public:
 
     static void Describe(Morvex::Fields<PanelScreenOffsetAnimation>& fields);
 
+    void PlayActivateAnimation() override;
+    void PlayDeactivateAnimation() override;
     void ResetAnimation(bool immediate) override;
     ScreenOffsetDirection openDirection() const { return _openDirection; }
     void SetOpenDirection(ScreenOffsetDirection direction) { _openDirection = direction; }
-    Edge closedEdge() const;
+    /// None for a direction number that is none of the four.
+    std::optional<Edge> closedEdge() const;
 
 private:
-    void OnFieldsSet() override;
     void ShowClosed() override;
     Morvex::TweenPtr TweenTo(bool open, float duration) override;
 

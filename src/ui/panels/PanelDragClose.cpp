@@ -36,12 +36,15 @@ Ref<PanelScreenOffsetAnimation> PanelDragClose::screenOffsetAnimation() const {
 }
 
 std::optional<PanelDragClose::Motion> PanelDragClose::MotionOf(const PointerEventData& eventData) const {
-    if (!panelBehaviour() || !screenOffsetAnimation()) return std::nullopt;
-    const auto [axis, sign] = screenOffsetAnimation()->closedEdge();
+    const auto edge = screenOffsetAnimation() ? screenOffsetAnimation()->closedEdge() : std::nullopt;
+    if (!panelBehaviour() || !edge) return std::nullopt;
+    const auto [axis, sign] = *edge;
     return Motion{axis, sign, panelBehaviour()->screenOffset()[axis] * sign, eventData.delta[axis] * sign};
 }
 
 bool PanelDragClose::IsBeginDragValid(const PointerEventData& eventData) {
+    // With no edge to slide from, any drag may begin; it never moves the panel and ends as a cancel.
+    if (screenOffsetAnimation() && !screenOffsetAnimation()->closedEdge()) return true;
     const auto motion = MotionOf(eventData);
     if (!motion || motion->axis != AxisOf(eventData)) return false;
     if (motion->delta > 0) return motion->axis == 1 || IsInBand(eventData, -motion->sign);

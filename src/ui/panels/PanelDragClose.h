@@ -42,7 +42,7 @@ private:
     void EndDragSelf(const Morvex::PointerEventData& eventData) override;
     void OnDisable() override;
 
-    /// None without a panel or its animation.
+    /// None without a panel, its animation or that animation's edge.
     std::optional<Motion> MotionOf(const Morvex::PointerEventData& eventData) const;
     bool IsDragCloseValid(const Morvex::PointerEventData& eventData) const;
     bool IsReverseDragValid(const Morvex::PointerEventData& eventData) const;

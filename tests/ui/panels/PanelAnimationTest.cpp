@@ -69,6 +69,7 @@ TEST_F(PanelAnimationTest, DraggingClosesPastHalfwayOrWithAFlick) {
         {0, Px(700, 600), Px(484, 600), {}, {-0.3, 0}, "cancel "},
         {2, Px(360, 1200), Px(360, 432), {}, {0, -0.6}, "close "},
         {3, Px(360, 1200), Px(360, 432), {}, {}, ""},
+        {7, Px(72, 600), Px(288, 600), {2, 0}, {}, "cancel "},
     };
     for (const Case& drag : cases) {
         SCOPED_TRACE(&drag - cases);
@@ -85,6 +86,29 @@ TEST_F(PanelAnimationTest, DraggingClosesPastHalfwayOrWithAFlick) {
         EXPECT_TRUE(Near(panel->screenOffset(), drag.offset));
         EXPECT_EQ(std::exchange(log, ""), drag.log);
     }
+}
+
+TEST_F(PanelAnimationTest, AnUnknownDirectionLoadsAndOnlyStopsWhatRuns) {
+    OpenPanel("", R"("PanelScreenOffsetAnimation": {"_openDirection": 7})");
+    const auto animation = panel->GetComponent<PanelScreenOffsetAnimation>();
+    ASSERT_TRUE(animation);
+    animation->onActivateAnimationCompleted = [&] { log += "open "; };
+    animation->onDeactivateAnimationCompleted = [&] { log += "closed "; };
+    const auto direction = animation->openDirection();
+    using Play = Callback<void()>;
+    for (const Play& play :
+         {Play([&] { animation->PlayActivateAnimation(); }), Play([&] { animation->PlayDeactivateAnimation(); }),
+          Play([&] { animation->ResetAnimation(false); }), Play([&] { animation->ResetAnimation(true); })}) {
+        animation->SetOpenDirection(ScreenOffsetDirection::BottomToTop);
+        animation->PlayActivateAnimation();
+        Step(3);
+        const Vector2 stoppedAt = panel->screenOffset();
+        animation->SetOpenDirection(direction);
+        play();
+        Step(20);
+        EXPECT_EQ(panel->screenOffset(), stoppedAt);
+    }
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(PanelAnimationTest, ScriptsTweenNumbersSizesAndAngles) {
