@@ -88,9 +88,12 @@ TEST_F(GalleryTest, DownloadsStayInTheirFolderAndAreCroppedAndUploaded) {
     RunLua("Tavlo.Utility.downloadImage(url .. '/none.png', Record('failed'))");
     EXPECT_TRUE(AwaitCall("failed", "()"));
     TakeLogged(LogType::Error, "404");
-    RunLua("Tavlo.Utility.downloadImage(url .. '/pics/%2E%2E', Record('unnamed'))");
-    EXPECT_TRUE(AwaitCall("unnamed", "()"));
-    EXPECT_EQ(TakeLogged(LogType::Error, "\"..\" leads out of"), 1);
+    for (const auto& [ending, error] : {std::pair("%2E%2E", "\"..\" leads out of"), {"", "No file name was given"}}) {
+        RunLua(fmt::format("calls.unnamed = nil Tavlo.Utility.downloadImage(url .. '/pics/{}', Record('unnamed'))",
+                           ending));
+        EXPECT_TRUE(AwaitCall("unnamed", "()"));
+        EXPECT_EQ(TakeLogged(LogType::Error, error), 1) << ending;
+    }
 
     RunLua(fmt::format(
         "image = Widget(Tavlo.AlbumImage) empty = Tavlo.Utility.SaveRawImageToJPG(image.transform, 'c', 8, 8) "

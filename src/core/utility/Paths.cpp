@@ -36,6 +36,7 @@ std::string MakePersistentFilePath(std::string_view fileName) {
 }
 
 std::string MakePathInside(std::string_view folder, std::string_view fileName) {
+    if (fileName.empty()) throw Error("No file name was given for a file in {}", folder);
     if (!Path::StaysInside(fileName))
         throw Error("The file name \"{}\" leads out of {} and was refused", fileName, folder);
     return Path::Combine(folder, fileName);

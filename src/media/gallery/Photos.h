@@ -31,6 +31,7 @@ std::string PhotoShot(Morvex::Camera& baseCamera, int width, int height, const s
 std::string SaveRawImageToJPG(const Morvex::Transform& transform, const std::string& fileName, int width, int height);
 
 /// Into the temporary photos, under the URL's file name. One at a time: a download that is overtaken never calls back.
+/// A URL whose file name is empty or leads out of that folder is logged and gives an empty path.
 void downloadImage(const std::string& url, ImagePathCallback onLoadComplete);
 void downloadImageToFillSize(const std::string& url, int width, int height, ImagePathCallback onLoadComplete);
 
