@@ -1,6 +1,8 @@
 // A message from a peer is refused, or gives a table that encodes again to a message of the same table. The first
 // byte picks a proto2 or a proto3 type, the rest is the message.
 
+#include <sanitizer/lsan_interface.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,12 +37,16 @@ message Three {
 })";
 
 LuaValue MakeRoundTrip(LuaState& state) {
+    // The schemas live in memory of the interpreter's own, which the leak checker does not look through. Both types
+    // are made here, so that no input is the first to use one.
+    const __lsan::ScopedDisabler unchecked;
     const Testing::TempFolder folder;
     folder.Write("two.proto", kProto2);
     folder.Write("three.proto", kProto3);
     Testing::OutputOf({"protoc", "-o", "fuzz.pb", "two.proto", "three.proto"}, {.folder = folder.path()});
     state.Open(LuaLibrary::Protobuf);
     Lua::Call(state.DoString("return protobuf_c.register", "fuzz"), File::ReadAllBytes(folder / "fuzz.pb"));
+    state.DoString("protobuf_c.decode('fuzz.Two', '') protobuf_c.decode('fuzz.Three', '')", "fuzz");
     return state.DoString(R"lua(
         local function same(a, b)
             if type(a) ~= "table" or type(b) ~= "table" then return a == b or (a ~= a and b ~= b) end
