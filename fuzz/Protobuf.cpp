@@ -54,10 +54,25 @@ LuaValue MakeRoundTrip(LuaState& state) {
             for key in pairs(b) do if a[key] == nil then return false end end
             return true
         end
+        -- u and d are the maps of messages.
+        local function holdsMessageMap(t)
+            for key, value in pairs(t) do
+                if type(value) == "table" and ((key == "u" or key == "d") and next(value) or holdsMessageMap(value)) then
+                    return true
+                end
+            end
+            return false
+        end
         return function(name, bytes)
             local message = protobuf_c.decode(name, bytes)
             if message == nil then return end
-            local encoded = protobuf_c.encode(name, message)
+            -- A map entry that the bytes leave empty still holds a value, which encoding writes out: one level
+            -- deeper than the bytes went, and perhaps deeper than a decoder takes.
+            local encodable, encoded = pcall(protobuf_c.encode, name, message)
+            if not encodable then
+                if encoded:find("too deeply") and holdsMessageMap(message) then return end
+                error(encoded)
+            end
             if not same(message, protobuf_c.decode(name, encoded)) then error("the table changed") end
         end)lua",
                           "fuzz");
