@@ -77,9 +77,10 @@ void ReadField(lua_State* L, int index, pb::Message& message, const Field* field
     if (field->is_map()) {
         for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 2)) {
             lua_pushvalue(L, -2);
+            // On the wire an entry is a message of its own, which a decoder counts as a level.
             pb::Message& entry = *message.GetReflection()->AddMessage(&message, field);
-            ReadValue(L, lua_gettop(L), entry, field->message_type()->map_key(), depth);
-            ReadValue(L, lua_gettop(L) - 1, entry, field->message_type()->map_value(), depth);
+            ReadValue(L, lua_gettop(L), entry, field->message_type()->map_key(), depth + 1);
+            ReadValue(L, lua_gettop(L) - 1, entry, field->message_type()->map_value(), depth + 1);
         }
         return;
     }
@@ -91,8 +92,8 @@ void ReadField(lua_State* L, int index, pb::Message& message, const Field* field
 }
 
 void ReadMessage(lua_State* L, int index, pb::Message& message, int depth) {
-    constexpr int kMaxDepth = 100;  // as deep as decoders go
-    if (depth == kMaxDepth) throw Error("a table is nested too deeply, or holds itself");
+    constexpr int kMaxDepth = 100;  // levels below the top, as deep as decoders go
+    if (depth > kMaxDepth) throw Error("a table is nested too deeply, or holds itself");
     Detail::RequireType(L, index, LUA_TTABLE);
     const pb::Descriptor& type = *message.GetDescriptor();
     for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 2)) {
