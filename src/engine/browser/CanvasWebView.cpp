@@ -75,6 +75,8 @@ void CanvasWebView::Touch(WebView::TouchPhase phase, const PointerEventData& eve
 
 void CanvasWebView::OnPointerDown(PointerEventData& eventData) {
     EventSystem::SetSelectedGameObject(gameObject());
+    // It may have been selected before it was ready or shown.
+    if (EventSystem::currentSelectedGameObject() == gameObject()) OnSelect();
     _finger = eventData.pointerId;
     Touch(WebView::TouchPhase::Began, eventData);
 }
@@ -89,7 +91,7 @@ void CanvasWebView::OnScroll(PointerEventData& eventData) {
 }
 
 void CanvasWebView::OnSelect() {
-    if (!webView() || !GetComponent<RawImage>()->enabled()) return;
+    if (_typing || !webView() || !GetComponent<RawImage>()->enabled()) return;
     _typing = true;
     TouchScreenKeyboard::Open();
 }
