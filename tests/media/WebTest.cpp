@@ -108,6 +108,74 @@ TEST_F(WebTest, TheOverlayFollowsItsRectangleAndThePlayerPageGetsItsCommands) {
     EXPECT_TRUE(AwaitPixel(100, 100, Colors::kRed));
 }
 
+TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
+    // The field has the page's focus from the start, and a tap below it leaves it there and its text as it is. So only
+    // the engine's focus decides where typing goes.
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1");
+    server.root.Write("resources/webgames/g/1/index.html", R"html(
+        <body style="margin:0; background:white">
+        <form onsubmit="event.preventDefault(); field.style.background = 'lime'; morvex.postMessage('sent ' + field.value)">
+            <input id="field" style="width:100%; height:50vh; border:0; font:32px sans-serif; color:black"></form>
+        <div style="height:50vh" onmousedown="event.preventDefault()"></div>
+        <script>
+            field.oninput = () => morvex.postMessage('value ' + field.value);
+            field.focus();
+            morvex.postMessage('ready');
+        </script>)html");
+    Start({{"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+    RunLua(R"(
+        game = Widget(Tavlo.WebGamePlayer)
+        game.transform.anchorMax = Morvex.Vector2.New(1, 0.5)
+        game.webGameMessageCallback = Record("message")
+        game.gameName = "g")");
+    ASSERT_TRUE(AwaitCall("message", "(ready)"));
+    const Vector2 page{150, 20}, elsewhere{150, 150};
+
+    user.Type("not yet");
+    user.Tap(page);
+    for (const char* text : {"h", "e", "l", "o"}) user.Type(text);
+    user.PressKey(KeyCode::Backspace);
+    user.Type("lo");
+    EXPECT_TRUE(AwaitCall("message", "(value hello)"));
+    user.PressKey(KeyCode::Return);
+    EXPECT_TRUE(AwaitCall("message", "(sent hello)"));
+    EXPECT_TRUE(AwaitPixel(190, 90, Colors::kGreen));
+    SaveShot(DrawFrame(), "media-web-typing");
+
+    user.Tap(elsewhere);
+    user.Type(" lost");
+    user.Tap(page);
+    user.Type("!");
+    RunLua("surface = game.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) surface.enabled = false");
+    user.Type(" hidden");
+    RunLua("surface.enabled = true");
+    DrawFrame();  // which places it again among what a tap may hit
+    user.Tap(page);
+    user.Type(".");
+    EXPECT_TRUE(AwaitCall("message", "(value hello!.)"));
+    EXPECT_EQ(Calls("message"),
+              "(ready)(value h)(value he)(value hel)(value helo)(value hel)(value hello)(sent hello)"
+              "(value hello!)(value hello!.)");
+}
+
+TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string both =
+        folder.Write("both.pem", File::ReadAllText(other.path()) + File::ReadAllText(authority.path()));
+    for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
+             {both, true}, {other.path(), false}, {"", false}, {authority.path(), true}}) {
+        Start({{"CaFile", caFile}}, 100);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+        EXPECT_TRUE(
+            AwaitLog(LogType::Info, loads ? "CallOnLoaded[https:" : "CallOnError[net::ERR_CERT_AUTHORITY_INVALID]"))
+            << caFile;
+        if (loads) EXPECT_TRUE(AwaitPixel(50, 50, Colors::kGreen)) << caFile;
+    }
+}
+
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {
     Start({{"Browser", "no-such-browser"}, {"WebGameConfigOrigin", server.Url()}});
     RunLua("Widget(Tavlo.UIWebView2).url = 'http://127.0.0.1:1/'");

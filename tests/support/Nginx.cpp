@@ -41,10 +41,18 @@ http {{
 
 }  // namespace
 
-Certificate::Certificate(std::string_view names) {
-    OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
-              "2", "-subj", "/CN=Test", "-addext", fmt::format("subjectAltName={}", names), "-keyout", keyPath(),
-              "-out", path()});
+Certificate::Certificate(std::string_view names, const Certificate* authority) {
+    // Each has a name of its own, so that an authority is never taken for another, or for what it signs.
+    const std::string subject = "/CN=Test " + Path::GetFileName(_files.path());
+    std::vector<std::string> command = {
+        "openssl", "req",     "-x509", "-newkey", "ec",    "-pkeyopt", "ec_paramgen_curve:prime256v1",
+        "-nodes",  "-days",   "2",     "-subj",   subject, "-addext",  fmt::format("subjectAltName={}", names),
+        "-keyout", keyPath(), "-out",  path()};
+    if (authority) {
+        command.insert(command.end(), {"-CA", authority->path(), "-CAkey", authority->keyPath(), "-addext",
+                                       "basicConstraints=critical,CA:FALSE"});
+    }
+    OutputOf(command);
 }
 
 Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {

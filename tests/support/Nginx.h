@@ -4,10 +4,11 @@
 
 namespace Testing {
 
-/// A new self-signed certificate. Trust it with `options.settings["CaFile"] = certificate.path()` and a Restart.
+/// A new certificate, self-signed unless an authority signs it. Trust it, or its authority, with
+/// `options.settings["CaFile"] = certificate.path()` and a Restart.
 class Certificate {
 public:
-    explicit Certificate(std::string_view names = "IP:127.0.0.1,DNS:localhost");
+    explicit Certificate(std::string_view names = "IP:127.0.0.1,DNS:localhost", const Certificate* authority = nullptr);
 
     std::string path() const { return _files / "certificate.pem"; }
     std::string keyPath() const { return _files / "key.pem"; }

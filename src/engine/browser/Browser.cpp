@@ -3,6 +3,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Settings.h"
 #include "engine/browser/BrowserProcess.h"
 #include "engine/scene/Frame.h"
 
@@ -15,7 +16,8 @@ void Browser::Call(const std::string& session, std::string_view method, Json par
     if (!_process) {
         try {
             _process = std::make_unique<BrowserProcess>(Application::Setting("Browser"),
-                                                        Path::Combine(Application::persistentDataPath(), "Browser"));
+                                                        Path::Combine(Application::persistentDataPath(), "Browser"),
+                                                        Application::SettingPath("CaFile"));
         } catch (const Error& error) {
             _startFailure = error.what();
             return;

@@ -1,20 +1,26 @@
 #include "engine/browser/BrowserProcess.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+
+extern char** environ;
 
 namespace Morvex {
 namespace {
@@ -58,8 +64,73 @@ std::vector<std::string> MakeCommand(const std::string& program, const std::stri
     return command;
 }
 
+/// Runs a program to its end. Throws with what it has written to its error stream if it fails.
+void RunToEnd(const std::vector<std::string>& command, const std::string& errorFile) {
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t id = -1;
+    const int failure = posix_spawnp(&id, arguments[0], &streams, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (failure != 0) throw Error("{} cannot be run: {}", command[0], std::strerror(failure));
+    int status = 0;
+    while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
+    }
+    const std::string errors(Strings::Trim(File::Exists(errorFile) ? File::ReadAllText(errorFile) : ""));
+    File::Delete(errorFile);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("{} has failed: {}", command[0], errors);
+}
+
+/// Besides the system's authorities, the browser trusts those of the certificate database in its home folder. That is
+/// made anew at each start, so that a certificate taken out of `caFile` is trusted no longer.
+void TrustCertificates(const std::string& home, const std::string& caFile) {
+    constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
+    constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
+    const std::string database = Path::Combine(home, ".pki/nssdb");
+    Directory::Delete(database);
+    if (caFile.empty()) return;
+    const std::string text = File::ReadAllText(caFile);
+    Directory::Create(database);
+    const std::string errors = Path::Combine(home, "errors.txt");
+    const std::string certificate = Path::Combine(home, "certificate.pem");
+    RunToEnd({"certutil", "-N", "-d", "sql:" + database, "--empty-password"}, errors);
+    int count = 0;
+    for (size_t start = text.find(kBegin); start != std::string::npos; start = text.find(kBegin, start + 1)) {
+        const size_t end = text.find(kEnd, start);
+        if (end == std::string::npos) throw Error("{} ends inside a certificate", caFile);
+        File::WriteAllText(certificate, text.substr(start, end + kEnd.size() - start));
+        RunToEnd({"certutil", "-A", "-d", "sql:" + database, "-n", fmt::format("CaFile {}", ++count), "-t", "C,,", "-i",
+                  certificate},
+                 errors);
+    }
+    File::Delete(certificate);
+    if (count == 0) throw Error("{} holds no certificate", caFile);
+}
+
+/// This process's environment, with the browser's own home folder.
+std::vector<std::string> MakeEnvironment(const std::string& home) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view(*entry).starts_with("HOME=")) environment.emplace_back(*entry);
+    }
+    environment.push_back("HOME=" + home);
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 /// In the new process, which may only make system calls: other threads may have held locks at the fork.
-[[noreturn]] void BecomeBrowser(char* const* arguments, int socket) {
+[[noreturn]] void BecomeBrowser(char* const* arguments, char* const* environment, int socket) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int pipe = fcntl(socket, F_DUPFD, kReplyDescriptor + 1);
@@ -68,22 +139,31 @@ std::vector<std::string> MakeCommand(const std::string& program, const std::stri
     dup2(pipe, kCommandDescriptor);
     dup2(pipe, kReplyDescriptor);
     closefrom(kReplyDescriptor + 1);
-    execv(arguments[0], arguments);
+    execve(arguments[0], arguments, environment);
     _exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder) {
+BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder,
+                               const std::string& caFile) {
     std::vector<std::string> command = MakeCommand(program, profileFolder);
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    const std::string home = Path::Combine(profileFolder, "Home");
+    Directory::Create(home);
+    try {
+        TrustCertificates(home, caFile);
+    } catch (const Error& error) {
+        // Pages that need them fail to load, and the others are shown.
+        Log::Error("The browser trusts none of the certificates of CaFile. {}", error.what());
+    }
+    std::vector<std::string> environment = MakeEnvironment(home);
+    const std::vector<char*> arguments = Pointers(command);
+    const std::vector<char*> variables = Pointers(environment);
 
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) throw Error("The browser cannot be started");
     _id = fork();
-    if (_id == 0) BecomeBrowser(arguments.data(), sockets[1]);
+    if (_id == 0) BecomeBrowser(arguments.data(), variables.data(), sockets[1]);
     close(sockets[1]);
     _socket = sockets[0];
     if (_id < 0) {

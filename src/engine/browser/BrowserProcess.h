@@ -12,7 +12,8 @@ namespace Morvex {
 class BrowserProcess {
 public:
     /// `program` is a path, or a name to look for on the PATH; empty tries the usual names. Throws when there is none.
-    BrowserProcess(const std::string& program, const std::string& profileFolder);
+    /// The browser trusts the certificates of `caFile` (when it is not empty) besides the system's.
+    BrowserProcess(const std::string& program, const std::string& profileFolder, const std::string& caFile);
     ~BrowserProcess();
     BrowserProcess(const BrowserProcess&) = delete;
 

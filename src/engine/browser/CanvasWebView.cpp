@@ -1,9 +1,13 @@
 #include "engine/browser/CanvasWebView.h"
 
+#include <algorithm>
+
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransformUtility.h"
 #include "engine/canvas/ShowPicture.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
@@ -33,6 +37,11 @@ void CanvasWebView::AddRequiredComponents(GameObject& object) {
 void CanvasWebView::OnCreate() {
     _view = WebView::Open(_storage);
     GetComponent<RawImage>()->SetTexture(Texture2D::clearTexture());
+}
+
+void CanvasWebView::OnDisable() {
+    EndTyping();
+    if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
 }
 
 void CanvasWebView::OnDestroy() {
@@ -65,6 +74,9 @@ void CanvasWebView::Touch(WebView::TouchPhase phase, const PointerEventData& eve
 }
 
 void CanvasWebView::OnPointerDown(PointerEventData& eventData) {
+    EventSystem::SetSelectedGameObject(gameObject());
+    // It may have been selected before it was ready or shown.
+    if (EventSystem::currentSelectedGameObject() == gameObject()) OnSelect();
     _finger = eventData.pointerId;
     Touch(WebView::TouchPhase::Began, eventData);
 }
@@ -76,6 +88,39 @@ void CanvasWebView::OnScroll(PointerEventData& eventData) {
     constexpr float kPixelsPerNotch = 60;
     _view->Scroll(PagePoint(eventData.position, eventData.enterEventCamera()),
                   Vector2(eventData.scrollDelta.x, -eventData.scrollDelta.y) * kPixelsPerNotch);
+}
+
+void CanvasWebView::OnSelect() {
+    if (_typing || !webView() || !GetComponent<RawImage>()->enabled()) return;
+    _typing = true;
+    TouchScreenKeyboard::Open();
+}
+
+void CanvasWebView::OnUpdateSelected() {
+    if (!_typing) return;
+    if (!webView() || !GetComponent<RawImage>()->enabled() || !TouchScreenKeyboard::visible()) {
+        return EventSystem::SetSelectedGameObject(nullptr);
+    }
+    for (const KeyStroke& stroke : Input::keyStrokes()) {
+        if (!stroke.text.empty()) {
+            _view->InsertText(stroke.text);
+        } else if (const bool held = std::ranges::count(_heldKeys, stroke.key) > 0; _view->SendKey(stroke, held)) {
+            if (!held) _heldKeys.push_back(stroke.key);
+        }
+    }
+    std::erase_if(_heldKeys, [this](KeyCode key) {
+        if (Input::GetKey(key)) return false;
+        _view->SendKeyUp(key);
+        return true;
+    });
+}
+
+void CanvasWebView::EndTyping() {
+    if (!std::exchange(_typing, false)) return;
+    for (const KeyCode key : std::exchange(_heldKeys, {})) {
+        if (_view) _view->SendKeyUp(key);
+    }
+    TouchScreenKeyboard::Close();
 }
 
 }  // namespace Morvex

@@ -14,12 +14,17 @@ namespace Morvex {
 class Texture2D;
 
 /// Shows a web view on the raw image beside it, one page pixel for each unit of its rectangle, and passes taps, drags
-/// and the wheel in. It owns the view from its creation on.
+/// and the wheel in. A tap gives the page the focus, as on a phone: it then gets the keyboard's text and editing keys,
+/// until the event system selects something else, the keyboard closes, or the view is hidden. It owns the view from
+/// its creation on.
 class CanvasWebView final : public UIBehaviour,
                             public IPointerDownHandler,
                             public IPointerUpHandler,
                             public IDragHandler,
-                            public IScrollHandler {
+                            public IScrollHandler,
+                            public ISelectHandler,
+                            public IDeselectHandler,
+                            public IUpdateSelectedHandler {
 public:
     static void Describe(Fields<CanvasWebView>& fields);
     /// On a new child that fills `parent`.
@@ -35,6 +40,11 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
+    void OnSelect() override;
+    void OnDeselect() override { EndTyping(); }
+    void OnUpdateSelected() override;
+    /// Whether what is typed goes to the page.
+    bool hasFocus() const { return _typing; }
 
     /// Page pixels for each unit.
     float resolution = 1;
@@ -43,7 +53,9 @@ private:
     void AddRequiredComponents(GameObject& object) override;
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void EndTyping();
     Vector2 PagePoint(Vector2 screenPoint, const Ref<Camera>& camera) const;
     void Touch(WebView::TouchPhase phase, const PointerEventData& eventData);
 
@@ -52,6 +64,8 @@ private:
     Pending<Picture> _decoding;
     Ref<Texture2D> _texture;
     std::optional<int> _finger;  // the page follows one pointer at a time
+    bool _typing = false;
+    std::vector<KeyCode> _heldKeys;  // that the page has been told of
 };
 
 }  // namespace Morvex

@@ -111,6 +111,7 @@ void WebView::Command(std::string_view method, Json parameters) const {
 void WebView::Break(const std::string& reason) {
     _failure = reason;
     _session.clear();
+    _input.clear();
     if (_loading) FailLoad(reason);
 }
 
@@ -160,33 +161,6 @@ void WebView::ClearCookies() { Command("Network.clearBrowserCookies"); }
 
 void WebView::SetTextZoom(int percent) {
     Command("Emulation.setEmulatedOSTextScale", Json::Object({{"scale", percent / 100.0}}));
-}
-
-Json WebView::PointAt(Vector2 point) const { return Json::Object({{"x", point.x * _width}, {"y", point.y * _height}}); }
-
-void WebView::Click(Vector2 point) {
-    Json event = PointAt(point);
-    event.Set("button", "left");
-    event.Set("clickCount", 1);
-    for (const char* type : {"mousePressed", "mouseReleased"}) {
-        event.Set("type", type);
-        Command("Input.dispatchMouseEvent", event);
-    }
-}
-
-void WebView::Touch(TouchPhase phase, Vector2 point) {
-    constexpr const char* kTypes[] = {"touchStart", "touchMove", "touchEnd"};
-    const Json points = phase == TouchPhase::Ended ? Json::Array() : Json::Array({PointAt(point)});
-    Command("Input.dispatchTouchEvent",
-            Json::Object({{"type", kTypes[static_cast<int>(phase)]}, {"touchPoints", points}}));
-}
-
-void WebView::Scroll(Vector2 point, Vector2 pixels) {
-    Json event = PointAt(point);
-    event.Set("type", "mouseWheel");
-    event.Set("deltaX", pixels.x);
-    event.Set("deltaY", pixels.y);
-    Command("Input.dispatchMouseEvent", event);
 }
 
 void WebView::Resize(int width, int height) {

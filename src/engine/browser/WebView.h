@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 
 namespace Morvex {
 
@@ -53,6 +55,12 @@ public:
     void Click(Vector2 point);
     void Touch(TouchPhase phase, Vector2 point);
     void Scroll(Vector2 point, Vector2 pixels);
+    /// Typing, for the element that has the page's focus.
+    void InsertText(std::string_view text);
+    /// Only the keys that edit or move in a text, or leave it, reach the page; false for another. A key that has gone
+    /// down is to be let up again.
+    bool SendKey(const KeyStroke& stroke, bool repeat);
+    void SendKeyUp(KeyCode key);
 
     /// These two may be set at any time. While rendering is off the page runs on, but gives no pictures.
     void Resize(int width, int height);
@@ -87,6 +95,8 @@ private:
     void OnPageEvent(const std::string& method, const Json& event);
     void OnLoadEvent(const std::string& method, const Json& event);
     Json PointAt(Vector2 point) const;
+    void SendInput(std::string_view method, Json parameters);
+    void SendNextInput();
 
     std::string _context, _target, _session;
     std::string _failure;  // why there is no page
@@ -99,6 +109,11 @@ private:
     int _height = 480;
     bool _rendering = true;
     std::string _picture;  // Base64
+    struct PendingInput {
+        std::string method;
+        Json parameters;
+    };
+    std::deque<PendingInput> _input;  // the first is on its way
     Subscription _events, _loss;
 };
 
