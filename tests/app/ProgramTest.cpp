@@ -3,6 +3,7 @@
 #include "core/VirtualFilePackage.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
+#include "support/ScriptedServer.h"
 
 namespace Testing {
 namespace {
@@ -10,13 +11,17 @@ namespace {
 class Program : public testing::Test {
 protected:
     Program() {
-        const Bytes package = Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(R"(
+        WriteScript(R"(
             local app = Morvex.GameObject.FindWithTag("AppRoot"):GetComponent(Tavlo.AppRoot)
             app.onStartCallback = function() print("started " .. Morvex.Application.version) end
-            app.onApplicationQuit = function() print("quit at " .. Morvex.Time.frameCount) end)")}});
-        _folder.Write("package/lua.pak", AsText(package));
+            app.onApplicationQuit = function() print("quit at " .. Morvex.Time.frameCount) end)");
         _folder.Write("package/app.ini", "Identifier = org.example.test\nVersion = 1.0.0");
         _folder.Write("package/config.ini", "AppVersion = 1.0.0\nUpdate = False");
+    }
+
+    void WriteScript(const std::string& script) const {
+        const Bytes package = Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(script)}});
+        _folder.Write("package/lua.pak", AsText(package));
         _folder.Write("package/filelist.txt", fmt::format("lua.pak|1|1.0.0|{}|0\n", package.size()));
     }
 
@@ -40,6 +45,32 @@ TEST_F(Program, QuitsInGoodOrderOnASignal) {
     host.Signal(SIGTERM);
     EXPECT_EQ(host.Wait(), 0);
     EXPECT_THAT(host.output(), HasSubstr("quit at"));
+}
+
+TEST_F(Program, LoadsTheWebLibraryForItsFirstRequestAndNotBefore) {
+    ScriptedServer server;
+    server.Answer("/a", {{.body = "reply"}});
+    const std::string go = _folder / "go";
+    WriteScript(fmt::format(R"(
+        local app = Morvex.GameObject.FindWithTag("AppRoot"):GetComponent(Tavlo.AppRoot)
+        app.onStartCallback = function() print("started") end
+        app.onUpdateCallback = function()
+            local file = io.open("{}")
+            if not file or asked then return end
+            file:close()
+            asked = true
+            Tavlo.MorvexHttpRequestManager.DownloadText("{}", function(_, text) print("fetched " .. text) end)
+        end)",
+                            go, server.Url("/a")));
+    Process host(Command({_folder / "package"}));
+    const auto hasLoaded = [&] {
+        return File::ReadAllText(fmt::format("/proc/{}/maps", host.id())).find("/libcurl") != std::string::npos;
+    };
+    host.WaitForText("started");
+    EXPECT_FALSE(hasLoaded());
+    _folder.Write("go", "");
+    host.WaitForText("fetched reply");
+    EXPECT_TRUE(hasLoaded());
 }
 
 TEST_F(Program, RefusesBadUsageWithOneLine) {

@@ -53,9 +53,9 @@ void Texture::Bind() {
         glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, mipmapCount() - 1);
     }
     if (_contentStale) {
+        _mipsStale = true;  // unless the upload brings its own levels
         Upload();
         _contentStale = false;
-        _mipsStale = true;
     }
     if (std::exchange(_mipsStale, false) && mipmapCount() > 1) glGenerateMipmap(target);
 }

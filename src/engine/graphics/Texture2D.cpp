@@ -27,6 +27,28 @@ int Wrap(int64_t index, int size, TextureWrapMode mode) {
     return place < size ? place : period - 1 - place;
 }
 
+/// The next level of a mipmap chain. Each texel is the mean of the two by two below it, taken across and then up and
+/// each time rounded half up, which gives what the software driver's own generation gives. An odd size is shared out.
+Picture HalfOf(const Picture& picture) {
+    Picture half(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+    const auto odd = [](int size) { return size > 1 && size % 2 == 1; };
+    if (odd(picture.width) || odd(picture.height)) return picture.Resized(half.width, half.height);
+
+    const auto mean = [](Color32 a, Color32 b) {
+        const auto channel = [](int one, int other) { return static_cast<uint8_t>((one + other + 1) / 2); };
+        return Color32(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int low = 2 * y, high = low + (picture.height > 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = left + (picture.width > 1);
+            half.at(x, y) = mean(mean(picture.at(left, low), picture.at(right, low)),
+                                 mean(picture.at(left, high), picture.at(right, high)));
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
@@ -133,6 +155,16 @@ void Texture2D::Apply(bool, bool makeNoLongerReadable) {
 
 void Texture2D::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, _picture.pixels.data());
+    // The driver would make the levels by drawing, and a software driver first compiles programs for that, which costs
+    // more than the averaging.
+    Picture level;
+    for (int index = 1; index < mipmapCount(); ++index) {
+        const Picture& above = index == 1 ? _picture : level;
+        level = HalfOf(above);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+    _mipsStale = false;
     _gpuTexture.SetBytes(_picture.bytes().size() * (mipmapCount() > 1 ? 4 : 3) / 3);
     if (!_readable) _picture = {};
 }

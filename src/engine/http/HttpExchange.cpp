@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/http/Curl.h"
 #include "engine/http/Url.h"
 
 namespace Morvex {
@@ -19,7 +20,8 @@ HttpExchange& Of(void* context) { return *static_cast<HttpExchange*>(context); }
 
 template <class Value>
 void HttpExchange::Set(CURLoption option, Value value) {
-    if (const CURLcode code = curl_easy_setopt(handle(), option, value)) throw Error("{}", curl_easy_strerror(code));
+    if (const CURLcode code = Curl::Get().curl_easy_setopt(handle(), option, value))
+        throw Error("{}", Curl::Get().curl_easy_strerror(code));
 }
 
 HttpExchange::HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, const std::string& certificatesPath)
@@ -33,10 +35,11 @@ HttpExchange::HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, con
     SetBody();
     SetHeaders();
     SetCallbacks();
-    if (const CURLMcode code = curl_multi_add_handle(_multi, handle())) throw Error("{}", curl_multi_strerror(code));
+    if (const CURLMcode code = Curl::Get().curl_multi_add_handle(_multi, handle()))
+        throw Error("{}", Curl::Get().curl_multi_strerror(code));
 }
 
-HttpExchange::~HttpExchange() { curl_multi_remove_handle(_multi, handle()); }
+HttpExchange::~HttpExchange() { Curl::Get().curl_multi_remove_handle(_multi, handle()); }
 
 void HttpExchange::SetAddress(const std::string& certificatesPath) {
     const WebRequestOptions& options = _transfer->options;
@@ -67,12 +70,12 @@ void HttpExchange::SetBody() {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.postData->size()));
         Set(CURLOPT_POSTFIELDS, orEmpty(*options.postData));
     } else if (const auto& file = options.postFile) {
-        _form.reset(curl_mime_init(handle()));
-        curl_mimepart* part = curl_mime_addpart(_form.get());
-        curl_mime_name(part, file->field.c_str());
-        curl_mime_filename(part, file->fileName.c_str());  // percent-encodes quotes and line breaks
-        curl_mime_type(part, file->contentType.c_str());
-        curl_mime_data(part, orEmpty(file->content), file->content.size());
+        _form.reset(Curl::Get().curl_mime_init(handle()));
+        curl_mimepart* part = Curl::Get().curl_mime_addpart(_form.get());
+        Curl::Get().curl_mime_name(part, file->field.c_str());
+        Curl::Get().curl_mime_filename(part, file->fileName.c_str());  // percent-encodes quotes and line breaks
+        Curl::Get().curl_mime_type(part, file->contentType.c_str());
+        Curl::Get().curl_mime_data(part, orEmpty(file->content), file->content.size());
         Set(CURLOPT_MIMEPOST, _form.get());
     } else if (!options.putPath.empty()) {
         _upload.emplace(options.putPath);
@@ -96,7 +99,7 @@ void HttpExchange::SetBody() {
 void HttpExchange::SetHeaders() {
     const auto add = [this](const std::string& header) {
         if (header.find_first_of("\r\n") != std::string::npos) throw Error("A request header holds a line break");
-        _headers.reset(curl_slist_append(_headers.release(), header.c_str()));
+        _headers.reset(Curl::Get().curl_slist_append(_headers.release(), header.c_str()));
     };
     for (const std::string& header : _transfer->options.headers) add(header);
     if (_transfer->options.storageKey) {
@@ -135,7 +138,7 @@ void HttpExchange::SetCallbacks() {
 
 bool HttpExchange::MaySend() {
     const char* address = "";
-    curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &address);
+    Curl::Get().curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &address);
     const bool secure = Strings::EqualsIgnoreCase(std::string_view(address).substr(0, 6), "https:");
     if (_wasSecure && !secure) {
         _transfer->Fail(Result::ConnectionError, "Refused a redirect from https to http");
@@ -175,7 +178,7 @@ void HttpExchange::OnUploadProgress(uint64_t sent, uint64_t total) {
 
 int HttpExchange::responseCode() const {
     long code = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
+    Curl::Get().curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
 }
 
@@ -194,7 +197,8 @@ void HttpExchange::Finish(CURLcode code) {
     const WebRequestOptions& options = _transfer->options;
     const bool pointsElsewhere = code == CURLE_OK && status >= 300 && (options.storageKey || !options.savePath.empty());
     if (status >= kFirstErrorStatus || pointsElsewhere) _transfer->Fail(Result::ProtocolError, _statusLine);
-    if (code != CURLE_OK) _transfer->Fail(Result::ConnectionError, *_errorText ? _errorText : curl_easy_strerror(code));
+    if (code != CURLE_OK)
+        _transfer->Fail(Result::ConnectionError, *_errorText ? _errorText : Curl::Get().curl_easy_strerror(code));
     _transfer->Finish();
 }
 

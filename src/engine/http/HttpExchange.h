@@ -1,7 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
-
+#include "engine/http/Curl.h"
 #include "engine/http/Transfer.h"
 
 namespace Morvex {
@@ -45,9 +44,10 @@ private:
     Clock::time_point _lastActivity = Clock::now();
     char _errorText[CURL_ERROR_SIZE] = {};
 
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};  // goes first
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, Curl::Get().curl_slist_free_all};
+    std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, Curl::Get().curl_mime_free};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{Curl::Get().curl_easy_init(),
+                                                   Curl::Get().curl_easy_cleanup};  // goes first
 };
 
 }  // namespace Morvex

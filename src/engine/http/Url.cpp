@@ -1,13 +1,13 @@
 #include "engine/http/Url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <charconv>
 #include <memory>
 
 #include "engine/base/Strings.h"
+#include "engine/http/Curl.h"
 
 namespace Morvex {
 namespace {
@@ -31,17 +31,18 @@ std::string Encode(std::string_view text, std::string_view kept, std::string_vie
 
 std::string GetPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, flags);
-    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    Curl::Get().curl_url_get(url, part, &text, flags);
+    const std::unique_ptr<char, void (*)(void*)> owned(text, Curl::Get().curl_free);
     return text ? text : "";
 }
 
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl::Get().curl_url(), Curl::Get().curl_url_cleanup);
     if (text.find("://") == std::string_view::npos) return std::nullopt;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, MakeSendable(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    if (Curl::Get().curl_url_set(parsed.get(), CURLUPART_URL, MakeSendable(text).c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK)
         return std::nullopt;
 
     Url url;

@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/base/Settings.h"
+#include "engine/http/Curl.h"
 #include "engine/http/HttpExchange.h"
 #include "engine/http/Url.h"
 
@@ -40,7 +41,7 @@ void ReadLocalFile(Transfer& transfer, const std::stop_token& stop) {
 
 void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = Curl::Get().curl_multi_info_read(multi, &left)) {
         const auto exchange = std::ranges::find(exchanges, message->easy_handle, &HttpExchange::handle);
         exchange->Finish(message->data.result);
         exchanges.erase(exchange);
@@ -51,24 +52,24 @@ void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
 
 WebClient::WebClient() : _certificatesPath(Application::SettingPath("CaFile")) {
     // Once for the process: the library cannot be set up again after it has been shut down.
-    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = {curl_multi_init(), curl_multi_cleanup};
+    [[maybe_unused]] static const CURLcode initialized = Curl::Get().curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = {Curl::Get().curl_multi_init(), Curl::Get().curl_multi_cleanup};
     _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
 WebClient::~WebClient() {
     _thread.request_stop();
-    curl_multi_wakeup(_multi.get());
+    Curl::Get().curl_multi_wakeup(_multi.get());
     _thread.join();
 }
 
 void WebClient::Send(std::shared_ptr<Transfer> transfer) {
     transfer->wakeClient = [weak = std::weak_ptr(_multi)] {
-        if (const auto multi = weak.lock()) curl_multi_wakeup(multi.get());
+        if (const auto multi = weak.lock()) Curl::Get().curl_multi_wakeup(multi.get());
     };
     const std::lock_guard lock(_mutex);
     _newcomers.push_back(std::move(transfer));
-    curl_multi_wakeup(_multi.get());
+    Curl::Get().curl_multi_wakeup(_multi.get());
 }
 
 std::vector<std::shared_ptr<Transfer>> WebClient::TakeNewcomers() {
@@ -93,7 +94,7 @@ void WebClient::Run(std::stop_token stop) {
         }
 
         int running = 0;
-        curl_multi_perform(_multi.get(), &running);
+        Curl::Get().curl_multi_perform(_multi.get(), &running);
         // Saving a finished file may take long, and that time must not count as a stall of the others.
         const bool someEnded = running < std::ssize(exchanges);
         FinishCompleted(_multi.get(), exchanges);
@@ -103,7 +104,7 @@ void WebClient::Run(std::stop_token stop) {
             exchange.Finish(CURLE_OK);
             return true;
         });
-        curl_multi_poll(_multi.get(), nullptr, 0, exchanges.empty() ? kIdleWait : kBusyWait, nullptr);
+        Curl::Get().curl_multi_poll(_multi.get(), nullptr, 0, exchanges.empty() ? kIdleWait : kBusyWait, nullptr);
     }
 
     for (HttpExchange& exchange : exchanges) exchange.Finish(CURLE_ABORTED_BY_CALLBACK);

@@ -1,3 +1,7 @@
+#include <GLES3/gl3.h>
+
+#include <random>
+
 #include "engine/base/File.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/Screen.h"
@@ -10,6 +14,27 @@ namespace {
 
 using namespace Colors;
 using TextureTest = PixelTest;
+
+/// One level of a texture, as the driver holds it.
+Picture ReadLevel(GLuint texture, int level, int width, int height) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    Picture picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return picture;
+}
+
+GLuint DriverNameOf(const Ref<Texture2D>& texture) {
+    Graphics::ReadBack(texture);
+    texture->Bind();
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return name;
+}
 
 TEST_F(TextureTest, FilesRoundTripAndStartAtTheTop) {
     for (const Bytes& file :
@@ -59,6 +84,31 @@ TEST_F(TextureTest, ChangesReachTheDevice) {
     texture->SetPixel(0, 0, kRed);
     texture->Apply();
     EXPECT_EQ(CountPixels(Graphics::ReadBack(texture), kWhite), 3);
+}
+
+TEST_F(TextureTest, MipmapLevelsAreThoseTheDriverWouldMake) {
+    std::mt19937 random;
+    Picture noise(32, 8);
+    for (Color32& pixel : noise.pixels) pixel = std::bit_cast<Color32>(static_cast<uint32_t>(random()));
+    const GLuint ours = DriverNameOf(Create<Texture2D>(noise, true, false));
+    GLuint theirs = 0;
+    glGenTextures(1, &theirs);
+    glBindTexture(GL_TEXTURE_2D, theirs);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; level <= 5; ++level) {
+        const int width = 32 >> level, height = std::max(1, 8 >> level);
+        EXPECT_EQ(ReadLevel(ours, level, width, height).pixels, ReadLevel(theirs, level, width, height).pixels)
+            << "level " << level;
+    }
+    glDeleteTextures(1, &theirs);
+
+    // Every level of an odd size is there, or the texture could not be sampled.
+    const Color32 teal(10, 200, 180, 90);
+    const GLuint odd = DriverNameOf(Create<Texture2D>(Picture(7, 3, teal), true));
+    for (const auto [level, width, height] : {std::tuple{1, 3, 1}, {2, 1, 1}}) {
+        EXPECT_EQ(ReadLevel(odd, level, width, height).pixels, std::vector(width * height, teal)) << "level " << level;
+    }
 }
 
 TEST_F(TextureTest, ThePoolReusesAndThenFrees) {
