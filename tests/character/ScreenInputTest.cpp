@@ -2,6 +2,7 @@
 #include "character/input/ScreenPicking.h"
 #include "character/input/ShortCutManager.h"
 #include "character/input/UIJoystick.h"
+#include "engine/browser/CanvasWebView.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/EventSystem.h"
@@ -103,6 +104,21 @@ TEST_F(ScreenInputTest, ShortCutsNeedExactlyTheirModifiers) {
     user.PressKey(KeyCode::S);
     user.PressKey(KeyCode::S);
     EXPECT_EQ(Heard(), "once ");
+}
+
+TEST_F(ScreenInputTest, ShortCutsWaitWhileAPageTakesTheTyping) {
+    options.settings["Browser"] = "no-such-browser";  // a view is ready all the same, and takes the typing
+    options.screenWidth = options.screenHeight = kScreenSize;
+    Restart();
+    Spawn<ShortCutManager>()->RegisterShortCut("mute", KeyCode::M, false, false, false, Note("mute"));
+    const auto page = SpawnWidget<CanvasWebView>(SpawnCameraPanel()->root(), {20, 20});
+    ASSERT_TRUE(StepUntil([&] { return page->webView() != nullptr; }));
+    user.Tap(kCenter);
+    user.PressKey(KeyCode::M);
+    EXPECT_EQ(Heard(), "");
+    user.Tap({1, 1});
+    user.PressKey(KeyCode::M);
+    EXPECT_EQ(Heard(), "mute ");
 }
 
 TEST_F(ScreenInputTest, AFingerInEachCornerAsksForTheDebugPanel) {

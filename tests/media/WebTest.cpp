@@ -165,8 +165,12 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     secure.root.Write("page.html", "<body style='background:lime'>");
     const std::string both =
         folder.Write("both.pem", File::ReadAllText(other.path()) + File::ReadAllText(authority.path()));
+    // What comes before the damage is not trusted either.
+    const std::string damaged =
+        folder.Write("damaged.pem", File::ReadAllText(authority.path()) +
+                                        "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
     for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
-             {both, true}, {other.path(), false}, {"", false}, {authority.path(), true}}) {
+             {both, true}, {other.path(), false}, {"", false}, {damaged, false}, {authority.path(), true}}) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -174,6 +178,8 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
             << caFile;
         if (loads) EXPECT_TRUE(AwaitPixel(50, 50, Colors::kGreen)) << caFile;
     }
+    EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
+              1);
 }
 
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {

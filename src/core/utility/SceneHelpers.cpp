@@ -1,6 +1,7 @@
 #include "core/utility/SceneHelpers.h"
 
 #include "engine/base/Error.h"
+#include "engine/browser/CanvasWebView.h"
 #include "engine/canvas/text/InputField.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
@@ -59,8 +60,10 @@ std::vector<Ref<Material>> CloneMaterials(const std::vector<Ref<Material>>& mate
 
 bool IsTyping() {
     const Ref<GameObject> selected = EventSystem::currentSelectedGameObject();
-    const Ref<InputField> field = selected ? selected->GetComponent<InputField>() : nullptr;
-    return field && field->isFocused();
+    if (!selected) return false;
+    const Ref<InputField> field = selected->GetComponent<InputField>();
+    const Ref<CanvasWebView> page = selected->GetComponent<CanvasWebView>();
+    return (field && field->isFocused()) || (page && page->hasFocus());
 }
 
 }  // namespace Tavlo::Utility

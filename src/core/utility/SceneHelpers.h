@@ -32,7 +32,7 @@ Morvex::Vector4 GetSpriteUvRect(const Morvex::Ref<Morvex::Sprite>& sprite);
 /// The caller destroys the copies.
 std::vector<Morvex::Ref<Morvex::Material>> CloneMaterials(const std::vector<Morvex::Ref<Morvex::Material>>& materials);
 
-/// True while the selected object has an input field that is taking text.
+/// True while the selected object has an input field that is taking text, or a web view whose page is.
 bool IsTyping();
 
 }  // namespace Tavlo::Utility

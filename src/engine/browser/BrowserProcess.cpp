@@ -86,14 +86,9 @@ void RunToEnd(const std::vector<std::string>& command, const std::string& errorF
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("{} has failed: {}", command[0], errors);
 }
 
-/// Besides the system's authorities, the browser trusts those of the certificate database in its home folder. That is
-/// made anew at each start, so that a certificate taken out of `caFile` is trusted no longer.
-void TrustCertificates(const std::string& home, const std::string& caFile) {
+void WriteDatabase(const std::string& home, const std::string& database, const std::string& caFile) {
     constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
     constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
-    const std::string database = Path::Combine(home, ".pki/nssdb");
-    Directory::Delete(database);
-    if (caFile.empty()) return;
     const std::string text = File::ReadAllText(caFile);
     Directory::Create(database);
     const std::string errors = Path::Combine(home, "errors.txt");
@@ -110,6 +105,22 @@ void TrustCertificates(const std::string& home, const std::string& caFile) {
     }
     File::Delete(certificate);
     if (count == 0) throw Error("{} holds no certificate", caFile);
+}
+
+/// Besides the system's authorities, the browser trusts those of the certificate database in its home folder. That is
+/// made anew at each start, so that a certificate taken out of `caFile` is trusted no longer. A file that cannot be
+/// taken whole adds none.
+void TrustCertificates(const std::string& home, const std::string& caFile) {
+    const std::string database = Path::Combine(home, ".pki/nssdb");
+    Directory::Delete(database);
+    if (caFile.empty()) return;
+    try {
+        WriteDatabase(home, database, caFile);
+    } catch (const Error&) {
+        Directory::Delete(database);
+        File::Delete(Path::Combine(home, "certificate.pem"));
+        throw;
+    }
 }
 
 /// This process's environment, with the browser's own home folder.

@@ -72,16 +72,16 @@ TEST_F(Modules, ProtobufAgreesWithProtoc) {
 // A decoder takes 100 levels below the top, and an entry of a map is a level of its own.
 TEST_F(Modules, ProtobufEncodesAsDeeplyAsItDecodes) {
     folder.Write("tree.proto", R"(syntax = "proto3"; package tree;
-        message Node { repeated Node children = 1; map<string, Node> named = 2; })");
+        message Node { repeated Node children = 1; map<string, Node> named = 2; map<string, string> tags = 3; })");
     OutputOf({"protoc", "-o", "tree.pb", "tree.proto"}, {.folder = folder.path()});
     RunLua(fmt::format("protobuf_c.register(Tavlo.Utility.ReadFileToLua('{}'))", folder / "tree.pb"));
-    RunLua(R"(function Nest(levels, field)
-        local node = {}
+    RunLua(R"(function Nest(levels, field, inner)
+        local node = inner or {}
         for _ = 1, levels do node = field == "named" and {named = {n = node}} or {children = {node}} end
         return node
     end
-    function RoundTrip(levels, field)
-        local decoded = protobuf_c.decode("tree.Node", protobuf_c.encode("tree.Node", Nest(levels, field)))
+    function RoundTrip(levels, field, inner)
+        local decoded = protobuf_c.decode("tree.Node", protobuf_c.encode("tree.Node", Nest(levels, field, inner)))
         for _ = 1, levels do decoded = decoded[field][field == "named" and "n" or 1] end
         return decoded ~= nil
     end)");
@@ -89,6 +89,9 @@ TEST_F(Modules, ProtobufEncodesAsDeeplyAsItDecodes) {
     EXPECT_EQ(RunLua("return RoundTrip(50, 'named')"), "true");
     EXPECT_THAT(LuaError("RoundTrip(101, 'children')"), HasSubstr("too deeply"));
     EXPECT_THAT(LuaError("RoundTrip(51, 'named')"), HasSubstr("too deeply"));
+    // The entries of a map of texts are levels too.
+    EXPECT_EQ(RunLua("return RoundTrip(99, 'children', {tags = {a = 'b'}})"), "true");
+    EXPECT_THAT(LuaError("RoundTrip(100, 'children', {tags = {a = 'b'}})"), HasSubstr("too deeply"));
 }
 
 }  // namespace

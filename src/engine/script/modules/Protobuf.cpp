@@ -39,6 +39,12 @@ std::unique_ptr<pb::Message> NewMessage(lua_State* L) {
 
 void ReadMessage(lua_State* L, int index, pb::Message& message, int depth);
 
+/// `depth` counts the levels below the top, as a decoder does: it takes no more than 100.
+void CheckDepth(int depth) {
+    constexpr int kMaxDepth = 100;
+    if (depth > kMaxDepth) throw Error("a table is nested too deeply, or holds itself");
+}
+
 int ReadEnum(lua_State* L, int index, const pb::EnumDescriptor& type) {
     if (lua_type(L, index) != LUA_TSTRING) return Read<int>(L, index);
     const pb::EnumValueDescriptor* value = type.FindValueByName(Read<std::string>(L, index));
@@ -78,6 +84,7 @@ void ReadField(lua_State* L, int index, pb::Message& message, const Field* field
         for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 2)) {
             lua_pushvalue(L, -2);
             // On the wire an entry is a message of its own, which a decoder counts as a level.
+            CheckDepth(depth + 1);
             pb::Message& entry = *message.GetReflection()->AddMessage(&message, field);
             ReadValue(L, lua_gettop(L), entry, field->message_type()->map_key(), depth + 1);
             ReadValue(L, lua_gettop(L) - 1, entry, field->message_type()->map_value(), depth + 1);
@@ -92,8 +99,7 @@ void ReadField(lua_State* L, int index, pb::Message& message, const Field* field
 }
 
 void ReadMessage(lua_State* L, int index, pb::Message& message, int depth) {
-    constexpr int kMaxDepth = 100;  // levels below the top, as deep as decoders go
-    if (depth > kMaxDepth) throw Error("a table is nested too deeply, or holds itself");
+    CheckDepth(depth);
     Detail::RequireType(L, index, LUA_TTABLE);
     const pb::Descriptor& type = *message.GetDescriptor();
     for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 2)) {
