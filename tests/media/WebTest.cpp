@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include "MediaTest.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
+#include "support/Deployment.h"
 #include "support/Gestures.h"
 #include "support/Nginx.h"
 
@@ -156,6 +158,61 @@ TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
     EXPECT_EQ(Calls("message"),
               "(ready)(value h)(value he)(value hel)(value helo)(value hel)(value hello)(sent hello)"
               "(value hello!)(value hello!.)");
+}
+
+TEST(WebPage, TakesTheTypingThatTheHostReplays) {
+    // The page submits what its field holds, and clears it; only a tap puts the field's focus there. A tap, "helo",
+    // backspace, "lo" and return come round again and again, so whenever the page becomes ready, the first whole round
+    // after that sends "hello".
+    Nginx server;
+    server.root.Write("resources/webgames/form/1/index.html", R"html(
+        <body style="margin:0">
+        <form onsubmit="event.preventDefault(); morvex.postMessage('sent ' + field.value); field.value = ''">
+            <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif"></form>)html");
+    server.root.Write("resources/webgames/form/config.ini", "Version = 1");
+    const TempFolder folder;
+    Deployment::WritePackage(folder, "1.0.0", {{"lua64/main.lua", R"(
+        local canvas = Morvex.GameObject.New("Canvas"):AddComponent(Morvex.Canvas)
+        canvas.gameObject:AddComponent(Morvex.UI.GraphicRaycaster)
+        local object = Morvex.GameObject.New("Game")
+        object.transform:SetParent(canvas.transform, false)
+        local rect = object:AddComponent(Morvex.RectTransform)
+        rect.anchorMin, rect.anchorMax = Morvex.Vector2.New(0, 0), Morvex.Vector2.New(1, 1)
+        rect.sizeDelta = Morvex.Vector2.New(0, 0)
+        local game = object:AddComponent(Tavlo.WebGamePlayer)
+        game.webGameMessageCallback = function(message)
+            print(message)
+            if message == "sent hello" then Morvex.Application.Quit() end
+        end
+        game.gameName = "form")"}},
+                             "Update = False");
+
+    constexpr int kRound = 20, kFrames = 50000;
+    std::string replay;
+    for (int frame = 10; frame + kRound < kFrames; frame += kRound) {
+        // The tap is to the right of what the field holds, where it leaves the caret at the end.
+        replay += fmt::format(
+            "{} down 0 170 100\n{} up 0 170 100\n{} text helo\n{} key Backspace down\n{} key Backspace up\n"
+            "{} text lo\n{} key Return down\n{} key Return up\n",
+            frame, frame + 1, frame + 2, frame + 3, frame + 4, frame + 5, frame + 6, frame + 7);
+    }
+    const std::string input = folder.Write("input", replay);
+    for (const char* platform : {"android", "desktop"}) {
+        SCOPED_TRACE(platform);
+        const ProgramResult result = RunProgram(
+            {ProgramPath("tavlo"), folder / "package", "--headless", "--platform", platform, "--screen", "200x200",
+             "--step", "0.02", "--frames", fmt::format("{}", kFrames), "--data", folder / platform, "--input", input},
+            {.environment = {"TAVLO_WebGameConfigOrigin=" + server.Url(), "TAVLO_WebGameOrigin=" + server.Url()}});
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_THAT(result.output, testing::EndsWith("sent hello\n")) << result.errors;
+        std::string errors;
+        for (const std::string_view line : Strings::SplitLines(result.errors)) {
+            // The player writes its ordinary steps as errors.
+            if (line.starts_with("[error] WebGamePlayer.LoadUrl:") || line.starts_with("[error] OnWebGame")) continue;
+            if (line.starts_with("[error]") || line.starts_with("[exception]")) errors += fmt::format("{}\n", line);
+        }
+        EXPECT_EQ(errors, "");
+    }
 }
 
 TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {

@@ -110,10 +110,12 @@ private:
     bool _rendering = true;
     std::string _picture;  // Base64
     struct PendingInput {
+        int number;  // so that a late answer for one that was dropped sends nothing on
         std::string method;
         Json parameters;
     };
     std::deque<PendingInput> _input;  // the first is on its way
+    int _lastInput = 0;
     Subscription _events, _loss;
 };
 

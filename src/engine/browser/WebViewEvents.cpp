@@ -47,6 +47,8 @@ bool IsForBrowser(std::string_view url) {
 }  // namespace
 
 void WebView::OnPageEvent(const std::string& method, const Json& event) {
+    // Input on its way to the document that this one replaces is lost with it, and gets no answer.
+    if (method == "Page.frameNavigated" && TextOf(event["frame"]["id"]) == _target) _input.clear();
     if (method == "Page.screencastFrame") {
         _picture = event["data"].AsString();
         Command("Page.screencastFrameAck", Json::Object({{"sessionId", event["sessionId"]}}));

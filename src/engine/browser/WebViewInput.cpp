@@ -105,14 +105,14 @@ void WebView::SendKeyUp(KeyCode key) {
 /// The browser takes pointers, keys and text by different roads, so each waits until the one before has arrived.
 void WebView::SendInput(std::string_view method, Json parameters) {
     if (_session.empty()) return;
-    _input.push_back({std::string(method), std::move(parameters)});
+    _input.push_back({++_lastInput, std::string(method), std::move(parameters)});
     if (_input.size() == 1) SendNextInput();
 }
 
 void WebView::SendNextInput() {
-    const auto next = [weak = weak_from_this()](const Json&, const std::string&) {
+    const auto next = [weak = weak_from_this(), number = _input.front().number](const Json&, const std::string&) {
         const auto view = weak.lock();
-        if (!view || view->_input.empty()) return;
+        if (!view || view->_input.empty() || view->_input.front().number != number) return;
         view->_input.pop_front();
         if (!view->_input.empty()) view->SendNextInput();
     };
