@@ -67,7 +67,16 @@ function shell.Update(deltaTime)
 end
 
 function shell.Start(pageName)
-    firstPage = contents.Title(pageName) and pageName or "home"
+    firstPage = pageName
+    if not contents.Title(pageName) then
+        local names = {"home"}
+        for _, entry in ipairs(contents.Pages()) do
+            names[#names + 1] = entry.name
+        end
+        Tavlo.Utility.LogWarning(string.format('There is no page "%s", so the home page opens. The pages are: %s.',
+            pageName, table.concat(names, ", ")))
+        firstPage = "home"
+    end
     ui.Add(Lasting("Emoji"), Tavlo.EmojiManager):LoadEmojiInfos("emoji@ui/emoji")
 
     local canvas = ui.Add(Lasting("Sample"), Morvex.Canvas)

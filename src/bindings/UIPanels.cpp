@@ -63,11 +63,14 @@ void BindUIPanels(const Modules& modules) {
     modules.tavlo.Class<PanelScreenOffsetAnimation, PanelAnimation>("PanelScreenOffsetAnimation")
         .Property("openDirection", &PanelScreenOffsetAnimation::openDirection,
                   &PanelScreenOffsetAnimation::SetOpenDirection);
+    // A template may give a slide a number that is none of the four, and a script must be able to set back what it
+    // reads.
     modules.tavlo.Enum<ScreenOffsetDirection>("ScreenOffsetDirection",
                                               {{"LeftToRight", ScreenOffsetDirection::LeftToRight},
                                                {"RightToLeft", ScreenOffsetDirection::RightToLeft},
                                                {"BottomToTop", ScreenOffsetDirection::BottomToTop},
-                                               {"TopToBottom", ScreenOffsetDirection::TopToBottom}});
+                                               {"TopToBottom", ScreenOffsetDirection::TopToBottom}},
+                                              Lua::Module::Accepts::AnyNumber);
 
     modules.tavlo.Class<UIDragChainBase, Behaviour>("UIDragChainBase")
         .Constant("SCROLL_ELASTIC_SCALE", UIDragChainBase::SCROLL_ELASTIC_SCALE)

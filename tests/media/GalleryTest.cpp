@@ -140,20 +140,26 @@ TEST_F(GalleryTest, CapturesCamerasAndTheScreen) {
     EXPECT_EQ(CountPixels(ReadPicture(path), Colors::kBlue, kLossy), 16 * 8);
 }
 
+/// Every call that saves a picture under a name that a script gives, with `{}` for the name.
+constexpr const char* kNamedSaves[] = {
+    "Tavlo.Utility.PhotoShot(eye, 8, 8, '{}')", "Tavlo.AlbumUtils.SaveTexture(picture, '{}', 8, 8)",
+    "Tavlo.Utility.SaveRawImageToJPG(shown.transform, '{}', 8, 8)", "shots:ScreenShot(0, 0, 8, 8, '{}')",
+    "shots:ScreenShot(0, 0, 8, 8, 4, 4, '{}', 90)"};
+
+/// What the calls of `kNamedSaves` use.
+constexpr const char* kSavers = R"(
+    eye = Morvex.GameObject.New("Eye"):AddComponent(Morvex.Camera)
+    picture = Morvex.Texture2D.New(8, 8)
+    shown = Widget(Morvex.UI.RawImage)
+    shown.texture = picture
+    shots = Widget(Tavlo.ScreenShotManager)
+    shots.onScreenShotCallback = Record("shot"))";
+
 TEST_F(GalleryTest, NamesThatLeaveTheirFolderAreRefusedAndNothingIsWritten) {
     Start();
-    RunLua(R"(
-        eye = Morvex.GameObject.New("Eye"):AddComponent(Morvex.Camera)
-        picture = Morvex.Texture2D.New(8, 8)
-        shown = Widget(Morvex.UI.RawImage)
-        shown.texture = picture
-        shots = Widget(Tavlo.ScreenShotManager)
-        shots.onScreenShotCallback = Record("shot"))");
+    RunLua(kSavers);
 
-    for (const char* call :
-         {"Tavlo.Utility.PhotoShot(eye, 8, 8, '{}')", "Tavlo.AlbumUtils.SaveTexture(picture, '{}', 8, 8)",
-          "Tavlo.Utility.SaveRawImageToJPG(shown.transform, '{}', 8, 8)", "shots:ScreenShot(0, 0, 8, 8, '{}')",
-          "shots:ScreenShot(0, 0, 8, 8, 4, 4, '{}', 90)"}) {
+    for (const char* call : kNamedSaves) {
         for (const std::string& name : {std::string("../x"), std::string("a/../../x"), folder / "outside/x"}) {
             EXPECT_THAT(LuaError(fmt::format(fmt::runtime(call), name)), HasSubstr("leads out of")) << call << name;
         }
@@ -163,6 +169,27 @@ TEST_F(GalleryTest, NamesThatLeaveTheirFolderAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(RunLua("return eye.enabled"), "true");
     std::vector<std::string> written = Directory::ListFiles(folder.path());
     std::erase_if(written, [](const std::string& file) { return !Path::GetFileName(file).starts_with("x"); });
+    EXPECT_THAT(written, IsEmpty());
+}
+
+TEST_F(GalleryTest, NamesOfNoFileAreRefusedBeforeTheExtensionIsAdded) {
+    Start();
+    RunLua(kSavers);
+    const std::pair<const char*, const char*> names[] = {
+        {"", "No file name was given"}, {".", "leads out of"},     {"a/..", "leads out of"},
+        {"a/", "names a folder"},       {"a/.", "names a folder"},
+    };
+    for (const char* call : kNamedSaves) {
+        for (const auto& [name, error] : names) {
+            EXPECT_THAT(LuaError(fmt::format(fmt::runtime(call), name)), HasSubstr(error))
+                << call << " '" << name << "'";
+        }
+    }
+    Step(2);
+    EXPECT_EQ(Calls("shot"), "");
+    EXPECT_EQ(RunLua("return eye.enabled"), "true");
+    std::vector<std::string> written = Directory::ListFiles(folder.path());
+    std::erase_if(written, [](const std::string& file) { return !file.ends_with("jpg"); });
     EXPECT_THAT(written, IsEmpty());
 }
 

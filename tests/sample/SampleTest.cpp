@@ -43,5 +43,16 @@ TEST_F(Sample, IsInstalledUpdatedAndTouredInBothLanguages) {
     }
 }
 
+TEST_F(Sample, AnUnknownPageOpensHomeAndSaysWhichPagesThereAre) {
+    SampleTour tour(*this);
+    setenv("TAVLO_SAMPLE_PAGE", "wrold", true);
+    tour.Launch();
+    unsetenv("TAVLO_SAMPLE_PAGE");
+    std::string pages = "home";
+    for (const char* page : SampleTour::kPages) pages += fmt::format(", {}", page);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "no page \"wrold\", so the home page opens. The pages are: " + pages + "."),
+              1);
+}
+
 }  // namespace
 }  // namespace Testing

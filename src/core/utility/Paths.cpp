@@ -39,6 +39,9 @@ std::string MakePathInside(std::string_view folder, std::string_view fileName) {
     if (fileName.empty()) throw Error("No file name was given for a file in {}", folder);
     if (!Path::StaysInside(fileName))
         throw Error("The file name \"{}\" leads out of {} and was refused", fileName, folder);
+    if (const std::string name = Path::GetFileName(Path::WithSlashes(fileName));
+        name.empty() || name == "." || name == "..")
+        throw Error("The file name \"{}\" names a folder, not a file, in {} and was refused", fileName, folder);
     return Path::Combine(folder, fileName);
 }
 

@@ -20,7 +20,8 @@ std::string MakeSeparateResourcePath(std::string_view resName);
 std::string MakeSqliteConfigFullPath(std::string_view path);
 std::string MakePersistentFilePath(std::string_view fileName);
 /// For a file that a script names in one of the host's folders: its path there. Throws when the name is empty,
-/// absolute or leads out of the folder.
+/// absolute, leads out of the folder or ends in a folder rather than a file. A caller that adds an extension adds it
+/// to the path this gives, so that the name is checked as the script wrote it.
 std::string MakePathInside(std::string_view folder, std::string_view fileName);
 
 /// The URL of the read-only files shipped with the application, without a closing slash.

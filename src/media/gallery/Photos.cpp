@@ -106,7 +106,7 @@ std::string PhotoShot(Camera& baseCamera, int width, int height, const std::stri
 }
 
 std::string SaveRawImageToJPG(const Transform& transform, const std::string& fileName, int width, int height) {
-    const std::string path = TempPhotoPath(fileName + ".jpg");
+    const std::string path = TempPhotoPath(fileName) + ".jpg";
     const auto widget = transform.GetComponent<RawImageExtension>();
     const Ref<Texture> shown = widget ? widget->texture() : transform.GetComponent<RawImage>()->texture();
     if (!shown) return "";

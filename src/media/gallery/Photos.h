@@ -10,8 +10,8 @@ class Camera;
 class Transform;
 }  // namespace Morvex
 
-/// Making, fetching and saving photos. Those that write a file give its path. A name that leads out of its folder
-/// throws, and nothing is written.
+/// Making, fetching and saving photos. Those that write a file give its path. A name that `MakePathInside` refuses
+/// throws before the ".jpg" that some add, and nothing is written.
 namespace Tavlo::Utility {
 
 /// With the file's path; empty when the download has failed.

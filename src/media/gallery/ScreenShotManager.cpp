@@ -72,7 +72,7 @@ void ScreenShotManager::ScreenShot(int screenX, int screenY, int screenWidth, in
                                    int texHeight, const std::string& fileName, int quality) {
     const Rect area = AreaOf(screenX, screenY, screenWidth, screenHeight);
     Picture::CheckSize(texWidth, texHeight);
-    std::string path = Utility::MakePathInside(Utility::GetPersistentFilesPath() + "/ScreenShots", fileName + ".jpg");
+    std::string path = Utility::MakePathInside(Utility::GetPersistentFilesPath() + "/ScreenShots", fileName) + ".jpg";
     StopAllRoutines();
     StartRoutine(CoScreenShot(area, texWidth, texHeight, std::move(path), quality));
 }

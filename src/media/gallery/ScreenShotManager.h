@@ -24,7 +24,7 @@ struct CaptureCamera {
 };
 
 /// Saves a rectangle of the screen as a JPEG, once the frame has been drawn. A new capture replaces one that waits; a
-/// name that leads out of the screen shots' folder throws at once.
+/// name that `MakePathInside` refuses for the screen shots' folder throws at once.
 class ScreenShotManager final : public Morvex::Behaviour {
 public:
     void ScreenShot(int screenX, int screenY, int screenWidth, int screenHeight, int texWidth, int texHeight,

@@ -111,6 +111,21 @@ TEST_F(PanelAnimationTest, AnUnknownDirectionLoadsAndOnlyStopsWhatRuns) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(PanelAnimationTest, ScriptsSetBackEveryDirectionThatTheyRead) {
+    for (const int direction : {0, 3, 7, -1, std::numeric_limits<int>::max()}) {
+        OpenPanel("", fmt::format(R"("PanelScreenOffsetAnimation": {{"_openDirection": {}}})", direction));
+        EXPECT_EQ(RunLua(R"(slide = panel:GetComponent(Tavlo.PanelScreenOffsetAnimation)
+                            local read = slide.openDirection
+                            slide.openDirection = Tavlo.ScreenOffsetDirection.TopToBottom
+                            slide.openDirection = read
+                            return slide.openDirection)"),
+                  std::to_string(direction));
+    }
+    for (const char* number : {"2^31", "-2^31 - 1"}) {
+        EXPECT_THAT(LuaError(fmt::format("slide.openDirection = {}", number)), HasSubstr("an integer from")) << number;
+    }
+}
+
 TEST_F(PanelAnimationTest, ScriptsTweenNumbersSizesAndAngles) {
     OpenPanel(
         R"({"name": "Score", "components": {"RectTransform": {"localRotation": [0, 0, 350]}, "Text": {"text": "12"}}},
