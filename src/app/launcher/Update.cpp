@@ -82,7 +82,8 @@ void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtil
 void LogMissingAddress(std::string_view key) {
     for (const std::string& path :
          {Utility::GetAppConfigPath(), Path::Combine(Application::packagePath(), AppConst::Get().AppConfigFileName)}) {
-        for (const std::string_view line : Strings::SplitLines(File::Exists(path) ? File::ReadAllText(path) : "")) {
+        const std::string text = File::Exists(path) ? File::ReadAllText(path) : "";
+        for (const std::string_view line : Strings::SplitLines(text)) {
             if (Strings::Trim(line).starts_with(key) && line.find('=') == line.npos)
                 return Log::Error("Update is true, but the line \"{}\" of \"{}\" has no \"=\"", line, path);
         }
