@@ -62,6 +62,7 @@ SystemLanguage LanguageOf(std::string_view code) {
 }
 
 void ReadSettings(EngineOptions& options) {
+    if (!std::filesystem::exists(options.packagePath)) throw Error("\"{}\" does not exist", options.packagePath);
     for (const char* name : {"app.ini", "config.ini", "filelist.txt"}) {
         if (!File::Exists(Path::Combine(options.packagePath, name))) {
             throw Error("\"{}\" is no package: it has no {}", options.packagePath, name);
@@ -77,6 +78,10 @@ void ReadSettings(EngineOptions& options) {
         if (!text.starts_with(kPrefix) || equals == text.npos) continue;
         options.settings[std::string(text.substr(kPrefix.size(), equals - kPrefix.size()))] = text.substr(equals + 1);
     }
+    // Without one, a first start would take the package to be extracted already, since nothing is installed.
+    if (const auto version = options.settings.find("Version");
+        version == options.settings.end() || version->second.empty())
+        throw Error("\"{}\" is no package: its app.ini has no Version", options.packagePath);
 }
 
 std::string DefaultDataPath(const std::string& identifier) {

@@ -212,37 +212,56 @@ TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
     using namespace LangsStringDefs;
     const HttpReply missing{.status = 404}, loginPage{.body = "<html>\n<a href=\"login\">Log in</a>\n</html>"};
     const char* kPatch = "/1.0.1/1.0.0-1.0.1.zip";
+    constexpr std::string_view kFailedFetch = "AppLauncher:Download File Failed!!";
     const struct {
         bool zip;
         std::string path;
         HttpReply reply;
         std::string_view message;  // in Chinese, where they all differ
+        std::string_view cause;    // in the error that tells why
     } kCases[] = {
-        {false, "/version.ini", missing, APP_NO_VERSION_INFO[0]},
-        {false, "/version.ini", loginPage, APP_NO_VERSION_INFO[0]},
-        {false, "/version.ini", {.body = "....", .fault = Fault::Stall}, APP_NO_VERSION_INFO[0]},
-        {false, "/version.ini", {.body = "ResourceVersion = 1.0.1"}, APP_NO_PATCH_ADDR[0]},
-        {false, "/1.0.1/filelist.txt", missing, APP_DOWNLOAD_FILELIST_FAILED[0]},
-        {false, "/1.0.1/filelist.txt", loginPage, APP_DOWNLOAD_FILELIST_FAILED[0]},
-        {false, "/1.0.1/filelist.txt", {.body = "z|c|1.0.1|big|1"}, APP_DOWNLOAD_FILELIST_FAILED[0]},
-        {false, "/1.0.1/filelist.txt", {.body = "same/z|c|1.0.1|0|1"}, "same/z"},
-        {false, "/1.0.1/filelist.txt", {.body = "b.db.7z|c|1.0.1|9|1"}, "b.db.7z"},
-        {false, "/1.0.1/ui/a.ab", missing, "ui/a.ab"},
-        {false, "/1.0.1/ui/a.ab", loginPage, "ui/a.ab"},
-        {false, "/1.0.1/ui/a.ab", {.body = "a2", .fault = Fault::CutShort}, "ui/a.ab"},
-        {true, "/patchlist.txt", missing, APP_DOWNLOAD_PATCH_LIST_FAILED[0]},
-        {true, "/patchlist.txt", loginPage, APP_CANNOT_UPDATE_TO_LATEST_VERSION[0]},
-        {true, kPatch, {.body = patch + "longer"}, APP_DOWNLOAD_PATCH_FAILED[0]},
-        {true, kPatch, {.body = corrupt}, APP_DOWNLOAD_PATCH_FAILED[0]},
+        {false, "/version.ini", missing, APP_NO_VERSION_INFO[0], kFailedFetch},
+        {false, "/version.ini", loginPage, APP_NO_VERSION_INFO[0], "version.ini\" sets none of ResourceVersion,"},
+        {false, "/version.ini", {.body = "\n"}, APP_NO_VERSION_INFO[0], "it may be a web page"},
+        {false, "/version.ini", {.body = "....", .fault = Fault::Stall}, APP_NO_VERSION_INFO[0], kFailedFetch},
+        {false, "/version.ini", {.body = "ResourceVersion = 1.0.1"}, APP_NO_PATCH_ADDR[0], "names no PatchBaseUrl"},
+        {false, "/1.0.1/filelist.txt", missing, APP_DOWNLOAD_FILELIST_FAILED[0], kFailedFetch},
+        {false, "/1.0.1/filelist.txt", loginPage, APP_DOWNLOAD_FILELIST_FAILED[0], "filelist.txt\" has"},
+        {false,
+         "/1.0.1/filelist.txt",
+         {.body = "z|c|1.0.1|big|1"},
+         APP_DOWNLOAD_FILELIST_FAILED[0],
+         "malformed number"},
+        {false,
+         "/1.0.1/filelist.txt",
+         {.body = "ui/a.ab|c|1.0.1|2\r\nz|c|1.0.1|14|1\n"},
+         APP_DOWNLOAD_FILELIST_FAILED[0],
+         "The line \"ui/a.ab|c|1.0.1|2\" of"},
+        {false, "/1.0.1/filelist.txt", {.body = "same/z|c|1.0.1|0|1"}, "same/z", kFailedFetch},
+        {false, "/1.0.1/filelist.txt", {.body = "b.db.7z|c|1.0.1|9|1"}, "b.db.7z", kFailedFetch},
+        {false, "/1.0.1/ui/a.ab", missing, "ui/a.ab", kFailedFetch},
+        {false, "/1.0.1/ui/a.ab", loginPage, "ui/a.ab", kFailedFetch},
+        {false, "/1.0.1/ui/a.ab", {.body = "a2", .fault = Fault::CutShort}, "ui/a.ab", kFailedFetch},
+        {true, "/patchlist.txt", missing, APP_DOWNLOAD_PATCH_LIST_FAILED[0], kFailedFetch},
+        {true, "/patchlist.txt", loginPage, APP_CANNOT_UPDATE_TO_LATEST_VERSION[0], "patchlist.txt\" has"},
+        {true,
+         "/patchlist.txt",
+         {.body = "1.0.0|1.0.2|5\n"},
+         APP_CANNOT_UPDATE_TO_LATEST_VERSION[0],
+         "patchlist.txt\" has no chain of patches from 1.0.0 to 1.0.1"},
+        {true, kPatch, {.body = patch + "longer"}, APP_DOWNLOAD_PATCH_FAILED[0], kFailedFetch},
+        {true, kPatch, {.body = corrupt}, APP_DOWNLOAD_PATCH_FAILED[0], "1.0.0-1.0.1.zip\": "},
     };
     server.Answer("/1.0.1/same/z", {{.body = "cannot be written"}});
     server.Answer("/1.0.1/b.db.7z", {loginPage});
     PackageForUpdates(server.Url(), "Language = chs");
-    for (const auto& [zip, path, reply, message] : kCases) {
+    for (const auto& [zip, path, reply, message, cause] : kCases) {
         SCOPED_TRACE(path + " " + reply.body.substr(0, 20));
         if (zip) SimpleConfig(Installed("config.ini")).SetBoolean("UseZipPatch", true);
         server.Answer(path, {reply});
         EXPECT_EQ(Start(reply.fault == Fault::Stall ? 0.1f : 30), fmt::format("box: {}", message));
+        // The worker that unpacks a patch tells of its failure as information.
+        EXPECT_GE(TakeLogged(LogType::Error, cause) + TakeLogged(LogType::Info, cause), 1);
         EXPECT_TRUE(OkQuits());
         EXPECT_EQ(Mismatches(kPackaged) + Setting("ResourceVersion"), "1.0.0");
         server.Answer(path, {});
@@ -251,7 +270,22 @@ TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
     EXPECT_EQ(Start(), "packaged");
     EXPECT_EQ(Mismatches(changed) + Setting("ResourceVersion"), "1.0.1");
     TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!");
-    EXPECT_EQ(TakeLogged(LogType::Error, "malformed number"), 1);
+}
+
+TEST_F(Launcher, SaysWhyItHasNoAddressToUpdateFrom) {
+    const struct {
+        std::string config, cause;
+    } kCases[] = {
+        {"Update = true\nVersionBaseUrl http://127.0.0.1:1\n", "the line \"VersionBaseUrl http://127.0.0.1:1\" of"},
+        {"Update = true\nVersionBaseUrl =\n", "config.ini has no \"VersionBaseUrl = ADDRESS\" line"},
+    };
+    for (const auto& [config, cause] : kCases) {
+        Directory::Delete(Installed(""));
+        Package(config);
+        EXPECT_EQ(Start(), "box: Update Failed!");
+        EXPECT_EQ(TakeLogged(LogType::Error, cause), 1) << config;
+        EXPECT_TRUE(OkQuits());
+    }
 }
 
 TEST_F(Launcher, WarnsOfPlainHttp) {

@@ -87,5 +87,23 @@ TEST_F(Program, RefusesBadUsageWithOneLine) {
     }
 }
 
+TEST_F(Program, SaysWhatAFolderLacksToBeAPackage) {
+    const struct {
+        std::string folder, file, content, error;
+    } kCases[] = {
+        {"nowhere", "", "", "does not exist"},
+        {"bare", "bare/lua64/main.lua", "", "is no package: it has no app.ini"},
+        {"unconfigured", "unconfigured/app.ini", "Version = 1.0.0", "is no package: it has no config.ini"},
+        {"package", "package/app.ini", "Identifier = org.example.test\nVersion:1.0.0",
+         "is no package: its app.ini has no Version"},
+    };
+    for (const auto& [folder, file, content, error] : kCases) {
+        if (!file.empty()) _folder.Write(file, content);
+        const ProgramResult result = RunProgram(Command({_folder / folder}));
+        EXPECT_EQ(result.status, 2) << result.errors;
+        EXPECT_EQ(result.errors, fmt::format("[error] \"{}\" {}\n", _folder / folder, error));
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -18,6 +18,7 @@ TEST_F(ResourceLists, KeepSoundLinesAndSaveThemAgain) {
     EXPECT_EQ(TakeLogged(LogType::Error, "FileList:File is already in list !!File = a b"), 1);
     EXPECT_EQ(TakeLogged(LogType::Error, "malformed number"), 1);
     EXPECT_EQ(TakeLogged(LogType::Error, "leads out of its folder"), 3);
+    EXPECT_EQ(TakeLogged(LogType::Error, "The line \"short|c|1|1\" of \"" + path + "\" has fewer fields than"), 1);
 
     list.UpdateItem({"a b", "c1", "1.0.0", 10, 7});
     list.UpdateItem({"z", "new", "1", 1, 7});
@@ -37,6 +38,7 @@ TEST_F(ResourceLists, TheCheapestChainOfPatchesIsChosen) {
         {"0.0.1|0.0.5|1\n0.0.5|0.0.4|1", ""},
         {"0.0.1|0.0.4|1000000000", ""},
         {"0.0.1|0.0.4|big\n0.0.1|0.0.2|5\n0.0.1|0.0.2|1\n0.0.2|0.0.4|1", "1-2 2-4 "},
+        {"0.0.1|0.0.4\n\n<p>\n0.0.1|0.0.2|1\n0.0.2|0.0.4|1", "1-2 2-4 "},
     };
     for (const auto& [patches, expected] : kCases) {
         std::string chain;
@@ -47,6 +49,10 @@ TEST_F(ResourceLists, TheCheapestChainOfPatchesIsChosen) {
     }
     EXPECT_EQ(TakeLogged(LogType::Error, "malformed number"), 1);
     EXPECT_EQ(TakeLogged(LogType::Error, "SetNodeDistance>has key: 0_1"), 1);
+    EXPECT_EQ(
+        TakeLogged(LogType::Error, "The line \"0.0.1|0.0.4\" of \"" + folder / "patches" +
+                                       "\" has fewer fields than start|end|size and was skipped, and so was one more"),
+        1);
 }
 
 TEST_F(ResourceLists, ScriptsWriteAndSearchPatchLists) {

@@ -45,6 +45,41 @@ TEST_F(Packing, ListsWhatItMakesAndDropsWhatHasGone) {
     EXPECT_THAT(ErrorOf([&] { InstallContent(*this, twins); }), HasSubstr("two sources would become"));
 }
 
+TEST_F(Packing, RefusesAFolderThatIsNoApplicationBeforeWritingAnything) {
+    const std::string app = "Identifier = org.example.a\nVersion = 1.0.0\n", config = "ResourceVersion = 1.0.0\n";
+    const struct {
+        SourceFiles files;
+        std::string error;  // after the source's name; none when it packs
+    } kCases[] = {
+        {{{"config.ini", config}, {"lua64/main.lua", ""}}, " is no application: it has no app.ini"},
+        {{{"app.ini", app}, {"lua64/main.lua", ""}}, " is no application: it has no config.ini"},
+        {{{"app.ini", "Identifier = org.example.a\nVersion: 1.0.0\n"}, {"config.ini", config}},
+         " is no application: its app.ini has no Version"},
+        {{{"app.ini", app}, {"config.ini", config}}, ""},
+    };
+    for (const auto& [files, error] : kCases) {
+        const TempFolder source, target;
+        for (const auto& [path, content] : files) source.Write(path, content);
+        const ProgramResult result = RunProgram({ProgramPath("tavlo-pack"), source.path(), target / "package"});
+        EXPECT_EQ(result.errors, error.empty() ? "" : fmt::format("tavlo-pack: \"{}\"{}\n", source.path(), error));
+        EXPECT_EQ(result.status != 0, !error.empty());
+        EXPECT_EQ(Directory::Exists(target / "package"), error.empty()) << error;
+    }
+
+    // Each may come from another source, as the sample's generated content does.
+    const TempFolder first, second, target;
+    first.Write("app.ini", "Version = 1.0.0\n");
+    second.Write("app.ini", "Identifier = org.example.a\n");
+    second.Write("config.ini", config);
+    const ProgramResult layered =
+        RunProgram({ProgramPath("tavlo-pack"), first.path(), second.path(), target / "package"});
+    EXPECT_EQ(layered.errors, fmt::format("tavlo-pack: \"{}\" + \"{}\" is no application: its app.ini has no Version\n",
+                                          first.path(), second.path()));
+    first.Write("config.ini", config);
+    second.Write("app.ini", app);
+    EXPECT_EQ(RunProgram({ProgramPath("tavlo-pack"), first.path(), second.path(), target / "package"}).status, 0);
+}
+
 TEST_F(Packing, AtlasSpritesKeepTheirPixelsAndShapes) {
     SourceFiles sources = {{"ui.ab/ui.atlas/7.png.import", R"({"border": [1, 2, 3, 4]})"}};
     for (int i = 1; i <= 40; ++i) {

@@ -1,5 +1,6 @@
 #include "pack/Packer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -151,9 +152,23 @@ private:
     AssetBundleManifest _manifest;
 };
 
+/// The host runs no package without these, nor extracts one without a Version.
+void CheckApplication(const std::vector<std::string>& sources, const FileSet& files) {
+    std::string where;
+    for (const std::string& source : sources) where += fmt::format("{}\"{}\"", where.empty() ? "" : " + ", source);
+    for (const std::string& name : {std::string(kSettingsFile), AppConst().AppConfigFileName}) {
+        if (!files.contains(name)) throw Error("{} is no application: it has no {}", where, name);
+    }
+    const auto source = std::ranges::find_if(sources.rbegin(), sources.rend(), [](const std::string& folder) {
+        return File::Exists(Path::Combine(folder, kSettingsFile));
+    });
+    if (SimpleConfig(Path::Combine(*source, kSettingsFile)).GetString("Version", "").empty())
+        throw Error("{} is no application: its {} has no Version", where, kSettingsFile);
+}
+
 }  // namespace
 
-void Pack(const std::vector<std::string>& sources, const std::string& package) {
+void Pack(const std::vector<std::string>& sources, const std::string& package, Whole whole) {
     const std::string target = std::filesystem::weakly_canonical(package).string() + "/";
     FileSet files;
     for (const std::string& source : sources) {
@@ -167,6 +182,7 @@ void Pack(const std::vector<std::string>& sources, const std::string& package) {
             if (!hidden) files[path] = File::ReadAllBytes(Path::Combine(source, path));
         }
     }
+    if (whole == Whole::Application) CheckApplication(sources, files);
     Packer(package).Pack(std::move(files));
 }
 

@@ -5,8 +5,12 @@
 
 namespace Tavlo {
 
+/// What the sources must make up. A test may pack the content alone, and give the settings itself.
+enum class Whole { Application, Content };
+
 /// Turns source folders, each laid over those before it, into a package; docs/content.md tells what becomes what. The
-/// same sources give the same bytes. Needs no engine. Throws an Error that names the file at fault.
-void Pack(const std::vector<std::string>& sources, const std::string& package);
+/// same sources give the same bytes. Needs no engine. Throws an Error that names the file at fault, or what an
+/// application lacks, before it writes anything.
+void Pack(const std::vector<std::string>& sources, const std::string& package, Whole whole = Whole::Content);
 
 }  // namespace Tavlo

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Tavlo::Pack({argv + 1, argv + argc - 1}, argv[argc - 1]);
+        Tavlo::Pack({argv + 1, argv + argc - 1}, argv[argc - 1], Tavlo::Whole::Application);
         return 0;
     } catch (const std::exception& exception) {
         fmt::print(stderr, "tavlo-pack: {}\n", exception.what());

@@ -1,5 +1,7 @@
 // The launcher's second step: bringing the resources up to the version that the server names.
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "app/launcher/AppLauncher.h"
@@ -12,6 +14,7 @@
 #include "core/utility/Paths.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/http/Url.h"
 #include "engine/http/WebRequest.h"
@@ -38,12 +41,16 @@ const AppConfigKey& Keys() { return AppConfigKey::Get(); }
 std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
 std::string StagingFolder() { return InDownloadFolder("unpacked"); }
 
+std::vector<std::string> VersionFileKeys() {
+    const AppConfigKey& keys = Keys();
+    return {keys.ResourceVersion, keys.PatchBaseUrl, keys.PackageUpgradeStrategy, keys.FullPackageUrl,
+            keys.PackageState};
+}
+
 /// A hotspot's login page arrives with status 200 too.
 bool IsVersionFile(const SimpleConfig& file) {
-    const AppConfigKey& keys = Keys();
-    const auto own = {keys.ResourceVersion, keys.PatchBaseUrl, keys.PackageUpgradeStrategy, keys.FullPackageUrl,
-                      keys.PackageState};
-    return std::ranges::any_of(own, [&](const std::string& key) { return !file.GetString(key, "").empty(); });
+    return std::ranges::any_of(VersionFileKeys(),
+                               [&](const std::string& key) { return !file.GetString(key, "").empty(); });
 }
 
 std::vector<ResourceFileInfo> GenerateUpdateList(const ResourceFileList& local, const ResourceFileList& remote,
@@ -71,6 +78,19 @@ void MoveFiles(const std::string& from, const std::string& to) {
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
+/// A line that names the key without "=" sets nothing, and is easily taken for one that does.
+void LogMissingAddress(std::string_view key) {
+    for (const std::string& path :
+         {Utility::GetAppConfigPath(), Path::Combine(Application::packagePath(), AppConst::Get().AppConfigFileName)}) {
+        const std::string text = File::Exists(path) ? File::ReadAllText(path) : "";
+        for (const std::string_view line : Strings::SplitLines(text)) {
+            if (Strings::Trim(line).starts_with(key) && line.find('=') == line.npos)
+                return Log::Error("Update is true, but the line \"{}\" of \"{}\" has no \"=\"", line, path);
+        }
+    }
+    Log::Error("Update is true, but config.ini has no \"{} = ADDRESS\" line", key);
+}
+
 }  // namespace
 
 Routine AppLauncher::CoUpdateResources() {
@@ -93,19 +113,31 @@ Routine AppLauncher::CoFollowServer() {
     const AppConst& names = AppConst::Get();
     SimpleConfig& config = *_localAppConfig;
     const std::string versionBaseUrl = config.GetString(Keys().VersionBaseUrl, "");
-    if (versionBaseUrl.empty()) throw UpdateFailure(GetLangString(APP_NO_UPDATE_ADDR));
+    if (versionBaseUrl.empty()) {
+        LogMissingAddress(Keys().VersionBaseUrl);
+        throw UpdateFailure(GetLangString(APP_NO_UPDATE_ADDR));
+    }
     WarnOfPlainHttp(versionBaseUrl);
     Directory::Delete(Utility::GetRuntimeDownloadPath());
     FileWriter::RemoveLeftovers(Utility::GetRuntimeFilesPath());
 
+    const std::string versionUrl = Url::Join(versionBaseUrl, names.VersionConfigFileName);
     const std::string versionPath = InDownloadFolder(names.VersionConfigFileName);
-    co_await CoDownloadSingleFile(Url::Join(versionBaseUrl, names.VersionConfigFileName), versionPath);
+    const bool fetched = co_await CoDownloadSingleFile(versionUrl, versionPath);
     const SimpleConfig server(versionPath);
-    if (!IsVersionFile(server)) throw UpdateFailure(GetLangString(APP_NO_VERSION_INFO));
+    if (!IsVersionFile(server)) {
+        // A failed fetch has said why already.
+        if (fetched)
+            Log::Error("\"{}\" sets none of {}: it may be a web page", versionUrl, fmt::join(VersionFileKeys(), ", "));
+        throw UpdateFailure(GetLangString(APP_NO_VERSION_INFO));
+    }
     co_await CoOfferUpgrade(server);
 
     const std::string patchBaseUrl = server.GetString(Keys().PatchBaseUrl, "");
-    if (patchBaseUrl.empty()) throw UpdateFailure(GetLangString(APP_NO_PATCH_ADDR));
+    if (patchBaseUrl.empty()) {
+        Log::Error("\"{}\" names no PatchBaseUrl", versionUrl);
+        throw UpdateFailure(GetLangString(APP_NO_PATCH_ADDR));
+    }
     WarnOfPlainHttp(patchBaseUrl);
     if (config.GetBoolean(Keys().UseZipPatch, false)) {
         co_await CoUpdateResourcesWithZipMode(server);
@@ -144,9 +176,11 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
     const std::string baseUrl = server.GetString(Keys().PatchBaseUrl, "");
     const std::string listName = AppConst::Get().FileListFileName;
     const std::string remotePath = InDownloadFolder(listName);
-    const bool fetched = co_await CoDownloadSingleFile(
-        Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName), remotePath);
+    const std::string remoteUrl = Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName);
+    const bool fetched = co_await CoDownloadSingleFile(remoteUrl, remotePath);
     const ResourceFileList remote(remotePath);
+    if (fetched && remote.isOtherText())
+        Log::Error("\"{}\" has no line of the form name|crc32|version|size|priority: it may be a web page", remoteUrl);
     // A skipped line would leave a stale file, and a page without any entry is no list.
     if (!fetched || remote.hasMalformedLines() || remote.isOtherText())
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
@@ -199,12 +233,14 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     ReportCheckUpgrade(server);
 
     const std::string listName = AppConst::Get().PatchListFileName;
-    if (!co_await CoDownloadSingleFile(Url::Join(_localAppConfig->GetString(Keys().VersionBaseUrl, ""), listName),
-                                       InDownloadFolder(listName))) {
+    const std::string listUrl = Url::Join(_localAppConfig->GetString(Keys().VersionBaseUrl, ""), listName);
+    if (!co_await CoDownloadSingleFile(listUrl, InDownloadFolder(listName)))
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_LIST_FAILED));
-    }
     const auto chain = PatchList(InDownloadFolder(listName)).GetCriticalPatchList(current, target);
-    if (chain.empty()) throw UpdateFailure(GetLangString(APP_CANNOT_UPDATE_TO_LATEST_VERSION));
+    if (chain.empty()) {
+        Log::Error("\"{}\" has no chain of patches from {} to {}", listUrl, current, target);
+        throw UpdateFailure(GetLangString(APP_CANNOT_UPDATE_TO_LATEST_VERSION));
+    }
     ReportStartUpgrade();
 
     // Nothing installed is touched until the whole chain has proved sound: the next start may be given another chain,

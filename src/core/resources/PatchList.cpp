@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/resources/ShortLines.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -89,15 +90,17 @@ PatchList::PatchList(std::string path) : _path(std::move(path)) { LoadPatchList(
 void PatchList::LoadPatchList() {
     if (!File::Exists(_path)) return;
     const std::string text = File::ReadAllText(_path);
+    ShortLines shortLines(_path, "start|end|size");
     for (const std::string_view line : Strings::SplitLines(text)) {
         const auto fields = Strings::Split(line, '|');
-        if (fields.size() < 3) continue;
+        if (shortLines.Skips(line, fields.size())) continue;
         if (const auto size = Strings::ParseInt(fields[2])) {
             _allPatchList.push_back({VersionStringToValue(fields[0]), VersionStringToValue(fields[1]), *size});
         } else {
             Log::Error("The line \"{}\" of \"{}\" has a malformed number and was skipped", line, _path);
         }
     }
+    shortLines.Report();
 }
 
 int PatchList::VersionStringToValue(std::string_view version) {

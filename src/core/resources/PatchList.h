@@ -21,7 +21,8 @@ public:
         int64_t size = 0;  // bytes of the archive
     };
 
-    /// A missing file is an empty list. A line with a malformed size is logged and skipped.
+    /// A missing file is an empty list. A line with a malformed size is logged and skipped. Lines with a field too few
+    /// are skipped, and one error quotes the first.
     explicit PatchList(std::string path);
 
     /// "a.b.c" is a * 10000 + b * 100 + c. A part that is no number counts as 0, and so do fewer than three parts.

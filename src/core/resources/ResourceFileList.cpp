@@ -1,5 +1,6 @@
 #include "core/resources/ResourceFileList.h"
 
+#include "core/resources/ShortLines.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -27,9 +28,10 @@ void ResourceFileList::Load() {
     if (!File::Exists(_path)) return;
     const std::string text = File::ReadAllText(_path);
     _isOtherText = !Strings::Trim(text).empty();
+    ShortLines shortLines(_path, "name|crc32|version|size|priority");
     for (const std::string_view line : Strings::SplitLines(text)) {
         const auto fields = Strings::Split(line, '|');
-        if (fields.size() < 5) continue;
+        if (shortLines.Skips(line, fields.size())) continue;
         _isOtherText = false;
         const auto size = Strings::ParseInt(fields[3]), priority = Strings::ParseInt(fields[4]);
         if (!size || !priority) {
@@ -45,6 +47,7 @@ void ResourceFileList::Load() {
             Log::Error("The name \"{}\" in \"{}\" leads out of its folder and was skipped", info.fileName, _path);
         }
     }
+    if (shortLines.Report()) _hasMalformedLines = true;
 }
 
 void ResourceFileList::Save(FileWriter::Flush flush) const {

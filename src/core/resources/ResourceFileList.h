@@ -30,10 +30,11 @@ struct ResourceFileInfo {
 class ResourceFileList {
 public:
     /// A missing file is an empty list. A line with a malformed number, or with a name that leads out of the runtime
-    /// files folder, is logged and skipped.
+    /// files folder, is logged and skipped. Lines with a field too few are skipped, and one error quotes the first.
     explicit ResourceFileList(std::string path);
 
     void Save(Morvex::FileWriter::Flush flush = Morvex::FileWriter::Flush::Now) const;
+    /// A line was skipped for a malformed number or a field too few.
     bool hasMalformedLines() const { return _hasMalformedLines; }
     /// The file holds text, but nothing like an entry.
     bool isOtherText() const { return _isOtherText; }
