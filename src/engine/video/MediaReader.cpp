@@ -9,7 +9,15 @@
 namespace Morvex {
 namespace {
 
-constexpr int kMaxPixels = 8192 * 4320;
+// Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
+// pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
+constexpr int kMaxPixels = 2 * 1920 * 1080;
+// Each stream's decoder takes a picture's worth in the first look at the file; real files have two or three.
+constexpr int kMaxStreams = 8;
+// In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes room
+// (or filters) in proportion, so a file that declares one is refused.
+constexpr int kMinFrequency = 1000;
+constexpr int kMaxFrequency = 384000;
 constexpr int kReadSize = 32 << 10;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
@@ -24,6 +32,25 @@ int Check(int result) {
 }
 
 bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+void CheckFrequency(int frequency) {
+    if (frequency < kMinFrequency || frequency > kMaxFrequency) {
+        throw Error("No sound can have a rate of {} Hz", frequency);
+    }
+}
+
+/// What each stream's decoder is opened with, in the first look at the file as in playing.
+struct DecoderOptions {
+    explicit DecoderOptions(unsigned streams) : each(streams) {
+        for (AVDictionary*& options : each) Av().av_dict_set_int(&options, "max_pixels", kMaxPixels, 0);
+    }
+    ~DecoderOptions() {
+        for (AVDictionary*& options : each) Av().av_dict_free(&options);
+    }
+    DecoderOptions(const DecoderOptions&) = delete;
+
+    std::vector<AVDictionary*> each;
+};
 
 }  // namespace
 
@@ -50,6 +77,7 @@ struct MediaReader::Input {
 
         AVDictionary* options = nullptr;
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
+        Av().av_dict_set_int(&options, "max_streams", kMaxStreams, 0);
         Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
         Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
         Av().av_dict_set(&options, "tls_verify", "1", 0);
@@ -115,7 +143,8 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     if (opened < 0 && IsRemote(source.url) && !source.caFile.empty()) opened = _input->Open(source, source.caFile);
     Check(opened);
     AVFormatContext* format = _input->format;
-    Check(Av().avformat_find_stream_info(format, nullptr));
+    DecoderOptions probing(format->nb_streams);
+    Check(Av().avformat_find_stream_info(format, probing.each.data()));
 
     const AVCodec* codec = nullptr;
     const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
@@ -144,6 +173,8 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     _info.album = tag("album");
     _info.date = tag("date");
     if (_kind == MediaKind::Sound) {
+        CheckFrequency(context->sample_rate);
+        if (track.frequency > 0) CheckFrequency(track.frequency);
         _info.frequency = track.frequency > 0 ? track.frequency : context->sample_rate;
         _info.channels = track.channels > 0 ? track.channels : std::min(context->ch_layout.nb_channels, 2);
         if (_info.frequency < 1 || _info.channels < 1) throw Error("The sound has no format");
@@ -239,6 +270,7 @@ std::vector<float> MediaReader::ConvertSound() {
     // The format may change in the middle of a file.
     const std::tuple format(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
     if (!resampler || format != _decoder->resampledFormat) {
+        CheckFrequency(frame.sample_rate);
         AVChannelLayout layout{};
         Av().av_channel_layout_default(&layout, _info.channels);
         Check(Av().swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, _info.frequency, &frame.ch_layout,
