@@ -18,6 +18,8 @@ constexpr int kMaxStreams = 8;
 // (or filters) in proportion, so a file that declares one is refused.
 constexpr int kMinFrequency = 1000;
 constexpr int kMaxFrequency = 384000;
+// Of sound, in frames of the output: a longer stretch of the file comes in several chunks.
+constexpr int kMaxChunkFrames = 1 << 15;
 constexpr int kReadSize = 32 << 10;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
@@ -131,6 +133,9 @@ struct MediaReader::Decoder {
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
     std::tuple<int, int, int> resampledFormat;
+    // The converter still holds sound of the frame, which is to come from that time on.
+    bool holdsMore = false;
+    double moreTime = 0;
     Bytes scaled;
 };
 
@@ -213,6 +218,12 @@ bool MediaReader::DecodeFrame() {
 }
 
 std::optional<MediaChunk> MediaReader::Read() {
+    if (_decoder->holdsMore) {
+        const double time = _decoder->moreTime;
+        if (std::vector<float> samples = ConvertSound(time, false); !samples.empty()) {
+            return MediaChunk{.time = time, .samples = std::move(samples)};
+        }
+    }
     while (DecodeFrame()) {
         const AVFrame& frame = *_decoder->frame;
         const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->startTime();
@@ -223,7 +234,7 @@ std::optional<MediaChunk> MediaReader::Read() {
                                     : 1 / _info.frameRate;
         _nextTime = time + duration;
         if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
-        if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound()};
+        if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound(time, true)};
         return MediaChunk{.time = time, .picture = ConvertPicture()};
     }
     return std::nullopt;
@@ -236,6 +247,7 @@ void MediaReader::Seek(double seconds) {
     Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
                              AVSEEK_FLAG_BACKWARD));
     Av().avcodec_flush_buffers(_decoder->codec);
+    _decoder->holdsMore = false;
     _nextTime = seconds;
 }
 
@@ -264,12 +276,12 @@ Picture MediaReader::ConvertPicture() {
     return picture;
 }
 
-std::vector<float> MediaReader::ConvertSound() {
+std::vector<float> MediaReader::ConvertSound(double time, bool isNewFrame) {
     AVFrame& frame = *_decoder->frame;
     SwrContext*& resampler = _decoder->resampler;
     // The format may change in the middle of a file.
     const std::tuple format(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
-    if (!resampler || format != _decoder->resampledFormat) {
+    if (isNewFrame && (!resampler || format != _decoder->resampledFormat)) {
         CheckFrequency(frame.sample_rate);
         AVChannelLayout layout{};
         Av().av_channel_layout_default(&layout, _info.channels);
@@ -278,12 +290,16 @@ std::vector<float> MediaReader::ConvertSound() {
         Check(Av().swr_init(resampler));
         _decoder->resampledFormat = format;
     }
-    const int room = Check(Av().swr_get_out_samples(resampler, frame.nb_samples));
+    // What does not fit stays in the converter for the next chunk.
+    const int given = isNewFrame ? frame.nb_samples : 0;
+    const int room = std::min(Check(Av().swr_get_out_samples(resampler, given)), kMaxChunkFrames);
     std::vector<float> samples(static_cast<size_t>(room) * _info.channels);
     auto* output = reinterpret_cast<uint8_t*>(samples.data());
     const auto** input = const_cast<const uint8_t**>(frame.extended_data);
-    samples.resize(static_cast<size_t>(Check(Av().swr_convert(resampler, &output, room, input, frame.nb_samples))) *
-                   _info.channels);
+    const int converted = Check(Av().swr_convert(resampler, &output, room, input, given));
+    _decoder->holdsMore = converted == kMaxChunkFrames;
+    _decoder->moreTime = time + static_cast<double>(converted) / _info.frequency;
+    samples.resize(static_cast<size_t>(converted) * _info.channels);
     return samples;
 }
 
