@@ -50,6 +50,21 @@ TEST_F(RemoteAudioTest, MusicIsHeardAndComesFromTheCacheTheSecondTime) {
     EXPECT_EQ(Calls("played"), "(Hello)");
 }
 
+TEST_F(RemoteAudioTest, FilesThatDeclareTooMuchAreRefusedInLittleMemory) {
+    RunLua(R"(sound = Widget(Tavlo.RemoteSoundPlayer) sound.downloadFinishedCallback = Record("loaded"))");
+    for (const std::string& path : MakeSwollenMedia(folder.path())) {
+        const std::string name = "/" + Path::GetFileName(path);
+        server.Answer(name, {{.body = std::string(AsText(File::ReadAllBytes(path)))}});
+        const PeakMemory peak;
+        RunLua(fmt::format(R"(calls = {{}} sound:Play("{}"))", server.Url(name)));
+        ASSERT_TRUE(AwaitCall("loaded")) << name;
+        // Only the tags are too large there, and the sound is whole.
+        EXPECT_THAT(Calls("loaded"), testing::StartsWith(name == "/tags.wav" ? "(true," : "(false,0)")) << name;
+        EXPECT_LT(peak.megabytes(), 200) << name;
+    }
+    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 3);
+}
+
 TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {
     Ears ears;
     RunLua("music:Play(url) music:Stop()");

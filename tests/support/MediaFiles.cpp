@@ -1,7 +1,9 @@
 #include "support/MediaFiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "engine/base/File.h"
@@ -33,6 +35,83 @@ std::string MakeColourVideo(const std::string& path, std::string_view more) {
                                        "[r][g][b]concat=n=3 {1} -movflags +faststart",
                                        "s=32x16:r=10:d=0.5", more));
 }
+
+namespace {
+
+/// Puts `to` in place of each `from` in the file.
+void Patch(const std::string& path, ByteSpan from, ByteSpan to) {
+    Bytes file = File::ReadAllBytes(path);
+    for (auto at = file.begin(); (at = std::search(at, file.end(), from.begin(), from.end())) != file.end();) {
+        at = std::copy(to.begin(), to.end(), at);
+    }
+    File::WriteAllBytes(path, file);
+}
+
+template <class T>
+Bytes BigEndian(T value) {
+    Bytes bytes(sizeof(T));
+    for (uint8_t& byte : bytes | std::views::reverse) byte = static_cast<uint8_t>(std::exchange(value, value >> 8));
+    return bytes;
+}
+
+/// Each PNG picture in the file says that it is 16000x16000.
+void Swell(const std::string& path) {
+    Bytes from = ToBytes("IHDR"), to = ToBytes("IHDR");
+    for (const uint32_t size : {16u, 16u}) std::ranges::copy(BigEndian(size), std::back_inserter(from));
+    for (const uint32_t size : {16000u, 16000u}) std::ranges::copy(BigEndian(size), std::back_inserter(to));
+    Patch(path, from, to);
+}
+
+int64_t Kilobytes(std::string_view field) {
+    const std::string status = File::ReadAllText("/proc/self/status");
+    const size_t at = status.find(field);
+    return at == std::string::npos ? 0 : std::stoll(status.substr(at + field.size()));
+}
+
+}  // namespace
+
+std::vector<std::string> MakeSwollenMedia(const std::string& folder) {
+    // fmt and data first, as the sound is whole; then a list of tags that declares 2 GB, with a tag that claims it.
+    Bytes wav = ToBytes("RIFF");
+    for (const uint32_t word : {60u, 0x45564157u /* WAVE */, 0x20746d66u /* fmt */, 16u, 0x10001u, 8000u, 16000u,
+                                0x100002u, 0x61746164u /* data */, 16u}) {
+        AppendLittleEndian(wav, word);
+    }
+    wav.resize(wav.size() + 16);
+    for (const uint32_t word :
+         {0x5453494cu /* LIST */, 0x7ff00010u, 0x4f464e49u /* INFO */, 0x4d414e49u /* INAM */, 0x7ff00000u}) {
+        AppendLittleEndian(wav, word);
+    }
+    const std::string tags = folder + "/tags.wav";
+    File::WriteAllBytes(tags, wav);
+
+    const std::string picture =
+        MakeMedia(folder + "/huge.png", "-f lavfi -i color=red:s=16x16 -frames 1 -pix_fmt rgba64be");
+    Swell(picture);
+    const std::string streams = MakeMedia(folder + "/streams.mkv",
+                                          "-f lavfi -i color=red:s=16x16:d=0.2 -f lavfi -i color=lime:s=16x16:d=0.2 "
+                                          "-f lavfi -i color=blue:s=16x16:d=0.2 -map 0 -map 1 -map 2 -c:v png "
+                                          "-pix_fmt rgba64be");
+    Swell(streams);
+
+    // The rate of the sound track is a floating-point element of Matroska, 0xb5, in 8 bytes.
+    const std::string slow = MakeMedia(folder + "/slow.mkv",
+                                       "-f lavfi -i color=red:s=32x16:d=1 -f lavfi -i "
+                                       "anullsrc=r=8000:cl=mono -t 1 -af asetnsamples=n=4096 "
+                                       "-c:v libx264 -c:a pcm_s16le");
+    Bytes from = {0xb5, 0x88}, to = {0xb5, 0x88};
+    std::ranges::copy(BigEndian(std::bit_cast<uint64_t>(8000.0)), std::back_inserter(from));
+    std::ranges::copy(BigEndian(std::bit_cast<uint64_t>(1.0)), std::back_inserter(to));
+    Patch(slow, from, to);
+    return {tags, picture, streams, slow};
+}
+
+PeakMemory::PeakMemory() {
+    File::AppendText("/proc/self/clear_refs", "5");  // starts the peak again from now
+    _start = Kilobytes("VmRSS:");
+}
+
+int64_t PeakMemory::megabytes() const { return (Kilobytes("VmHWM:") - _start) / 1024; }
 
 Ears::Ears()
     : _mixed(Service<AudioOutput>().mixed.Subscribe([this](std::span<const float> samples) {

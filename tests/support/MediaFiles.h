@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -12,6 +13,21 @@ std::string MakeMedia(const std::string& path, std::string_view arguments);
 std::string MakeTone(const std::string& path, double seconds, int hertz = 440);
 /// 32x16 at ten frames a second: half a second each of red, green and blue. `more` are further inputs and options.
 std::string MakeColourVideo(const std::string& path, std::string_view more = "");
+
+/// Small files that declare far more than they hold, each as a hostile server could send it: a WAV whose text tag
+/// claims gigabytes, a 16-bit PNG of 16000x16000, Matroska with three such pictures as its streams, and a video whose
+/// sound has one sample a second. Gives their paths.
+std::vector<std::string> MakeSwollenMedia(const std::string& folder);
+
+/// The most that this process has held since this was made, beyond what it held then, in megabytes.
+class PeakMemory {
+public:
+    PeakMemory();
+    int64_t megabytes() const;
+
+private:
+    int64_t _start;
+};
 
 /// Collects what the mixer puts out.
 class Ears {

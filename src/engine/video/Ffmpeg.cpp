@@ -6,7 +6,10 @@
 
 namespace Morvex {
 
-Ffmpeg::Ffmpeg() { av_log_set_level(AV_LOG_QUIET); }
+Ffmpeg::Ffmpeg() {
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kMaxAllocation);
+}
 
 const Ffmpeg& Ffmpeg::Get() {
     static const Ffmpeg functions;

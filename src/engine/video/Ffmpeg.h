@@ -13,6 +13,10 @@ namespace Morvex {
 /// would delay every start, so they are loaded on first use instead of being linked.
 class Ffmpeg {
 public:
+    /// The most that the libraries may take in one allocation, whatever a file declares: a picture at the pixel
+    /// cap in 8 bits a channel fits, one of 16 does not.
+    static constexpr size_t kMaxAllocation = 32 << 20;
+
     /// Safe on any thread. Throws when the libraries are not installed.
     static const Ffmpeg& Get();
 
@@ -42,11 +46,13 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_channel_layout_default);
     MORVEX_FFMPEG_FUNCTION(av_dict_get);
     MORVEX_FFMPEG_FUNCTION(av_dict_set);
+    MORVEX_FFMPEG_FUNCTION(av_dict_set_int);
     MORVEX_FFMPEG_FUNCTION(av_dict_free);
     MORVEX_FFMPEG_FUNCTION(av_malloc);
     MORVEX_FFMPEG_FUNCTION(av_freep);
     MORVEX_FFMPEG_FUNCTION(av_strerror);
     MORVEX_FFMPEG_FUNCTION(av_log_set_level);
+    MORVEX_FFMPEG_FUNCTION(av_max_alloc);
     MORVEX_FFMPEG_FUNCTION(sws_getCachedContext);
     MORVEX_FFMPEG_FUNCTION(sws_getCoefficients);
     MORVEX_FFMPEG_FUNCTION(sws_setColorspaceDetails);

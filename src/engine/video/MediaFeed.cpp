@@ -11,6 +11,13 @@
 #include "engine/video/DecoderThreads.h"
 
 namespace Morvex {
+namespace {
+
+size_t SizeOf(const MediaChunk& chunk) {
+    return chunk.picture.pixels.size() * sizeof(Color32) + chunk.samples.size() * sizeof(float);
+}
+
+}  // namespace
 
 /// What the feed and its thread both hold.
 struct MediaFeed::Shared {
@@ -21,16 +28,19 @@ struct MediaFeed::Shared {
     std::optional<MediaInfo> info;
     std::string error;
     std::deque<MediaChunk> chunks;
+    size_t bytes = 0;  // of the chunks
     std::optional<double> seek;
     bool readAll = false;
 };
 
 void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track) {
     const size_t chunksAhead = track.kind == MediaKind::Sound ? 32 : 4;
+    // And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
+    const size_t bytesAhead = track.kind == MediaKind::Sound ? 4 << 20 : 64 << 20;
     std::optional<MediaReader> reader(std::in_place, source, track, stop);
     std::unique_lock lock(mutex);
     info = reader->info();
-    const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead); };
+    const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead && bytes < bytesAhead); };
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> target = std::exchange(seek, std::nullopt);
         lock.unlock();
@@ -46,7 +56,9 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
         lock.lock();
         if (seek) continue;
         readAll = !chunk;
-        if (chunk) chunks.push_back(std::move(*chunk));
+        if (!chunk) continue;
+        bytes += SizeOf(*chunk);
+        chunks.push_back(std::move(*chunk));
     }
 }
 
@@ -78,6 +90,7 @@ std::optional<MediaChunk> MediaFeed::Take(double time) {
     if (_shared->chunks.empty() || _shared->chunks.front().time > time) return std::nullopt;
     MediaChunk chunk = std::move(_shared->chunks.front());
     _shared->chunks.pop_front();
+    _shared->bytes -= SizeOf(chunk);
     _shared->changed.notify_one();
     return chunk;
 }
@@ -96,6 +109,7 @@ void MediaFeed::Seek(double seconds) {
     const std::lock_guard lock(_shared->mutex);
     _shared->seek = seconds;
     _shared->chunks.clear();
+    _shared->bytes = 0;
     _shared->readAll = false;
     _shared->changed.notify_one();
 }

@@ -9,7 +9,17 @@
 namespace Morvex {
 namespace {
 
-constexpr int kMaxPixels = 8192 * 4320;
+// Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
+// pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
+constexpr int kMaxPixels = 2 * 1920 * 1080;
+// Each stream's decoder takes a picture's worth in the first look at the file; real files have two or three.
+constexpr int kMaxStreams = 8;
+// In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes room
+// (or filters) in proportion, so a file that declares one is refused.
+constexpr int kMinFrequency = 1000;
+constexpr int kMaxFrequency = 384000;
+// Of sound, in frames of the output: a longer stretch of the file comes in several chunks.
+constexpr int kMaxChunkFrames = 1 << 15;
 constexpr int kReadSize = 32 << 10;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
@@ -24,6 +34,25 @@ int Check(int result) {
 }
 
 bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+void CheckFrequency(int frequency) {
+    if (frequency < kMinFrequency || frequency > kMaxFrequency) {
+        throw Error("No sound can have a rate of {} Hz", frequency);
+    }
+}
+
+/// What each stream's decoder is opened with, in the first look at the file as in playing.
+struct DecoderOptions {
+    explicit DecoderOptions(unsigned streams) : each(streams) {
+        for (AVDictionary*& options : each) Av().av_dict_set_int(&options, "max_pixels", kMaxPixels, 0);
+    }
+    ~DecoderOptions() {
+        for (AVDictionary*& options : each) Av().av_dict_free(&options);
+    }
+    DecoderOptions(const DecoderOptions&) = delete;
+
+    std::vector<AVDictionary*> each;
+};
 
 }  // namespace
 
@@ -50,6 +79,7 @@ struct MediaReader::Input {
 
         AVDictionary* options = nullptr;
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
+        Av().av_dict_set_int(&options, "max_streams", kMaxStreams, 0);
         Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
         Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
         Av().av_dict_set(&options, "tls_verify", "1", 0);
@@ -103,6 +133,9 @@ struct MediaReader::Decoder {
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
     std::tuple<int, int, int> resampledFormat;
+    // The converter still holds sound of the frame, which is to come from that time on.
+    bool holdsMore = false;
+    double moreTime = 0;
     Bytes scaled;
 };
 
@@ -115,7 +148,8 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     if (opened < 0 && IsRemote(source.url) && !source.caFile.empty()) opened = _input->Open(source, source.caFile);
     Check(opened);
     AVFormatContext* format = _input->format;
-    Check(Av().avformat_find_stream_info(format, nullptr));
+    DecoderOptions probing(format->nb_streams);
+    Check(Av().avformat_find_stream_info(format, probing.each.data()));
 
     const AVCodec* codec = nullptr;
     const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
@@ -144,6 +178,8 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     _info.album = tag("album");
     _info.date = tag("date");
     if (_kind == MediaKind::Sound) {
+        CheckFrequency(context->sample_rate);
+        if (track.frequency > 0) CheckFrequency(track.frequency);
         _info.frequency = track.frequency > 0 ? track.frequency : context->sample_rate;
         _info.channels = track.channels > 0 ? track.channels : std::min(context->ch_layout.nb_channels, 2);
         if (_info.frequency < 1 || _info.channels < 1) throw Error("The sound has no format");
@@ -182,6 +218,12 @@ bool MediaReader::DecodeFrame() {
 }
 
 std::optional<MediaChunk> MediaReader::Read() {
+    if (_decoder->holdsMore) {
+        const double time = _decoder->moreTime;
+        if (std::vector<float> samples = ConvertSound(time, false); !samples.empty()) {
+            return MediaChunk{.time = time, .samples = std::move(samples)};
+        }
+    }
     while (DecodeFrame()) {
         const AVFrame& frame = *_decoder->frame;
         const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->startTime();
@@ -192,7 +234,7 @@ std::optional<MediaChunk> MediaReader::Read() {
                                     : 1 / _info.frameRate;
         _nextTime = time + duration;
         if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
-        if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound()};
+        if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound(time, true)};
         return MediaChunk{.time = time, .picture = ConvertPicture()};
     }
     return std::nullopt;
@@ -205,6 +247,7 @@ void MediaReader::Seek(double seconds) {
     Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
                              AVSEEK_FLAG_BACKWARD));
     Av().avcodec_flush_buffers(_decoder->codec);
+    _decoder->holdsMore = false;
     _nextTime = seconds;
 }
 
@@ -233,12 +276,13 @@ Picture MediaReader::ConvertPicture() {
     return picture;
 }
 
-std::vector<float> MediaReader::ConvertSound() {
+std::vector<float> MediaReader::ConvertSound(double time, bool isNewFrame) {
     AVFrame& frame = *_decoder->frame;
     SwrContext*& resampler = _decoder->resampler;
     // The format may change in the middle of a file.
     const std::tuple format(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
-    if (!resampler || format != _decoder->resampledFormat) {
+    if (isNewFrame && (!resampler || format != _decoder->resampledFormat)) {
+        CheckFrequency(frame.sample_rate);
         AVChannelLayout layout{};
         Av().av_channel_layout_default(&layout, _info.channels);
         Check(Av().swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_FLT, _info.frequency, &frame.ch_layout,
@@ -246,12 +290,16 @@ std::vector<float> MediaReader::ConvertSound() {
         Check(Av().swr_init(resampler));
         _decoder->resampledFormat = format;
     }
-    const int room = Check(Av().swr_get_out_samples(resampler, frame.nb_samples));
+    // What does not fit stays in the converter for the next chunk.
+    const int given = isNewFrame ? frame.nb_samples : 0;
+    const int room = std::min(Check(Av().swr_get_out_samples(resampler, given)), kMaxChunkFrames);
     std::vector<float> samples(static_cast<size_t>(room) * _info.channels);
     auto* output = reinterpret_cast<uint8_t*>(samples.data());
     const auto** input = const_cast<const uint8_t**>(frame.extended_data);
-    samples.resize(static_cast<size_t>(Check(Av().swr_convert(resampler, &output, room, input, frame.nb_samples))) *
-                   _info.channels);
+    const int converted = Check(Av().swr_convert(resampler, &output, room, input, given));
+    _decoder->holdsMore = converted == kMaxChunkFrames;
+    _decoder->moreTime = time + static_cast<double>(converted) / _info.frequency;
+    samples.resize(static_cast<size_t>(converted) * _info.channels);
     return samples;
 }
 

@@ -66,7 +66,7 @@ private:
 
     bool DecodeFrame();
     Picture ConvertPicture();
-    std::vector<float> ConvertSound();
+    std::vector<float> ConvertSound(double time, bool isNewFrame);
 
     std::unique_ptr<Input> _input;
     std::unique_ptr<Decoder> _decoder;

@@ -21,6 +21,10 @@ VideoStream::VideoStream(std::string url, bool withSound)
 VideoStream::~VideoStream() { Destroy(_texture); }
 
 bool VideoStream::Advance(double seconds) {
+    // A sound that cannot be played fails the video, as its pictures would.
+    if (_sound && _sound->IsStarved()) {
+        if (const std::string error = _sound->error(); !error.empty()) throw Error("{}", error);
+    }
     if (_pictures->IsStarved()) {
         if (const std::string error = _pictures->error(); !error.empty()) throw Error("{}", error);
         return false;

@@ -105,6 +105,23 @@ TEST_F(DecodersTest, CutAndCorruptFilesDecodeOrThrow) {
     }
 }
 
+TEST_F(DecodersTest, SoundAtALowRateComesInShortChunksWithNoneLost) {
+    // Eight seconds in one packet at 1 kHz, which are 384,000 frames at the mixer's rate.
+    const std::string path =
+        MakeMedia(folder / "low.mkv", "-f lavfi -i sine=200:r=1000:d=8 -af asetnsamples=n=8000 -c:a pcm_s16le");
+    MediaReader reader({.url = path}, {MediaKind::Sound, AudioOutput::kSampleRate, 2});
+    double end = 0;
+    size_t frames = 0;
+    while (const auto chunk = reader.Read()) {
+        EXPECT_NEAR(chunk->time, end, 1e-3);
+        const size_t count = chunk->samples.size() / 2;
+        EXPECT_LE(count, AudioOutput::kSampleRate);
+        frames += count;
+        end = chunk->time + static_cast<double>(count) / AudioOutput::kSampleRate;
+    }
+    EXPECT_NEAR(frames, 384000, 1000);
+}
+
 TEST_F(DecodersTest, APlaylistCannotOpenOtherFiles) {
     MakeTone(folder / "private.wav", 0.1);
     const std::string list = folder.Write("list.mp3", "ffconcat version 1.0\nfile private.wav\n");

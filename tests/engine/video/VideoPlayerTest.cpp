@@ -83,6 +83,27 @@ TEST_F(VideoThreadTest, AMissingOrCorruptFileStopsThePlayerWithAnError) {
     }
 }
 
+TEST_F(VideoThreadTest, FilesThatDeclareTooMuchFailInLittleMemoryWhileA1080pVideoPlaysWithItsSound) {
+    for (const std::string& path : MakeSwollenMedia(folder.path())) {
+        const PeakMemory peak;
+        error.clear();
+        Open(path);
+        ASSERT_TRUE(StepUntil([&] { return !error.empty(); })) << path;
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_LT(peak.megabytes(), 200) << path;
+    }
+
+    error.clear();
+    Ears ears;
+    Open(MakeMedia(folder / "hd.mp4",
+                   "-f lavfi -i testsrc2=s=1920x1080:r=25:d=2 -f lavfi -i sine=600:d=2 -c:v libx264 "
+                   "-preset ultrafast -pix_fmt yuv420p"));
+    EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
+    ASSERT_TRUE(StepUntil([&] { return passes == 1; }));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(player->width(), 1920);
+}
+
 TEST_F(VideoThreadTest, StoppingDoesNotWaitForASourceThatIsStuck) {
     // Like a name look-up, opening a pipe that has no writer cannot be broken off.
     const std::string pipe = folder / "stuck.mp4";
