@@ -160,6 +160,77 @@ TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
               "(value hello!)(value hello!.)");
 }
 
+TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
+    // The field keeps the page's focus, and tells the server what it holds, so only the engine decides what reaches it.
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1");
+    server.root.Write("resources/webgames/g/1/index.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>
+            field.oninput = () => fetch("/value?" + field.value);
+            field.focus();
+            fetch("/value?");
+        </script>)html");
+    // The Lua of each kind of view names the canvas that holds its page, and its image.
+    const std::pair<const char*, std::string> kinds[] = {
+        {"game", R"(
+            view = Widget(Tavlo.WebGamePlayer) view.gameName = "g"
+            holder = canvas
+            function Surface() return view.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)"},
+        {"overlay", fmt::format(R"(
+            view = Widget(Tavlo.UIWebView) view.url = "{}"
+            holder = Morvex.GameObject.Find("OverlayWebView"):GetComponent(Morvex.Canvas)
+            function Surface() return holder.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)",
+                                server.Url("/resources/webgames/g/1/index.html"))},
+    };
+    // What hides the page, and what shows it again. Groups multiply, up to one that ignores those above it.
+    const std::pair<const char*, const char*> hidings[] = {
+        {"holder.enabled = false", "holder.enabled = true"},
+        {"outer = holder.gameObject:AddComponent(Morvex.CanvasGroup) outer.alpha = 0", "outer.alpha = 1"},
+        {"outer.alpha = 0.5 inner = Surface().gameObject:AddComponent(Morvex.CanvasGroup) inner.alpha = 0",
+         "outer.alpha = 0 inner.alpha, inner.ignoreParentGroups = 1, true"},
+        {"Surface().color = Morvex.Color.New(1, 1, 1, 0)", "Surface().color = Morvex.Color.New(1, 1, 1, 1)"},
+    };
+    // Taps that follow soon after one another select the word; the end key lets the next letter follow it.
+    const auto tapPage = [&] {
+        user.Tap({170, 100});
+        user.PressKey(KeyCode::End);
+    };
+    for (const auto& [kind, lua] : kinds) {
+        SCOPED_TRACE(kind);
+        Start({{"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+        RunLua(lua);
+        const auto typed = [&] {
+            std::string values = "none";
+            for (const std::string& line : server.accessLog()) {
+                if (const size_t start = line.find(" /value?"); start != std::string::npos) {
+                    values = line.substr(start + 8, line.find(' ', start + 1) - start - 8);
+                }
+            }
+            return values;
+        };
+        std::string expected;
+        ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
+        for (const auto& [hide, show] : hidings) {
+            SCOPED_TRACE(hide);
+            tapPage();
+            user.Type(std::string(1, static_cast<char>('a' + expected.size())));
+            expected += static_cast<char>('a' + expected.size());
+            ASSERT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
+            RunLua(hide);
+            user.PressKey(KeyCode::Backspace);
+            user.Type("x");
+            EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "false");
+            RunLua(show);
+            DrawFrame();
+        }
+        tapPage();
+        user.Type("!");
+        EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");
+        EXPECT_TRUE(StepUntil([&] { return typed() == expected + "!"; }, 20)) << typed();
+    }
+}
+
 TEST(WebPage, TakesTheTypingThatTheHostReplays) {
     // The page submits what its field holds, and clears it; only a tap puts the field's focus there. A tap, "helo",
     // backspace, "lo" and return come round again and again, so whenever the page becomes ready, the first whole round
