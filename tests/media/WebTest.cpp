@@ -297,8 +297,22 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     const std::string damaged =
         folder.Write("damaged.pem", File::ReadAllText(authority.path()) +
                                         "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+    // The trusted form holds trust settings after the certificate, and the browser heeds them.
+    const auto trusted = [&](std::string name, std::vector<std::string> settings) {
+        std::vector<std::string> command = {"openssl", "x509", "-in", authority.path(), "-trustout"};
+        command.insert(command.end(), settings.begin(), settings.end());
+        return folder.Write(name, File::ReadAllText(other.path()) + OutputOf(command));
+    };
     for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
-             {both, true}, {other.path(), false}, {"", false}, {damaged, false}, {authority.path(), true}}) {
+             {both, true},
+             {other.path(), false},
+             {"", false},
+             {damaged, false},
+             {authority.path(), true},
+             {trusted("trusted.pem", {}), true},
+             {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
+             {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
+             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false}}) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -308,6 +322,31 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     }
     EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
               1);
+}
+
+TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile = folder / "authorities.pem";
+    // A file that the database did not bring with it shows that it has been made again.
+    const auto markDatabase = [] {
+        File::WriteAllText(Path::Combine(Application::persistentDataPath(), "Browser/Home/.pki/nssdb/mark"), "");
+    };
+    const auto isMarked = [] {
+        return File::Exists(Path::Combine(Application::persistentDataPath(), "Browser/Home/.pki/nssdb/mark"));
+    };
+    for (const auto& [authorities, loads, isMade] : std::vector<std::tuple<const Certificate*, bool, bool>>{
+             {&authority, true, true}, {&authority, true, false}, {&other, false, true}, {&authority, true, true}}) {
+        File::Copy(authorities->path(), caFile);
+        Start({{"CaFile", caFile}}, 100);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+        EXPECT_TRUE(
+            AwaitLog(LogType::Info, loads ? "CallOnLoaded[https:" : "CallOnError[net::ERR_CERT_AUTHORITY_INVALID]"));
+        EXPECT_EQ(isMarked(), !isMade);
+        markDatabase();
+    }
 }
 
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {
