@@ -349,6 +349,55 @@ TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
     }
 }
 
+TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile = folder.Write("authorities.pem", File::ReadAllText(authority.path()));
+    const std::string database = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb");
+    const auto loadPage = [&] {
+        Start({{"CaFile", caFile}}, 100);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+        return AwaitLog(LogType::Info, "CallOnLoaded[https:");
+    };
+    ASSERT_TRUE(loadPage());
+    File::WriteAllText(Path::Combine(database, "mark"), "");
+    Quit();
+
+    // The system's authorities make a file that takes a while.
+    const TempFolder host;
+    Deployment::WritePackage(host, "1.0.0", {{"lua64/main.lua", R"(
+        Morvex.GameObject.New("View"):AddComponent(Tavlo.UIWebView2).url = "about:blank")"}},
+                             "Update = False");
+    const std::string longer = host.Write(
+        "authorities.pem", File::ReadAllText("/etc/ssl/certs/ca-certificates.crt") + File::ReadAllText(other.path()));
+    Process program({ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
+                    {.environment = {"TAVLO_CaFile=" + longer}});
+    // Wherever it is written, it is stopped once it holds a few dozen of them.
+    const auto isWriting = [&] {
+        return std::ranges::any_of(std::array{database, database + ".new"}, [](const std::string& folder) {
+            std::error_code missing;
+            const uintmax_t size = std::filesystem::file_size(folder + "/cert9.db", missing);
+            return !missing && size > 100000;
+        });
+    };
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30); !isWriting();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << program.errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    program.Signal(SIGKILL);
+    program.Wait();
+
+    // The old database, whole: it holds the one authority.
+    const std::string listed = OutputOf({"certutil", "-L", "-d", "sql:" + database});
+    EXPECT_THAT(listed, HasSubstr("CaFile 1 "));
+    EXPECT_THAT(listed, testing::Not(HasSubstr("CaFile 2 ")));
+    EXPECT_TRUE(loadPage());
+    EXPECT_TRUE(File::Exists(Path::Combine(database, "mark")));
+    EXPECT_FALSE(Directory::Exists(database + ".new"));
+}
+
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {
     Start({{"Browser", "no-such-browser"}, {"WebGameConfigOrigin", server.Url()}});
     RunLua("Widget(Tavlo.UIWebView2).url = 'http://127.0.0.1:1/'");
