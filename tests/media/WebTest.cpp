@@ -312,7 +312,11 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
              {trusted("trusted.pem", {}), true},
              {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
              {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
-             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false}}) {
+             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
+             {folder.Write("cut.pem",
+                           File::ReadAllText(authority.path()) +
+                               "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
+              false}}) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -322,6 +326,8 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     }
     EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
               1);
+    EXPECT_EQ(
+        TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. A trusted certificate"), 1);
 }
 
 TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {

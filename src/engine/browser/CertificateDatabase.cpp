@@ -25,6 +25,9 @@ namespace {
 constexpr uint64_t kMaxCaFileBytes = 16 << 20;
 /// In the database, the text of CaFile that it was made from.
 constexpr const char* kMadeFrom = "CaFile.pem";
+// Beside the database: the one that is being made, and the one that it replaces.
+constexpr const char* kMaking = ".new";
+constexpr const char* kReplaced = ".old";
 
 constexpr uint8_t kSequence = 0x30;
 constexpr uint8_t kObject = 0x06;
@@ -184,15 +187,16 @@ void CertificateDatabase::Run(const std::stop_token& stop) {
         Update(stop);
     } catch (const std::exception& error) {
         _failure = error.what();
+        // What cannot be taken whole is trusted not at all.
         std::error_code ignored;
-        std::filesystem::remove_all(FolderIn(_home) + ".new", ignored);
+        std::filesystem::remove_all(FolderIn(_home) + kMaking, ignored);
         std::filesystem::remove_all(FolderIn(_home), ignored);
     }
     _done = true;
 }
 
 void CertificateDatabase::Update(const std::stop_token& stop) {
-    const std::string database = FolderIn(_home), made = database + ".new", replaced = database + ".old";
+    const std::string database = FolderIn(_home), made = database + kMaking, replaced = database + kReplaced;
     // What a stop halfway has left.
     Directory::Delete(made);
     Directory::Delete(replaced);
