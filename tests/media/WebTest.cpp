@@ -160,6 +160,77 @@ TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
               "(value hello!)(value hello!.)");
 }
 
+TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
+    // The field keeps the page's focus, and tells the server what it holds, so only the engine decides what reaches it.
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1");
+    server.root.Write("resources/webgames/g/1/index.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>
+            field.oninput = () => fetch("/value?" + field.value);
+            field.focus();
+            fetch("/value?");
+        </script>)html");
+    // The Lua of each kind of view names the canvas that holds its page, and its image.
+    const std::pair<const char*, std::string> kinds[] = {
+        {"game", R"(
+            view = Widget(Tavlo.WebGamePlayer) view.gameName = "g"
+            holder = canvas
+            function Surface() return view.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)"},
+        {"overlay", fmt::format(R"(
+            view = Widget(Tavlo.UIWebView) view.url = "{}"
+            holder = Morvex.GameObject.Find("OverlayWebView"):GetComponent(Morvex.Canvas)
+            function Surface() return holder.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)",
+                                server.Url("/resources/webgames/g/1/index.html"))},
+    };
+    // What hides the page, and what shows it again. Groups multiply, up to one that ignores those above it.
+    const std::pair<const char*, const char*> hidings[] = {
+        {"holder.enabled = false", "holder.enabled = true"},
+        {"outer = holder.gameObject:AddComponent(Morvex.CanvasGroup) outer.alpha = 0", "outer.alpha = 1"},
+        {"outer.alpha = 0.5 inner = Surface().gameObject:AddComponent(Morvex.CanvasGroup) inner.alpha = 0",
+         "outer.alpha = 0 inner.alpha, inner.ignoreParentGroups = 1, true"},
+        {"Surface().color = Morvex.Color.New(1, 1, 1, 0)", "Surface().color = Morvex.Color.New(1, 1, 1, 1)"},
+    };
+    // Taps that follow soon after one another select the word; the end key lets the next letter follow it.
+    const auto tapPage = [&] {
+        user.Tap({170, 100});
+        user.PressKey(KeyCode::End);
+    };
+    for (const auto& [kind, lua] : kinds) {
+        SCOPED_TRACE(kind);
+        Start({{"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+        RunLua(lua);
+        const auto typed = [&] {
+            std::string values = "none";
+            for (const std::string& line : server.accessLog()) {
+                if (const size_t start = line.find(" /value?"); start != std::string::npos) {
+                    values = line.substr(start + 8, line.find(' ', start + 1) - start - 8);
+                }
+            }
+            return values;
+        };
+        std::string expected;
+        ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
+        for (const auto& [hide, show] : hidings) {
+            SCOPED_TRACE(hide);
+            tapPage();
+            user.Type(std::string(1, static_cast<char>('a' + expected.size())));
+            expected += static_cast<char>('a' + expected.size());
+            ASSERT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
+            RunLua(hide);
+            user.PressKey(KeyCode::Backspace);
+            user.Type("x");
+            EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "false");
+            RunLua(show);
+            DrawFrame();
+        }
+        tapPage();
+        user.Type("!");
+        EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");
+        EXPECT_TRUE(StepUntil([&] { return typed() == expected + "!"; }, 20)) << typed();
+    }
+}
+
 TEST(WebPage, TakesTheTypingThatTheHostReplays) {
     // The page submits what its field holds, and clears it; only a tap puts the field's focus there. A tap, "helo",
     // backspace, "lo" and return come round again and again, so whenever the page becomes ready, the first whole round
@@ -226,8 +297,26 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     const std::string damaged =
         folder.Write("damaged.pem", File::ReadAllText(authority.path()) +
                                         "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+    // The trusted form holds trust settings after the certificate, and the browser heeds them.
+    const auto trusted = [&](std::string name, std::vector<std::string> settings) {
+        std::vector<std::string> command = {"openssl", "x509", "-in", authority.path(), "-trustout"};
+        command.insert(command.end(), settings.begin(), settings.end());
+        return folder.Write(name, File::ReadAllText(other.path()) + OutputOf(command));
+    };
     for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
-             {both, true}, {other.path(), false}, {"", false}, {damaged, false}, {authority.path(), true}}) {
+             {both, true},
+             {other.path(), false},
+             {"", false},
+             {damaged, false},
+             {authority.path(), true},
+             {trusted("trusted.pem", {}), true},
+             {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
+             {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
+             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
+             {folder.Write("cut.pem",
+                           File::ReadAllText(authority.path()) +
+                               "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
+              false}}) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -237,6 +326,82 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
     }
     EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
               1);
+    EXPECT_EQ(
+        TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. A trusted certificate"), 1);
+}
+
+TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile = folder / "authorities.pem";
+    // A file that the database did not bring with it shows that it has been made again.
+    const auto markDatabase = [] {
+        File::WriteAllText(Path::Combine(Application::persistentDataPath(), "Browser/Home/.pki/nssdb/mark"), "");
+    };
+    const auto isMarked = [] {
+        return File::Exists(Path::Combine(Application::persistentDataPath(), "Browser/Home/.pki/nssdb/mark"));
+    };
+    for (const auto& [authorities, loads, isMade] : std::vector<std::tuple<const Certificate*, bool, bool>>{
+             {&authority, true, true}, {&authority, true, false}, {&other, false, true}, {&authority, true, true}}) {
+        File::Copy(authorities->path(), caFile);
+        Start({{"CaFile", caFile}}, 100);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+        EXPECT_TRUE(
+            AwaitLog(LogType::Info, loads ? "CallOnLoaded[https:" : "CallOnError[net::ERR_CERT_AUTHORITY_INVALID]"));
+        EXPECT_EQ(isMarked(), !isMade);
+        markDatabase();
+    }
+}
+
+TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile = folder.Write("authorities.pem", File::ReadAllText(authority.path()));
+    const std::string database = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb");
+    const auto loadPage = [&] {
+        Start({{"CaFile", caFile}}, 100);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+        return AwaitLog(LogType::Info, "CallOnLoaded[https:");
+    };
+    ASSERT_TRUE(loadPage());
+    File::WriteAllText(Path::Combine(database, "mark"), "");
+    Quit();
+
+    // The system's authorities make a file that takes a while.
+    const TempFolder host;
+    Deployment::WritePackage(host, "1.0.0", {{"lua64/main.lua", R"(
+        Morvex.GameObject.New("View"):AddComponent(Tavlo.UIWebView2).url = "about:blank")"}},
+                             "Update = False");
+    const std::string longer = host.Write(
+        "authorities.pem", File::ReadAllText("/etc/ssl/certs/ca-certificates.crt") + File::ReadAllText(other.path()));
+    Process program({ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
+                    {.environment = {"TAVLO_CaFile=" + longer}});
+    // Wherever it is written, it is stopped once it holds a few dozen of them.
+    const auto isWriting = [&] {
+        return std::ranges::any_of(std::array{database, database + ".new"}, [](const std::string& folder) {
+            std::error_code missing;
+            const uintmax_t size = std::filesystem::file_size(folder + "/cert9.db", missing);
+            return !missing && size > 100000;
+        });
+    };
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30); !isWriting();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << program.errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    program.Signal(SIGKILL);
+    program.Wait();
+
+    // The old database, whole: it holds the one authority.
+    const std::string listed = OutputOf({"certutil", "-L", "-d", "sql:" + database});
+    EXPECT_THAT(listed, HasSubstr("CaFile 1 "));
+    EXPECT_THAT(listed, testing::Not(HasSubstr("CaFile 2 ")));
+    EXPECT_TRUE(loadPage());
+    EXPECT_TRUE(File::Exists(Path::Combine(database, "mark")));
+    EXPECT_FALSE(Directory::Exists(database + ".new"));
 }
 
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {

@@ -3,41 +3,66 @@
 #include "engine/base/Application.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/browser/BrowserProcess.h"
+#include "engine/browser/CertificateDatabase.h"
 #include "engine/scene/Frame.h"
 
 namespace Morvex {
+
+namespace {
+
+std::string ProfileFolder() { return Path::Combine(Application::persistentDataPath(), "Browser"); }
+
+}  // namespace
 
 Browser::Browser() : _frames(Frame::On(FramePhase::Devices).Subscribe([this] { Poll(); })) {}
 Browser::~Browser() = default;
 
 void Browser::Call(const std::string& session, std::string_view method, Json parameters, Reply reply) {
-    if (!_process) {
+    if (!_process && !_certificates) {
         try {
-            _process = std::make_unique<BrowserProcess>(Application::Setting("Browser"),
-                                                        Path::Combine(Application::persistentDataPath(), "Browser"),
-                                                        Application::SettingPath("CaFile"));
+            _program = BrowserProcess::FindProgram(Application::Setting("Browser"));
         } catch (const Error& error) {
             _startFailure = error.what();
             return;
         }
+        _certificates = std::make_unique<CertificateDatabase>(BrowserProcess::HomeFolder(ProfileFolder()),
+                                                              Application::SettingPath("CaFile"));
     }
     Json message = Json::Object({{"id", ++_lastCall}, {"method", method}});
     if (!parameters.IsNull()) message.Set("params", std::move(parameters));
     if (!session.empty()) message.Set("sessionId", session);
     if (reply) _replies[_lastCall] = std::move(reply);
-    _process->Send(message.Dump());
+    if (_process) return _process->Send(message.Dump());
+    _unsent.push_back(message.Dump());
 }
 
 void Browser::Poll() {
     if (!_startFailure.empty()) lost.Invoke(std::exchange(_startFailure, {}));
+    if (_certificates && _certificates->isDone()) Start();
     if (!_process) return;
     for (const std::string& message : _process->Exchange()) Guarded([&] { Dispatch(Json::Parse(message)); });
     if (_process->isConnected()) return;
     _process.reset();
     _replies.clear();
     lost.Invoke("The browser has ended");
+}
+
+void Browser::Start() {
+    if (const auto certificates = std::move(_certificates); !certificates->failure().empty()) {
+        // Pages that need them fail to load, and the others are shown.
+        Log::Error("The browser trusts none of the certificates of CaFile. {}", certificates->failure());
+    }
+    try {
+        _process = std::make_unique<BrowserProcess>(_program, ProfileFolder());
+    } catch (const Error& error) {
+        _unsent.clear();
+        _replies.clear();
+        return lost.Invoke(error.what());
+    }
+    for (const std::string& message : std::exchange(_unsent, {})) _process->Send(message);
 }
 
 void Browser::Dispatch(const Json& message) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Json.h"
@@ -10,9 +11,11 @@
 namespace Morvex {
 
 class BrowserProcess;
+class CertificateDatabase;
 
 /// The service that speaks the DevTools protocol with the one browser behind all web views. The first call starts the
-/// browser, and so does the next one after it has been lost. Replies and events arrive at the start of a frame.
+/// browser, and so does the next one after it has been lost. The browser is started once its certificate database is
+/// up to date, and the calls made meanwhile wait for it. Replies and events arrive at the start of a frame.
 class Browser {
 public:
     /// `error` is empty when the call has succeeded.
@@ -32,9 +35,13 @@ public:
 
 private:
     void Poll();
+    void Start();
     void Dispatch(const Json& message);
 
     std::unique_ptr<BrowserProcess> _process;
+    std::unique_ptr<CertificateDatabase> _certificates;  // while it is brought up to date, before the browser starts
+    std::vector<std::string> _unsent;                    // meanwhile
+    std::string _program;
     std::string _startFailure;
     std::map<int, Reply> _replies;
     int _lastCall = 0;

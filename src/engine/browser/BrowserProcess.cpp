@@ -1,7 +1,6 @@
 #include "engine/browser/BrowserProcess.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -11,13 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 extern char** environ;
@@ -29,22 +26,8 @@ namespace {
 constexpr int kCommandDescriptor = 3;
 constexpr int kReplyDescriptor = 4;
 
-std::string FindProgram(const std::string& wanted) {
-    const std::vector<std::string> names =
-        wanted.empty() ? std::vector<std::string>{"chromium", "chromium-browser"} : std::vector{wanted};
-    const char* searchPath = std::getenv("PATH");
-    for (const std::string& name : names) {
-        for (const std::string_view folder : Strings::Split(searchPath ? searchPath : "/usr/bin", ':')) {
-            const std::string path = name.find('/') == std::string::npos ? Path::Combine(folder, name) : name;
-            if (File::Exists(path) && access(path.c_str(), X_OK) == 0) return path;
-        }
-    }
-    throw Error("No browser is installed: \"{}\" was not found. Install Chromium, or name it in the setting Browser",
-                names.front());
-}
-
 std::vector<std::string> MakeCommand(const std::string& program, const std::string& profileFolder) {
-    std::vector<std::string> command = {FindProgram(program),
+    std::vector<std::string> command = {program,
                                         "--headless",
                                         "--remote-debugging-pipe",
                                         "--user-data-dir=" + profileFolder,
@@ -62,65 +45,6 @@ std::vector<std::string> MakeCommand(const std::string& program, const std::stri
                                         "--autoplay-policy=no-user-gesture-required"};
     if (geteuid() == 0) command.push_back("--no-sandbox");  // it refuses to start as root otherwise
     return command;
-}
-
-/// Runs a program to its end. Throws with what it has written to its error stream if it fails.
-void RunToEnd(const std::vector<std::string>& command, const std::string& errorFile) {
-    std::vector<char*> arguments;
-    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t id = -1;
-    const int failure = posix_spawnp(&id, arguments[0], &streams, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-    if (failure != 0) throw Error("{} cannot be run: {}", command[0], std::strerror(failure));
-    int status = 0;
-    while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
-    }
-    const std::string errors(Strings::Trim(File::Exists(errorFile) ? File::ReadAllText(errorFile) : ""));
-    File::Delete(errorFile);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("{} has failed: {}", command[0], errors);
-}
-
-void WriteDatabase(const std::string& home, const std::string& database, const std::string& caFile) {
-    constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
-    constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
-    const std::string text = File::ReadAllText(caFile);
-    Directory::Create(database);
-    const std::string errors = Path::Combine(home, "errors.txt");
-    const std::string certificate = Path::Combine(home, "certificate.pem");
-    RunToEnd({"certutil", "-N", "-d", "sql:" + database, "--empty-password"}, errors);
-    int count = 0;
-    for (size_t start = text.find(kBegin); start != std::string::npos; start = text.find(kBegin, start + 1)) {
-        const size_t end = text.find(kEnd, start);
-        if (end == std::string::npos) throw Error("{} ends inside a certificate", caFile);
-        File::WriteAllText(certificate, text.substr(start, end + kEnd.size() - start));
-        RunToEnd({"certutil", "-A", "-d", "sql:" + database, "-n", fmt::format("CaFile {}", ++count), "-t", "C,,", "-i",
-                  certificate},
-                 errors);
-    }
-    File::Delete(certificate);
-    if (count == 0) throw Error("{} holds no certificate", caFile);
-}
-
-/// Besides the system's authorities, the browser trusts those of the certificate database in its home folder. That is
-/// made anew at each start, so that a certificate taken out of `caFile` is trusted no longer. A file that cannot be
-/// taken whole adds none.
-void TrustCertificates(const std::string& home, const std::string& caFile) {
-    const std::string database = Path::Combine(home, ".pki/nssdb");
-    Directory::Delete(database);
-    if (caFile.empty()) return;
-    try {
-        WriteDatabase(home, database, caFile);
-    } catch (const Error&) {
-        Directory::Delete(database);
-        File::Delete(Path::Combine(home, "certificate.pem"));
-        throw;
-    }
 }
 
 /// This process's environment, with the browser's own home folder.
@@ -156,17 +80,28 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 }  // namespace
 
-BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder,
-                               const std::string& caFile) {
-    std::vector<std::string> command = MakeCommand(program, profileFolder);
-    const std::string home = Path::Combine(profileFolder, "Home");
-    Directory::Create(home);
-    try {
-        TrustCertificates(home, caFile);
-    } catch (const Error& error) {
-        // Pages that need them fail to load, and the others are shown.
-        Log::Error("The browser trusts none of the certificates of CaFile. {}", error.what());
+std::string BrowserProcess::FindProgram(const std::string& wanted) {
+    const std::vector<std::string> names =
+        wanted.empty() ? std::vector<std::string>{"chromium", "chromium-browser"} : std::vector{wanted};
+    const char* searchPath = std::getenv("PATH");
+    for (const std::string& name : names) {
+        for (const std::string_view folder : Strings::Split(searchPath ? searchPath : "/usr/bin", ':')) {
+            const std::string path = name.find('/') == std::string::npos ? Path::Combine(folder, name) : name;
+            if (File::Exists(path) && access(path.c_str(), X_OK) == 0) return path;
+        }
     }
+    throw Error("No browser is installed: \"{}\" was not found. Install Chromium, or name it in the setting Browser",
+                names.front());
+}
+
+std::string BrowserProcess::HomeFolder(const std::string& profileFolder) {
+    return Path::Combine(profileFolder, "Home");
+}
+
+BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder) {
+    std::vector<std::string> command = MakeCommand(program, profileFolder);
+    const std::string home = HomeFolder(profileFolder);
+    Directory::Create(home);
     std::vector<std::string> environment = MakeEnvironment(home);
     const std::vector<char*> arguments = Pointers(command);
     const std::vector<char*> variables = Pointers(environment);

@@ -11,9 +11,14 @@ namespace Morvex {
 /// the destructor, which ends the browser with all its helpers. The browser also ends when this process is killed.
 class BrowserProcess {
 public:
-    /// `program` is a path, or a name to look for on the PATH; empty tries the usual names. Throws when there is none.
-    /// The browser trusts the certificates of `caFile` (when it is not empty) besides the system's.
-    BrowserProcess(const std::string& program, const std::string& profileFolder, const std::string& caFile);
+    /// The path of the browser program that `wanted` names: a path, or a name to look for on the PATH; empty tries the
+    /// usual names. Throws when there is none.
+    static std::string FindProgram(const std::string& wanted);
+    /// The browser's home, where it finds its certificate database besides the system's authorities.
+    static std::string HomeFolder(const std::string& profileFolder);
+
+    /// `program` as found above.
+    BrowserProcess(const std::string& program, const std::string& profileFolder);
     ~BrowserProcess();
     BrowserProcess(const BrowserProcess&) = delete;
 

@@ -91,14 +91,14 @@ void CanvasWebView::OnScroll(PointerEventData& eventData) {
 }
 
 void CanvasWebView::OnSelect() {
-    if (_typing || !webView() || !GetComponent<RawImage>()->enabled()) return;
+    if (_typing || !webView() || !GetComponent<RawImage>()->IsShown()) return;
     _typing = true;
     TouchScreenKeyboard::Open();
 }
 
 void CanvasWebView::OnUpdateSelected() {
     if (!_typing) return;
-    if (!webView() || !GetComponent<RawImage>()->enabled() || !TouchScreenKeyboard::visible()) {
+    if (!webView() || !GetComponent<RawImage>()->IsShown() || !TouchScreenKeyboard::visible()) {
         return EventSystem::SetSelectedGameObject(nullptr);
     }
     for (const KeyStroke& stroke : Input::keyStrokes()) {

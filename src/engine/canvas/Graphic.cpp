@@ -44,6 +44,24 @@ void Graphic::SetMaterial(const Ref<Material>& material) { _material = material;
 Ref<Texture> Graphic::mainTexture() const { return nullptr; }
 Ref<Canvas> Graphic::canvas() const { return Canvas::Above(*transform()); }
 
+/// Asks what the walk of the canvases would find on the way down to this graphic.
+bool Graphic::IsShown() const {
+    if (!IsActive()) return false;
+    float alpha = _color.a * _tint.a, alphaAtCanvas = 0;
+    bool groupsEnd = false;
+    for (const Transform* node = transform().get(); node; node = node->parent().get()) {
+        const RectTransform::Parts parts = RectTransform::PartsOf(*node);
+        if (parts.canvas && !parts.canvas->IsActive()) return false;
+        if (parts.group && !groupsEnd) {
+            alpha *= parts.group->alpha();
+            groupsEnd = parts.group->ignoreParentGroups();
+        }
+        // The walk starts at the outermost canvas, so groups above it fade nothing.
+        if (parts.canvas) alphaAtCanvas = alpha;
+    }
+    return alphaAtCanvas > 0;
+}
+
 void Graphic::CrossFadeColor(Color tint, float duration) {
     _fade.Stop();
     const Color from = std::exchange(_tint, tint);

@@ -33,6 +33,9 @@ public:
 
     /// The nearest enabled canvas on this object or above it.
     Ref<Canvas> canvas() const;
+    /// Whether the canvases draw it as things stand: it is active, no canvas above it is disabled, and its colour, its
+    /// tint and the groups above it leave it some alpha. Where it lies, and what covers it, are not asked.
+    bool IsShown() const;
     /// The place in the last frame's drawing order; -1 before it has had one.
     int depth() const { return _depth; }
     /// The enabled graphics of an object form a list, from its rectangle's parts.

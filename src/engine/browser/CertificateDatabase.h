@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Morvex {
+
+/// The authorities of a PEM text that servers may be trusted by, each as a "CERTIFICATE" block. A "TRUSTED CERTIFICATE"
+/// block is a certificate followed by trust settings: it gives its certificate unless those reject servers, or list
+/// uses that leave them out. Throws for a text without certificates, or with one that ends early or is damaged; `name`
+/// stands for the text in what it says.
+std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name);
+
+/// Brings the browser's certificate database, in the home folder that the browser is given, up to date with the
+/// authorities of the file CaFile, on a thread of its own. The database is made again only when what the file holds
+/// differs from what it was made from, and in a new folder that then takes the place of the old one, so that a stop
+/// halfway leaves the old database or none. A file that cannot be taken whole leaves no database. Destroying this stops
+/// the work between two certificates.
+class CertificateDatabase {
+public:
+    /// With an empty `caFile` there is to be no database.
+    CertificateDatabase(std::string home, std::string caFile);
+
+    bool isDone() const { return _done; }
+    /// Once it is done: empty, or why the browser trusts none of the certificates of CaFile.
+    const std::string& failure() const { return _failure; }
+
+    /// The folder that the database is in, below `home`.
+    static std::string FolderIn(const std::string& home);
+
+private:
+    void Run(const std::stop_token& stop);
+    void Update(const std::stop_token& stop);
+
+    const std::string _home, _caFile;
+    std::string _failure;
+    std::atomic<bool> _done = false;
+    std::jthread _thread;  // last, so that it ends before what it uses
+};
+
+}  // namespace Morvex
