@@ -277,7 +277,8 @@ TEST_F(Launcher, SaysWhyItHasNoAddressToUpdateFrom) {
         std::string config, cause;
     } kCases[] = {
         {"Update = true\nVersionBaseUrl http://127.0.0.1:1\n", "the line \"VersionBaseUrl http://127.0.0.1:1\" of"},
-        {"Update = true\nVersionBaseUrl =\n", "config.ini has no \"VersionBaseUrl = ADDRESS\" line"},
+        {"Update = true\nVersionBaseUrl = \n", "the line \"VersionBaseUrl = \" of"},
+        {"Update = true\nVersionBaseUrls http://127.0.0.1:1\n", "config.ini has no \"VersionBaseUrl = ADDRESS\" line"},
     };
     for (const auto& [config, cause] : kCases) {
         Directory::Delete(Installed(""));

@@ -78,14 +78,20 @@ void MoveFiles(const std::string& from, const std::string& to) {
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
-/// A line that names the key without "=" sets nothing, and is easily taken for one that does.
+/// A line that names the key without "=", or without a value after it, sets nothing, and is easily taken for one that
+/// does.
 void LogMissingAddress(std::string_view key) {
     for (const std::string& path :
          {Utility::GetAppConfigPath(), Path::Combine(Application::packagePath(), AppConst::Get().AppConfigFileName)}) {
         const std::string text = File::Exists(path) ? File::ReadAllText(path) : "";
         for (const std::string_view line : Strings::SplitLines(text)) {
-            if (Strings::Trim(line).starts_with(key) && line.find('=') == line.npos)
+            const size_t equals = line.find('=');
+            const std::string_view name = Strings::Trim(line.substr(0, equals));
+            if (equals == line.npos && name.starts_with(key) &&
+                (name.size() == key.size() || Strings::Trim(name.substr(key.size(), 1)).empty()))
                 return Log::Error("Update is true, but the line \"{}\" of \"{}\" has no \"=\"", line, path);
+            if (equals != line.npos && name == key && Strings::Trim(line.substr(equals + 1)).empty())
+                return Log::Error("Update is true, but the line \"{}\" of \"{}\" gives no address", line, path);
         }
     }
     Log::Error("Update is true, but config.ini has no \"{} = ADDRESS\" line", key);
