@@ -10,9 +10,8 @@ namespace Morvex {
 namespace {
 
 ImportStep ImportSound(ImportSource& source) {
-    return [name = source.name, sound = AudioData::Decode(source.bytes)](ImportContext&) mutable -> Ref<Object> {
-        return Create<AudioClip>(name, std::move(sound));
-    };
+    return [name = source.name, sound = SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)))](
+               ImportContext&) mutable -> Ref<Object> { return Create<AudioClip>(name, std::move(sound)); };
 }
 
 }  // namespace
