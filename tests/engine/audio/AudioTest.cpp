@@ -1,7 +1,9 @@
+#include "engine/assets/AssetImporters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Service.h"
 #include "support/EngineTest.h"
 #include "support/MediaFiles.h"
 
@@ -22,6 +24,16 @@ protected:
         ears.Take();
         Step(3);
         return ears.Take(channel);
+    }
+
+    /// As a bundle imports it.
+    static Ref<AudioClip> Import(const std::string& path) {
+        struct : ImportContext {
+            Callback<Ref<Object>(const Json&, ObjectType)> references() override { return {}; }
+            void Keep(const std::string&, const Ref<Object>&) override {}
+        } context;
+        ImportSource file{.name = "Long", .bytes = File::ReadAllBytes(path)};
+        return Service<AssetImporters>().Find(path).importer(file)(context).As<AudioClip>();
     }
 
     Ears ears;
@@ -81,9 +93,8 @@ TEST_F(AudioTest, AClipAtAPointComesFromThereAndCleansUp) {
 TEST_F(AudioTest, ALongClipIsStreamedFromItsFileAndPlaysAsAWholeOneDoes) {
     // Three minutes of mono, too long to be held whole: 600 Hz, and 900 Hz from the middle on.
     const std::string path =
-        MakeMedia(folder / "long.flac", "-f lavfi -i aevalsrc=sin((600+300*gte(t\\,90))*2*PI*t)/2:s=48000:d=180");
-    const auto clip = Create<AudioClip>("Long", SoundFile::Read(std::make_shared<Bytes>(File::ReadAllBytes(path))));
-    ASSERT_TRUE(clip->streamed());
+        MakeMedia(folder / "long.wav", "-f lavfi -i aevalsrc=sin((600+300*gte(t\\,90))*2*PI*t)/2:s=48000:d=180");
+    const Ref<AudioClip> clip = Import(path);
     EXPECT_EQ(clip->samples(), 180 * 48000);
     EXPECT_EQ(clip->length(), 180);
     EXPECT_THAT([&] { clip->GetData(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Long")));
