@@ -82,7 +82,7 @@ TEST_F(RemoteAudioTest, MusicOfThreeQuartersOfAnHourPlaysToItsEndInLittleMemory)
     EXPECT_NEAR(std::stof(RunLua("return music.gameObject:GetComponent(Morvex.AudioSource).time")), 0.5f, 0.05f);
     RunLua("music:PlayAtTime(2699)");
     ASSERT_TRUE(AwaitCall("played"));
-    EXPECT_LT(peak.megabytes(), 200);
+    EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {
