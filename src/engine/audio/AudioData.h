@@ -31,8 +31,6 @@ struct SoundFile {
     /// Throws as Decode does.
     static SoundFile Read(std::shared_ptr<const Bytes> file);
 
-    bool streamed() const { return file != nullptr; }
-
     AudioData sound;                    // without samples when it is streamed
     std::shared_ptr<const Bytes> file;  // only when it is streamed
     size_t frames = 0;

@@ -10,8 +10,10 @@ namespace Morvex {
 namespace {
 
 ImportStep ImportSound(ImportSource& source) {
-    return [name = source.name, sound = SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)))](
-               ImportContext&) mutable -> Ref<Object> { return Create<AudioClip>(name, std::move(sound)); };
+    SoundFile sound = SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)));
+    return [name = source.name, sound = std::move(sound)](ImportContext&) mutable -> Ref<Object> {
+        return Create<AudioClip>(name, std::move(sound));
+    };
 }
 
 }  // namespace

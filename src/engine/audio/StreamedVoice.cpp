@@ -44,7 +44,7 @@ bool StreamedVoice::HasEnded() const { return Voice::HasEnded() && (_over || (_f
 
 float StreamedVoice::time() const {
     // Before the first sound, and while the voice has run dry, it stands where the queued sound ends.
-    return _queuedSince && !Voice::HasEnded() ? Voice::time() : static_cast<float>(_queuedUntil);
+    return _queuedSinceSeek && !Voice::HasEnded() ? Voice::time() : static_cast<float>(_queuedUntil);
 }
 
 void StreamedVoice::SetTime(float seconds) {
@@ -56,21 +56,21 @@ void StreamedVoice::SetTime(float seconds) {
     }
     Clear();
     _queuedUntil = std::max(seconds, 0.f);
-    _queuedSince = false;
+    _queuedSinceSeek = false;
     _feed->Seek(_queuedUntil);
 }
 
 void StreamedVoice::Feed() {
     if (_over) return;
     const Clock::time_point start = Clock::now();
-    const auto patience = _queuedSince ? kWait : kFirstWait;
+    const auto patience = _queuedSinceSeek ? kWait : kFirstWait;
     AudioData due{_channels, _frequency};
     double dueTime = 0;
     const auto queueDue = [&] {
         if (due.samples.empty()) return;
         Queue(std::make_shared<AudioBuffer>(due, dueTime));
         _queuedUntil = dueTime + due.seconds();
-        _queuedSince = true;
+        _queuedSinceSeek = true;
         due.samples.clear();
     };
     while (secondsAhead() + due.seconds() < kLead) {

@@ -33,8 +33,8 @@ private:
     double _length;
     std::unique_ptr<MediaFeed> _feed;
     bool _loop = false;
-    bool _queuedSince = false;  // the last seek
-    bool _over = false;         // past the end, or the file broke off
+    bool _queuedSinceSeek = false;  // since the start, or the last seek
+    bool _over = false;             // set past the end, or the file broke off
     double _queuedUntil = 0;
 };
 
