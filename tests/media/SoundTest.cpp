@@ -65,6 +65,26 @@ TEST_F(RemoteAudioTest, FilesThatDeclareTooMuchAreRefusedInLittleMemory) {
     EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 3);
 }
 
+TEST_F(RemoteAudioTest, MusicOfThreeQuartersOfAnHourPlaysToItsEndInLittleMemory) {
+    const std::string path =
+        MakeMedia(folder / "long.flac", "-f lavfi -i anullsrc=r=48000:cl=stereo -t 2700 -c:a flac");
+    server.Answer("/long.flac", {{.body = std::string(AsText(File::ReadAllBytes(path)))}});
+    const PeakMemory peak;
+    RunLua(fmt::format(R"(
+        music.downloadFinishedCallback = Record("loaded")
+        music.playFinishedCallback = Record("played")
+        music:Play("{}"))",
+                       server.Url("/long.flac")));
+    ASSERT_TRUE(AwaitCall("loaded"));
+    EXPECT_THAT(Calls("loaded"), testing::StartsWith("(true,2700,"));
+    Step(30);
+    EXPECT_TRUE(RunLua("return music.gameObject:GetComponent(Morvex.AudioSource).isPlaying") == "true");
+    EXPECT_NEAR(std::stof(RunLua("return music.gameObject:GetComponent(Morvex.AudioSource).time")), 0.5f, 0.05f);
+    RunLua("music:PlayAtTime(2699)");
+    ASSERT_TRUE(AwaitCall("played"));
+    EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
+}
+
 TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {
     Ears ears;
     RunLua("music:Play(url) music:Stop()");

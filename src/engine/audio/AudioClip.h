@@ -10,29 +10,39 @@ namespace Morvex {
 
 class AudioBuffer;
 
-/// A decoded sound that audio sources play. One that is playing plays on when the clip is changed or destroyed.
+/// A sound that audio sources play. One that is playing plays on when the clip is changed or destroyed. A long sound
+/// is streamed: the clip holds its file, which is decoded while it plays, and not its samples.
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, AudioData data);
+    AudioClip(std::string name, SoundFile sound);
     /// Silence of that many frames. Throws for a size or format that cannot be played.
     static Ref<AudioClip> Create(std::string name, int samples, int channels, int frequency);
 
     /// In frames.
-    int samples() const { return static_cast<int>(_data.frames()); }
+    int samples() const { return static_cast<int>(_file ? _frames : _data.frames()); }
     int channels() const { return _data.channels; }
     int frequency() const { return _data.frequency; }
-    float length() const { return static_cast<float>(_data.seconds()); }
+    float length() const { return static_cast<float>(static_cast<double>(samples()) / _data.frequency); }
 
-    const std::vector<float>& GetData() const { return _data.samples; }
+    /// Both throw for a streamed clip, whose samples are not held.
+    const std::vector<float>& GetData() const;
     /// Overwrites interleaved samples from that frame on. What does not fit is dropped.
     void SetData(std::span<const float> data, int offsetSamples);
 
-    /// The mixer's copy, made on first use.
+    bool streamed() const { return _file != nullptr; }
+    /// Of a streamed clip.
+    const std::shared_ptr<const Bytes>& file() const { return _file; }
+    /// The mixer's copy of a whole clip, made on first use.
     const std::shared_ptr<AudioBuffer>& buffer();
 
 private:
+    void CheckHeld() const;
+
     AudioData _data;
     std::shared_ptr<AudioBuffer> _buffer;
+    std::shared_ptr<const Bytes> _file;
+    size_t _frames = 0;
 };
 
 }  // namespace Morvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Bytes.h"
@@ -18,6 +19,21 @@ struct AudioData {
     int channels = 1;
     int frequency = 48000;
     std::vector<float> samples;  // interleaved, from -1 to 1
+};
+
+/// A sound file made ready to be a clip, on any thread, in its own format. A short one is decoded whole. A longer one
+/// is decoded through once, to check it and count its frames, and keeps only the file, to be decoded again while it
+/// plays: a whole sound takes its size twice, here and in the mixer.
+struct SoundFile {
+    /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
+    static constexpr size_t kMostWholeSamples = 1 << 23;
+
+    /// Throws as Decode does.
+    static SoundFile Read(std::shared_ptr<const Bytes> file);
+
+    AudioData sound;                    // without samples when it is streamed
+    std::shared_ptr<const Bytes> file;  // only when it is streamed
+    size_t frames = 0;
 };
 
 }  // namespace Morvex

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/Voice.h"
+#include "engine/audio/StreamedVoice.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
@@ -48,8 +48,13 @@ void AudioSource::SetClip(const Ref<AudioClip>& clip) {
 }
 
 std::unique_ptr<Voice> AudioSource::StartVoice(AudioClip& clip) {
-    auto voice = std::make_unique<Voice>();
-    voice->Queue(clip.buffer());
+    std::unique_ptr<Voice> voice;
+    if (clip.streamed()) {
+        voice = std::make_unique<StreamedVoice>(clip);
+    } else {
+        voice = std::make_unique<Voice>();
+        voice->Queue(clip.buffer());
+    }
     _frames = Frame::On(FramePhase::Simulation).Subscribe([this] { UpdateVoices(); });
     return voice;
 }

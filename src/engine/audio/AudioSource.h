@@ -13,7 +13,8 @@ namespace Morvex {
 class Voice;
 
 /// Plays its clip, and any number of one-shot clips over it. Disabling it stops them all, and a disabled source plays
-/// nothing. Changed settings are heard from the end of the frame.
+/// nothing. Changed settings are heard from the end of the frame. Streamed clips play as whole ones do, one-shots too,
+/// each read from its file on a thread of its own.
 class AudioSource final : public Behaviour {
 public:
     AudioSource();

@@ -10,7 +10,8 @@ namespace Morvex {
 namespace {
 
 ImportStep ImportSound(ImportSource& source) {
-    return [name = source.name, sound = AudioData::Decode(source.bytes)](ImportContext&) mutable -> Ref<Object> {
+    SoundFile sound = SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)));
+    return [name = source.name, sound = std::move(sound)](ImportContext&) mutable -> Ref<Object> {
         return Create<AudioClip>(name, std::move(sound));
     };
 }

@@ -9,7 +9,7 @@
 
 namespace Morvex {
 
-AudioBuffer::AudioBuffer(const AudioData& data) : _seconds(data.seconds()) {
+AudioBuffer::AudioBuffer(const AudioData& data, double time) : _time(time), _seconds(data.seconds()) {
     Service<AudioOutput>();
     alGenBuffers(1, &_id);
     alBufferData(_id, data.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, data.samples.data(),
@@ -35,7 +35,7 @@ int Voice::state() const {
 bool Voice::HasEnded() const { return state() == AL_STOPPED; }
 
 void Voice::Queue(std::shared_ptr<AudioBuffer> buffer) {
-    const bool ranDry = HasEnded();
+    const bool ranDry = state() == AL_STOPPED;
     ALint played = 0;
     alGetSourcei(_id, AL_BUFFERS_PROCESSED, &played);
     for (ALuint id; played > 0 && !_queue.empty(); --played) {
@@ -63,9 +63,14 @@ void Voice::Apply(const VoiceSettings& settings) {
 }
 
 float Voice::time() const {
-    ALfloat seconds = 0;
-    alGetSourcef(_id, AL_SEC_OFFSET, &seconds);
-    return seconds;
+    ALfloat offset = 0;
+    alGetSourcef(_id, AL_SEC_OFFSET, &offset);
+    double into = offset;
+    for (const auto& buffer : _queue) {
+        if (into < buffer->seconds()) return static_cast<float>(buffer->time() + into);
+        into -= buffer->seconds();
+    }
+    return offset;
 }
 
 void Voice::SetTime(float seconds) {
@@ -77,6 +82,19 @@ void Voice::SetTime(float seconds) {
     alSourcef(_id, AL_GAIN, 0);
     alSourcePlay(_id);
     alSourceStop(_id);
+}
+
+double Voice::secondsAhead() const {
+    if (state() == AL_STOPPED) return 0;
+    ALfloat offset = 0;
+    alGetSourcef(_id, AL_SEC_OFFSET, &offset);
+    return queuedSeconds() - offset;
+}
+
+void Voice::Clear() {
+    alSourceStop(_id);
+    alSourcei(_id, AL_BUFFER, 0);
+    _queue.clear();
 }
 
 double Voice::queuedSeconds() const {

@@ -11,15 +11,18 @@ namespace Morvex {
 /// Sound that has been handed to the mixer.
 class AudioBuffer {
 public:
-    explicit AudioBuffer(const AudioData& data);
+    /// `time` is where in its sound it begins, in seconds.
+    explicit AudioBuffer(const AudioData& data, double time = 0);
     ~AudioBuffer();
     AudioBuffer(const AudioBuffer&) = delete;
 
     unsigned id() const { return _id; }
+    double time() const { return _time; }
     double seconds() const { return _seconds; }
 
 private:
     unsigned _id = 0;
+    double _time;
     double _seconds;
 };
 
@@ -38,19 +41,25 @@ struct VoiceSettings {
 class Voice {
 public:
     Voice();
-    ~Voice();
+    virtual ~Voice();
     Voice(const Voice&) = delete;
 
     /// Appends to what is being played, in the same format. A voice that had run dry starts again with it.
     void Queue(std::shared_ptr<AudioBuffer> buffer);
     /// Called each frame, which also carries the listener's volume and pause over.
-    void Apply(const VoiceSettings& settings);
+    virtual void Apply(const VoiceSettings& settings);
 
-    bool HasEnded() const;
-    /// Seconds into the buffers that are still queued.
-    float time() const;
-    /// At or beyond their end, the voice ends.
-    void SetTime(float seconds);
+    virtual bool HasEnded() const;
+    /// Where the buffer that is playing is in its sound.
+    virtual float time() const;
+    /// Into the buffers that are still queued. At or beyond their end, the voice ends.
+    virtual void SetTime(float seconds);
+
+protected:
+    /// Of what is queued, how much is still to be heard.
+    double secondsAhead() const;
+    /// Stops and forgets what is queued.
+    void Clear();
 
 private:
     int state() const;

@@ -62,9 +62,15 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     }
 }
 
-MediaFeed::MediaFeed(std::string url, MediaTrack track) : _shared(std::make_shared<Shared>()) {
-    const MediaSource source{.url = std::move(url), .caFile = Application::SettingPath("CaFile")};
-    const auto work = [shared = _shared, source, track](const std::stop_token& stop) {
+MediaFeed::MediaFeed(std::string url, MediaTrack track)
+    : MediaFeed({.url = std::move(url), .caFile = Application::SettingPath("CaFile")}, track, nullptr) {}
+
+MediaFeed::MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track) : MediaFeed({.bytes = *file}, track, file) {}
+
+MediaFeed::MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file)
+    : _shared(std::make_shared<Shared>()) {
+    // The thread holds the file that it reads, since it may outlast the feed.
+    const auto work = [shared = _shared, source, track, file = std::move(file)](const std::stop_token& stop) {
         try {
             shared->Run(stop, source, track);
         } catch (const std::exception& exception) {

@@ -12,6 +12,8 @@ namespace Morvex {
 class MediaFeed {
 public:
     MediaFeed(std::string url, MediaTrack track);
+    /// Reads a file in memory, which it shares.
+    MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track);
     ~MediaFeed() { _stopper.request_stop(); }
     MediaFeed(const MediaFeed&) = delete;
 
@@ -29,6 +31,8 @@ public:
 
 private:
     struct Shared;
+
+    MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file);
 
     std::shared_ptr<Shared> _shared;
     std::stop_source _stopper;

@@ -16,11 +16,14 @@ using namespace Morvex;
 namespace {
 
 struct DecodedMp3 {
-    AudioData sound;
+    SoundFile sound;
     MP3Info tag;
 };
 
-DecodedMp3 Decode(ByteSpan file) { return {AudioData::Decode(file), MP3Helper::ReadMP3Info(file)}; }
+/// A long sound keeps the file, to be decoded while it plays.
+DecodedMp3 Decode(const std::shared_ptr<const Bytes>& file) {
+    return {SoundFile::Read(file), MP3Helper::ReadMP3Info(*file)};
+}
 
 RoutineOf<DecodedMp3> CoResultOf(Pending<DecodedMp3> work) {
     do co_await NextFrame();
@@ -31,8 +34,8 @@ RoutineOf<DecodedMp3> CoResultOf(Pending<DecodedMp3> work) {
 RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
     if (File::Exists(cachePath)) {
         try {
-            co_return co_await CoResultOf(
-                RunInBackground([cachePath] { return Decode(File::ReadAllBytes(cachePath)); }));
+            co_return co_await CoResultOf(RunInBackground(
+                [cachePath] { return Decode(std::make_shared<const Bytes>(File::ReadAllBytes(cachePath))); }));
         } catch (const Error& error) {
             Log::Warning("The cached sound {} is fetched again: {}", cachePath, error.what());
             File::Delete(cachePath);
@@ -41,12 +44,13 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
     WebRequest request({.url = url});
     co_await request.Completion();
     if (!request.succeeded()) throw Error("{}", request.error());
-    co_return co_await CoResultOf(RunInBackground([file = request.TakeData(), cachePath] {
-        DecodedMp3 decoded = Decode(file);
-        // A full disk costs the cached copy, not the sound.
-        if (Guarded([&] { Utility::ForceWriteAllBytes(cachePath, file); })) Utility::SetNoBackupFlag(cachePath);
-        return decoded;
-    }));
+    co_return co_await CoResultOf(
+        RunInBackground([file = std::make_shared<const Bytes>(request.TakeData()), cachePath] {
+            DecodedMp3 decoded = Decode(file);
+            // A full disk costs the cached copy, not the sound.
+            if (Guarded([&] { Utility::ForceWriteAllBytes(cachePath, *file); })) Utility::SetNoBackupFlag(cachePath);
+            return decoded;
+        }));
 }
 
 }  // namespace
