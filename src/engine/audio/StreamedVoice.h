@@ -35,6 +35,7 @@ private:
     bool _loop = false;
     bool _queuedSinceSeek = false;  // since the start, or the last seek
     bool _over = false;             // set past the end, or the file broke off
+    bool _wrapped = false;          // a loop has been read from the start again since the last seek
     double _queuedUntil = 0;
 };
 
