@@ -52,7 +52,8 @@ float StreamedVoice::time() const {
 
 void StreamedVoice::SetTime(float seconds) {
     if (_over) return;
-    if (seconds >= _length) {
+    // As for a whole clip, a time that is not a number is taken as one beyond the end.
+    if (!(seconds < _length)) {
         _over = true;
         Voice::SetTime(Math::kInfinity);
         return;

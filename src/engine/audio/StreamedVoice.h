@@ -21,7 +21,7 @@ public:
     void Apply(const VoiceSettings& settings) override;
     bool HasEnded() const override;
     float time() const override;
-    /// Reads on from there; at or beyond the end of the clip, the voice ends.
+    /// Reads on from there; at or beyond the end of the clip, or at no number, the voice ends.
     void SetTime(float seconds) override;
 
 private:
