@@ -33,6 +33,9 @@ StreamedVoice::StreamedVoice(const AudioClip& clip)
 StreamedVoice::~StreamedVoice() = default;
 
 void StreamedVoice::Apply(const VoiceSettings& settings) {
+    // The start of the next time round may be queued already. A loop turned off ends where this time round does, so
+    // what follows is read again from where it is heard.
+    if (_loop && !settings.loop && _wrapped) SetTime(time());
     _loop = settings.loop;
     Feed();
     VoiceSettings once = settings;
@@ -49,7 +52,8 @@ float StreamedVoice::time() const {
 
 void StreamedVoice::SetTime(float seconds) {
     if (_over) return;
-    if (seconds >= _length) {
+    // As for a whole clip, a time that is not a number is taken as one beyond the end.
+    if (!(seconds < _length)) {
         _over = true;
         Voice::SetTime(Math::kInfinity);
         return;
@@ -57,6 +61,7 @@ void StreamedVoice::SetTime(float seconds) {
     Clear();
     _queuedUntil = std::max(seconds, 0.f);
     _queuedSinceSeek = false;
+    _wrapped = false;
     _feed->Seek(_queuedUntil);
 }
 
@@ -81,6 +86,7 @@ void StreamedVoice::Feed() {
             if (!_loop) break;
             queueDue();
             _feed->Seek(0);
+            _wrapped = true;
         } else if (const std::string error = _feed->error(); !error.empty()) {
             Log::Warning("The sound {} breaks off: {}", _name, error);
             _over = true;

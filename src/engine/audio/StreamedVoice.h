@@ -21,7 +21,7 @@ public:
     void Apply(const VoiceSettings& settings) override;
     bool HasEnded() const override;
     float time() const override;
-    /// Reads on from there; at or beyond the end of the clip, the voice ends.
+    /// Reads on from there; at or beyond the end of the clip, or at no number, the voice ends.
     void SetTime(float seconds) override;
 
 private:
@@ -35,6 +35,7 @@ private:
     bool _loop = false;
     bool _queuedSinceSeek = false;  // since the start, or the last seek
     bool _over = false;             // set past the end, or the file broke off
+    bool _wrapped = false;          // a loop has been read from the start again since the last seek
     double _queuedUntil = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/assets/AssetImporters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +133,38 @@ TEST_F(AudioTest, ALongClipIsStreamedFromItsFileAndPlaysAsAWholeOneDoes) {
 
     source->PlayOneShot(clip);
     EXPECT_NEAR(Listen().hertz, 600, 5);
+}
+
+TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {
+    const std::string path = MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=600:r=48000:d=180");
+    for (const Ref<AudioClip>& clip : {source->clip(), Import(path)}) {
+        SCOPED_TRACE(clip->name());
+        source->SetClip(clip);
+        source->loop = true;
+        source->SetTime(clip->length() - 1);
+        source->Play();
+        Step(6);
+        source->loop = false;
+        Step(30);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_NEAR(source->time(), clip->length() - 0.4f, 0.02f);
+        Step(30);
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_LT(Listen().level, 0.001f);
+    }
+}
+
+TEST_F(AudioTest, ATimeThatIsNoNumberEndsAClipAsOneBeyondItsEndDoes) {
+    const std::string path = MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=600:r=48000:d=180");
+    for (const Ref<AudioClip>& clip : {source->clip(), Import(path)}) {
+        SCOPED_TRACE(clip->name());
+        source->SetClip(clip);
+        source->Play();
+        Step(3);
+        source->SetTime(std::numeric_limits<float>::quiet_NaN());
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_LT(Listen().level, 0.001f);
+    }
 }
 
 }  // namespace
