@@ -139,6 +139,35 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     EXPECT_EQ(TakeLogged(LogType::Info, "No Need Update !!CurVer = 1.0.2, RemoteVersion = 1.0.2"), 1);
 }
 
+TEST_F(Launcher, ZipModeRecordsOnlyAVersionThatItInstalled) {
+    Nginx server;
+    PackageForUpdates(server.Url(), "UseZipPatch = true");
+    const struct {
+        std::string version;
+        LogType type;
+        std::string said;
+    } kCases[] = {
+        {"0.9.0", LogType::Info, "No Need Update !!CurVer = 1.0.0, RemoteVersion = 0.9.0"},
+        {"1.0.0", LogType::Info, "No Need Update !!CurVer = 1.0.0, RemoteVersion = 1.0.0"},
+        // Each of these the version value reads as another version.
+        {"1.0.0.1", LogType::Error, "\"1.0.0.1\" of the server is not three numbers"},
+        {"v1.0.1", LogType::Error, "\"v1.0.1\" of the server is not three numbers"},
+        {"1.1", LogType::Error, "\"1.1\" of the server is not three numbers"},
+        {"1.0.100", LogType::Error, "\"1.0.100\" of the server is not three numbers"},
+    };
+    for (const auto& [version, type, said] : kCases) {
+        Deployment::Publish(server.root, server.Url(), version, {});
+        EXPECT_EQ(Start(), "packaged");
+        EXPECT_EQ(TakeLogged(type, said), 1) << version;
+        EXPECT_EQ(Setting("ResourceVersion"), "1.0.0") << version;
+    }
+
+    Deployment::Publish(server.root, server.Url(), "1.0.1", {});
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"ui/a.ab", "a2"}});
+    EXPECT_EQ(Start(), "packaged");
+    EXPECT_EQ(Mismatches({{"ui/a.ab", "a2"}}) + Setting("ResourceVersion"), "1.0.1");
+}
+
 TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
     Nginx server;
     PackageForUpdates(server.Url(), "UseZipPatch = true");

@@ -55,6 +55,14 @@ TEST_F(ResourceLists, TheCheapestChainOfPatchesIsChosen) {
         1);
 }
 
+TEST_F(ResourceLists, AVersionIsThreeNumbersThatItsValueHoldsAsTheyAreWritten) {
+    for (const std::string_view version : {"0.0.0", "1.2.3", "2.99.99", "214748.36.47"})
+        EXPECT_TRUE(PatchList::IsVersionString(version)) << version;
+    for (const std::string_view version : {"", "1.2", "1.2.3.4", "v1.2.3", "1.2.x", "1.02.3", "1.100.0", "1.0.100",
+                                           " 1.2.3", "+1.2.3", "-1.0.0", "214748.36.48", "99999999999.0.0"})
+        EXPECT_FALSE(PatchList::IsVersionString(version)) << version;
+}
+
 TEST_F(ResourceLists, ScriptsWriteAndSearchPatchLists) {
     EXPECT_EQ(RunLua("local path = '" + folder / "new/patches" + R"('
         local List = Tavlo.PatchList

@@ -64,7 +64,8 @@ private:
     Routine CoFollowServer();
     Routine CoOfferUpgrade(SimpleConfig server);
     Routine CoUpdateResourcesWithScatterMode(SimpleConfig server);
-    Routine CoUpdateResourcesWithZipMode(SimpleConfig server);
+    /// Whether it installed the server's version: it leaves the files as they are where that is no higher.
+    Morvex::RoutineOf<bool> CoUpdateResourcesWithZipMode(SimpleConfig server);
     /// These three tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
     Morvex::RoutineOf<bool> CoUnzipPatch(std::string path);

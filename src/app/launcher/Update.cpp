@@ -145,15 +145,20 @@ Routine AppLauncher::CoFollowServer() {
         throw UpdateFailure(GetLangString(APP_NO_PATCH_ADDR));
     }
     WarnOfPlainHttp(patchBaseUrl);
+    // A scatter update brings the files of the server's list, whatever its version is called. A zip update may leave
+    // the files as they are, and recording a version that was never installed would make every later update look for
+    // patches from it.
+    bool installed = true;
     if (config.GetBoolean(Keys().UseZipPatch, false)) {
-        co_await CoUpdateResourcesWithZipMode(server);
+        installed = co_await CoUpdateResourcesWithZipMode(server);
     } else {
         co_await CoUpdateResourcesWithScatterMode(server);
     }
 
     // A server that names no version must not make us forget ours.
     const std::string installedVersion = config.GetString(Keys().ResourceVersion, "");
-    config.DoSetValue(Keys().ResourceVersion, server.GetString(Keys().ResourceVersion, installedVersion));
+    if (installed)
+        config.DoSetValue(Keys().ResourceVersion, server.GetString(Keys().ResourceVersion, installedVersion));
     config.DoSetValue(Keys().PackageState, std::to_string(server.GetInt(Keys().PackageState, 0)));
     config.DoSetValue(Keys().PatchBaseUrl, patchBaseUrl);
     config.Save();
@@ -230,11 +235,19 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
     co_return decoded;
 }
 
-Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
+RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     const std::string current = _localAppConfig->GetString(Keys().ResourceVersion, "");
     const std::string target = server.GetString(Keys().ResourceVersion, "");
+    if (!PatchList::IsVersionString(target)) {
+        Log::Error(
+            "The ResourceVersion \"{}\" of the server is not three numbers a.b.c, with b and c below 100 and "
+            "no leading zeros, so the files stay at {}",
+            target, current);
+        co_return false;
+    }
     if (PatchList::VersionStringToValue(current) >= PatchList::VersionStringToValue(target)) {
-        co_return Log::Info("No Need Update !!CurVer = {0}, RemoteVersion = {1}", current, target);
+        Log::Info("No Need Update !!CurVer = {0}, RemoteVersion = {1}", current, target);
+        co_return false;
     }
     ReportCheckUpgrade(server);
 
@@ -266,6 +279,7 @@ Routine AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     // A patch's own configuration would name the new version before all of its files are in place.
     File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
     co_await CoRunInBackground([from = StagingFolder(), to = Utility::GetRuntimeFilesPath()] { MoveFiles(from, to); });
+    co_return true;
 }
 
 RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {

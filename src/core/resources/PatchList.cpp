@@ -114,6 +114,11 @@ std::string PatchList::VersionValueToString(int value) {
     return fmt::format("{}.{}.{}", value / 10000, value % 10000 / 100, value % 100);
 }
 
+bool PatchList::IsVersionString(std::string_view version) {
+    const int value = VersionStringToValue(version);
+    return value >= 0 && VersionValueToString(value) == version;
+}
+
 std::optional<PatchInfo> PatchList::FindPatch(int startVer, int endVer) const {
     const auto found = std::ranges::find_if(_allPatchList, Between(startVer, endVer));
     return found == _allPatchList.end() ? std::nullopt : std::optional(*found);

@@ -28,6 +28,9 @@ public:
     /// "a.b.c" is a * 10000 + b * 100 + c. A part that is no number counts as 0, and so do fewer than three parts.
     static int VersionStringToValue(std::string_view version);
     static std::string VersionValueToString(int value);
+    /// Whether the text is three numbers that the value holds as they are written: "1.2.3", but not "1.2", "1.2.3.4",
+    /// "v1.2.3", "1.02.3" or "1.100.0", which stand for other versions.
+    static bool IsVersionString(std::string_view version);
 
     std::optional<PatchInfo> FindPatch(int startVer, int endVer) const;
     /// A patch that is listed already only gets the new size.
