@@ -190,10 +190,14 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
     const std::string remoteUrl = Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName);
     const bool fetched = co_await CoDownloadSingleFile(remoteUrl, remotePath);
     const ResourceFileList remote(remotePath);
-    if (fetched && remote.isOtherText())
+    if (fetched && remote.isOtherText()) {
         Log::Error("\"{}\" has no line of the form name|crc32|version|size|priority: it may be a web page", remoteUrl);
-    // A skipped line would leave a stale file, and a page without any entry is no list.
-    if (!fetched || remote.hasMalformedLines() || remote.isOtherText())
+    } else if (fetched && !remote.hasMalformedLines() && remote.GetItemCount() == 0) {
+        Log::Error("\"{}\" lists no file", remoteUrl);
+    }
+    // A skipped line would leave a stale file. A release has files, so a list without any entry is none, and would
+    // record the new version over the old files.
+    if (!fetched || remote.hasMalformedLines() || remote.GetItemCount() == 0)
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
 
     ResourceFileList local(Path::Combine(Utility::GetRuntimeFilesPath(), listName));
