@@ -18,7 +18,8 @@ VirtualFilePackage::VirtualFilePackage(const std::string& path, FileAccess acces
         File::WriteAllBytes(path, Build({}));
     }
     _fs.emplace(path);
-    if (!ReadHeader() || !ReadFileIndexTable()) {
+    _isDamaged = !ReadHeader() || !ReadFileIndexTable();
+    if (_isDamaged) {
         Log::Error("The package \"{}\" is damaged: {} files can be read from it", path, _fileIndexes.size());
     }
 }

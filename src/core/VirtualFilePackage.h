@@ -37,6 +37,8 @@ public:
     /// The bytes of a package with these files, by relative path. Throws when two paths have one id.
     static Morvex::Bytes Build(const std::vector<std::pair<std::string, Morvex::Bytes>>& files);
 
+    /// Whether entries had to be left out, or the file is no package at all.
+    bool isDamaged() const { return _isDamaged; }
     std::optional<VirtualFileIndex> FindFileIndex(uint64_t fileId) const;
     /// None for no entry, or one that could not be read whole.
     std::optional<Morvex::Bytes> ReadFile(const std::optional<VirtualFileIndex>& fileIndex) const;
@@ -53,6 +55,7 @@ private:
     std::optional<Morvex::FileReader> _fs;
     int32_t _fileIndexTableOffset = 0;
     std::unordered_map<uint64_t, VirtualFileIndex> _fileIndexes;
+    bool _isDamaged = false;
 };
 
 /// Packages in the order of adding; the first that holds a file answers for it.

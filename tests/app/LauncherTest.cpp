@@ -2,6 +2,8 @@
 #include "app/launcher/AppLauncher.h"
 #include "core/AppConfigManager.h"
 #include "core/ResourceFileDownloadManager.h"
+#include "core/VirtualFilePackage.h"
+#include "core/utility/Checksums.h"
 #include "core/utility/Paths.h"
 #include "engine/base/Zip.h"
 #include "engine/canvas/controls/Button.h"
@@ -180,6 +182,45 @@ TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
     Deployment::Publish(server.root, server.Url(), "1.0.0", {});  // the release is withdrawn
     EXPECT_EQ(Start(), "packaged");
     EXPECT_EQ(Mismatches(kPackaged), "");
+}
+
+TEST_F(Launcher, ScriptsThatCannotBeOpenedAreNeverInstalled) {
+    const auto scripts = [](std::string_view ran) {
+        return std::string(
+            AsText(VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(fmt::format("ran = '{}'", ran))}})));
+    };
+    const Resources packaged = {{"lua.pak", scripts("packaged")}}, released = {{"lua.pak", scripts("released")}};
+    const std::string loginPage = "<html>\n<a href=\"login\">Log in</a>\n</html>";
+    Nginx server;
+    Deployment::Publish(server.root, server.Url(), "1.0.1", released);
+    // A size of 0 measures nothing, so only the package itself can tell that a network served its page instead.
+    File::WriteAllText(server.root / "1.0.1/filelist.txt",
+                       fmt::format("lua.pak|{:x}|1.0.1|0|1\n", Utility::GetCRC32(released.at("lua.pak"))));
+    server.root.Write("1.0.1/lua.pak", loginPage);
+    Package(fmt::format("Update = true\nVersionBaseUrl = {}\n", server.Url()), packaged);
+    EXPECT_EQ(Start(), "box: lua.pak");
+    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
+    EXPECT_TRUE(OkQuits());
+    EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
+
+    server.root.Write("1.0.1/lua.pak", released.at("lua.pak"));
+    EXPECT_EQ(Start(), "released");
+    EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
+
+    Directory::Delete(Installed(""));
+    Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = true\n", server.Url()), packaged);
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"lua.pak", loginPage}});
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, "The patches from 1.0.0 to 1.0.1 bring a lua.pak that cannot be opened"), 1);
+    EXPECT_TRUE(OkQuits());
+    EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
+
+    File::Delete(server.root / "patchlist.txt");
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
+    EXPECT_EQ(Start(), "released");
+    EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
 }
 
 TEST_F(Launcher, TheServersConfigurationNeverReplacesOurs) {

@@ -66,8 +66,9 @@ private:
     Routine CoUpdateResourcesWithScatterMode(SimpleConfig server);
     /// Whether it installed the server's version: it leaves the files as they are where that is no higher.
     Morvex::RoutineOf<bool> CoUpdateResourcesWithZipMode(SimpleConfig server);
-    /// These three tell whether they succeeded.
+    /// These tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
+    Morvex::RoutineOf<bool> CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share);
     Morvex::RoutineOf<bool> CoUnzipPatch(std::string path);
     Morvex::RoutineOf<bool> CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size,
                                                     Share share);

@@ -9,6 +9,7 @@
 #include "app/launcher/UnzipRequest.h"
 #include "core/AppConfigKey.h"
 #include "core/AppConst.h"
+#include "core/VirtualFilePackage.h"
 #include "core/resources/PatchList.h"
 #include "core/utility/Files.h"
 #include "core/utility/Paths.h"
@@ -75,6 +76,9 @@ void MoveFiles(const std::string& from, const std::string& to) {
         File::Move(Path::Combine(from, name), Path::Combine(to, name));
     Directory::Delete(from);
 }
+
+/// A missing package counts as one that opens: there is nothing to replace the installed one with.
+bool OpensAsScripts(const std::string& path) { return !VirtualFilePackage(path, FileAccess::Read).isDamaged(); }
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
@@ -221,8 +225,26 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
 }
 
 RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share) {
-    if (IsLaunchersRecord(info.DecodedName())) co_return true;
-    const std::string path = Path::Combine(Utility::GetRuntimeFilesPath(), info.DecodedName());
+    const std::string name = info.DecodedName();
+    if (IsLaunchersRecord(name)) co_return true;
+    const std::string path = Path::Combine(Utility::GetRuntimeFilesPath(), name);
+    if (name != AppConst::Get().LuaPackFileName) co_return co_await CoFetchFile(info, baseUrl, path, share);
+
+    // Scripts are tried before they replace those that run. A page served in their place would leave nothing to run,
+    // and once listed it would never be fetched again.
+    const std::string fetched = InDownloadFolder(name);
+    if (!co_await CoFetchFile(info, baseUrl, fetched, share)) co_return false;
+    if (!OpensAsScripts(fetched)) {
+        Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page",
+                   info.MakeUrl(baseUrl));
+        co_return false;
+    }
+    File::Move(fetched, path);
+    co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
+    co_return true;
+}
+
+RoutineOf<bool> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share) {
     if (!info.IsCompressed())
         co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
 
@@ -282,6 +304,13 @@ RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     }
     // A patch's own configuration would name the new version before all of its files are in place.
     File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
+    if (const std::string scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName);
+        !OpensAsScripts(scripts)) {
+        Log::Error("The patches from {} to {} bring a {} that cannot be opened, so none of them is installed", current,
+                   target, AppConst::Get().LuaPackFileName);
+        Directory::Delete(StagingFolder());
+        throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
+    }
     co_await CoRunInBackground([from = StagingFolder(), to = Utility::GetRuntimeFilesPath()] { MoveFiles(from, to); });
     co_return true;
 }
