@@ -88,6 +88,18 @@ TEST_F(Launcher, ExtractsAtTheFirstStartAndAfterAnApplicationUpdateOnly) {
     EXPECT_EQ(ResourceFileList(Installed("filelist.txt")).FindItem("lost.mp4")->crc32, "0");
 }
 
+TEST_F(Launcher, WarnsAtEveryStartOfAPackageWhoseTwoVersionsDiffer) {
+    Package("");
+    options.settings["Version"] = "1.0.1";
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(Start(), "packaged");
+        EXPECT_EQ(TakeLogged(LogType::Warning,
+                             "The AppVersion \"1.0.0\" of the package's config.ini differs from the "
+                             "Version \"1.0.1\" of its app.ini"),
+                  1);
+    }
+}
+
 TEST_F(Launcher, TheNextStartCompletesAFailedExtraction) {
     Package("");
     folder.Write("data/RuntimeFiles/ui", "in the way");

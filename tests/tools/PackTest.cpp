@@ -46,7 +46,8 @@ TEST_F(Packing, ListsWhatItMakesAndDropsWhatHasGone) {
 }
 
 TEST_F(Packing, RefusesAFolderThatIsNoApplicationBeforeWritingAnything) {
-    const std::string app = "Identifier = org.example.a\nVersion = 1.0.0\n", config = "ResourceVersion = 1.0.0\n";
+    const std::string app = "Identifier = org.example.a\nVersion = 1.0.0\n",
+                      config = "AppVersion = 1.0.0\nResourceVersion = 1.0.0\n";
     const struct {
         SourceFiles files;
         std::string error;  // after the source's name; none when it packs
@@ -55,6 +56,11 @@ TEST_F(Packing, RefusesAFolderThatIsNoApplicationBeforeWritingAnything) {
         {{{"app.ini", app}, {"lua64/main.lua", ""}}, " is no application: it has no config.ini"},
         {{{"app.ini", "Identifier = org.example.a\nVersion: 1.0.0\n"}, {"config.ini", config}},
          " is no application: its app.ini has no Version"},
+        {{{"app.ini", app}, {"config.ini", "AppVersion = 1.0\n"}},
+         " is no application: the AppVersion \"1.0\" of its config.ini must equal the Version \"1.0.0\" of its "
+         "app.ini"},
+        {{{"app.ini", app}, {"config.ini", "ResourceVersion = 1.0.0\n"}},
+         " is no application: its config.ini has no AppVersion, which must equal the Version \"1.0.0\" of its app.ini"},
         {{{"app.ini", app}, {"config.ini", config}}, ""},
     };
     for (const auto& [files, error] : kCases) {

@@ -159,11 +159,25 @@ void CheckApplication(const std::vector<std::string>& sources, const FileSet& fi
     for (const std::string& name : {std::string(kSettingsFile), AppConst().AppConfigFileName}) {
         if (!files.contains(name)) throw Error("{} is no application: it has no {}", where, name);
     }
-    const auto source = std::ranges::find_if(sources.rbegin(), sources.rend(), [](const std::string& folder) {
-        return File::Exists(Path::Combine(folder, kSettingsFile));
-    });
-    if (SimpleConfig(Path::Combine(*source, kSettingsFile)).GetString("Version", "").empty())
-        throw Error("{} is no application: its {} has no Version", where, kSettingsFile);
+    // Of the layered sources, the last that has the file gives it.
+    const auto read = [&](const std::string& name, std::string_view key) {
+        const auto source = std::ranges::find_if(sources.rbegin(), sources.rend(), [&](const std::string& folder) {
+            return File::Exists(Path::Combine(folder, name));
+        });
+        return SimpleConfig::ReadString(Path::Combine(*source, name), key, "");
+    };
+    const std::string version = read(kSettingsFile, "Version");
+    if (version.empty()) throw Error("{} is no application: its {} has no Version", where, kSettingsFile);
+    // The launcher extracts the package whenever the two differ, so at every start.
+    const std::string configFile = AppConst().AppConfigFileName, appVersion = read(configFile, "AppVersion");
+    if (appVersion.empty()) {
+        throw Error("{} is no application: its {} has no AppVersion, which must equal the Version \"{}\" of its {}",
+                    where, configFile, version, kSettingsFile);
+    }
+    if (appVersion != version) {
+        throw Error("{} is no application: the AppVersion \"{}\" of its {} must equal the Version \"{}\" of its {}",
+                    where, appVersion, configFile, version, kSettingsFile);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ void MarkMissingFilesStale(ResourceFileList& list) {
     }
 }
 
+/// The package is extracted whenever its version differs from the one that config.ini records, so such a package is
+/// extracted at every start, and has its updated files fetched again.
+void WarnOfUnlikeVersions() {
+    const std::string recorded =
+        SimpleConfig::ReadString(Packaged(AppConst::Get().AppConfigFileName), AppConfigKey::Get().AppVersion, "");
+    if (recorded == Application::version()) return;
+    Log::Warning(
+        "The AppVersion \"{}\" of the package's config.ini differs from the Version \"{}\" of its app.ini, so "
+        "it is extracted again at every start. The two must be equal",
+        recorded, Application::version());
+}
+
 void InstallConfigWithoutAppVersion() {
     const std::string draft = Utility::GetAppConfigPath() + ".temp";
     File::Copy(Packaged(AppConst::Get().AppConfigFileName), draft);
@@ -46,6 +58,7 @@ Routine AppLauncher::CoExtractResourceFiles() {
     if (AppConst::Get().DebugMode) co_return;
     if (Application::version() == _localAppConfig->GetString(AppConfigKey::Get().AppVersion, "")) co_return;
 
+    WarnOfUnlikeVersions();
     try {
         FileWriter::RemoveLeftovers(Utility::GetRuntimeFilesPath());
         InstallConfigWithoutAppVersion();
