@@ -113,6 +113,21 @@ TEST_F(Launcher, TheNextStartCompletesAFailedExtraction) {
     EXPECT_EQ(Setting("AppVersion"), "1.0.0");
 }
 
+TEST_F(Launcher, AFirstStartThatCannotWriteItsDataFolderEndsInItsBoxAndRunsNoScript) {
+    // Even for root a folder cannot be made below a file.
+    options.dataPath = folder.Write("file", "") + "/data";
+    Package("");
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "The packaged resources could not be extracted: Could not create the folder"),
+              1);
+    EXPECT_TRUE(OkQuits());
+    EXPECT_FALSE(AppConfigManager::Instance());
+    // What the platform's services keep there is lost too, and they say so.
+    Quit();
+    EXPECT_EQ(TakeLogged(LogType::Exception, "Could not create the folder"), 1);
+    EXPECT_GE(TakeLogged(LogType::Error, "Could not create the folder"), 2);
+}
+
 TEST_F(Launcher, ScatterModeFetchesWhatHasChanged) {
     Nginx server;
     PackageForUpdates(server.Url("/"));

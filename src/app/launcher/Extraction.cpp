@@ -1,6 +1,7 @@
 // The launcher's first step: copying the resources of a newly installed package into the runtime files folder.
 
 #include "app/launcher/AppLauncher.h"
+#include "app/launcher/AppMessageBox.h"
 #include "core/AppConfigKey.h"
 #include "core/AppConst.h"
 #include "core/utility/Archives.h"
@@ -59,6 +60,7 @@ Routine AppLauncher::CoExtractResourceFiles() {
     if (Application::version() == _localAppConfig->GetString(AppConfigKey::Get().AppVersion, "")) co_return;
 
     WarnOfUnlikeVersions();
+    std::string failure;
     try {
         FileWriter::RemoveLeftovers(Utility::GetRuntimeFilesPath());
         InstallConfigWithoutAppVersion();
@@ -68,10 +70,15 @@ Routine AppLauncher::CoExtractResourceFiles() {
             co_await CoExtractSingleFile(AppConst::Get().AppConfigFileName, Flush::Now);
             LoadLocalAppConfig();
         }
-    } catch (const std::exception& failure) {
-        Log::Error("The packaged resources could not be extracted: {}", failure.what());
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
     SetProgress(1);
+    if (failure.empty()) co_return;
+    // A data folder that cannot be written, or a full disk, leaves no installation for the scripts to run in.
+    Log::Error("The packaged resources could not be extracted: {}", failure);
+    co_await AppMessageBox::CoShowQuitMessage(GetLangString(LangsStringDefs::APP_UPDATE_TITLE),
+                                              GetLangString(LangsStringDefs::APP_DOWNLOAD_PATCH_FAILED));
 }
 
 RoutineOf<bool> AppLauncher::CoExtractListedFiles() {
