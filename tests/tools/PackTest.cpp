@@ -86,6 +86,32 @@ TEST_F(Packing, RefusesAFolderThatIsNoApplicationBeforeWritingAnything) {
     EXPECT_EQ(RunProgram({ProgramPath("tavlo-pack"), first.path(), second.path(), target / "package"}).status, 0);
 }
 
+TEST_F(Packing, RefusesANameThatNoListCanHold) {
+    const std::string fieldError = "holds a \"|\", which parts the fields of a list",
+                      lineError = "holds a line break, which ends the line of a list";
+    const struct {
+        std::string path, name, error;  // the name as it would be listed
+    } kCases[] = {
+        {"a|b.txt", "a|b.txt", fieldError},
+        {"sounds|x/ring.mp3", "sounds|x/ring.mp3", fieldError},
+        {"ui|x.ab/Dot.json", "ui|x.ab", fieldError},
+        {"two\nlines.txt", "two\nlines.txt", lineError},
+        {"carriage\rreturn.txt", "carriage\rreturn.txt", lineError},
+        {"ui\n.ab/Dot.json", "ui\n.ab", lineError},
+    };
+    for (const auto& [path, name, error] : kCases) {
+        const TempFolder source, target;
+        source.Write("app.ini", "Version = 1.0.0\n");
+        source.Write("config.ini", "AppVersion = 1.0.0\n");
+        source.Write("lua64/a|b.lua", "return 1");  // scripts are found by name inside lua.pak, and never listed
+        source.Write(path, "{}");
+        const ProgramResult result = RunProgram({ProgramPath("tavlo-pack"), source.path(), target / "package"});
+        EXPECT_EQ(result.errors, fmt::format("tavlo-pack: the name {:?} {}\n", name, error));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_FALSE(Directory::Exists(target / "package")) << path;
+    }
+}
+
 TEST_F(Packing, AtlasSpritesKeepTheirPixelsAndShapes) {
     SourceFiles sources = {{"ui.ab/ui.atlas/7.png.import", R"({"border": [1, 2, 3, 4]})"}};
     for (int i = 1; i <= 40; ++i) {

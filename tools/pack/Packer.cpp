@@ -51,11 +51,18 @@ public:
 
     void Pack(FileSet files) {
         files.erase(_names.FileListFileName);
+        FileSet settings;
         for (const std::string& name : {std::string(kSettingsFile), _names.AppConfigFileName}) {
-            if (auto file = files.extract(name)) File::WriteAllBytes(PathOf(name), file.mapped());
+            if (auto file = files.extract(name)) settings.insert(std::move(file));
         }
-        PackScripts(files);
-        PackBundles(TakeFolders(files, {"." + _names.DefaultAssetBundleExt, ".chs", ".eng", ".ar"}));
+        auto scripts = TakeScripts(files);
+        auto bundles = TakeFolders(files, {"." + _names.DefaultAssetBundleExt, ".chs", ".eng", ".ar"});
+        for (const auto& [folder, content] : bundles) CheckListable(folder);
+        for (const auto& [path, content] : files) CheckListable(path);
+
+        for (const auto& [name, content] : settings) File::WriteAllBytes(PathOf(name), content);
+        if (!scripts.empty()) Write(_names.LuaPackFileName, VirtualFilePackage::Build(scripts));
+        PackBundles(std::move(bundles));
         for (const auto& [path, content] : files) Write(Strings::ToLower(path), content);
         WriteFileList();
     }
@@ -74,13 +81,22 @@ private:
         writer.Commit(FileWriter::Flush::Later);
     }
 
-    void PackScripts(FileSet& files) {
+    static std::vector<std::pair<std::string, Bytes>> TakeScripts(FileSet& files) {
         std::vector<std::pair<std::string, Bytes>> scripts;
         for (auto& [path, content] : files) {
             if (path.starts_with(kScriptFolder)) scripts.emplace_back(path, std::move(content));
         }
         for (const auto& script : scripts) files.erase(script.first);
-        if (!scripts.empty()) Write(_names.LuaPackFileName, VirtualFilePackage::Build(scripts));
+        return scripts;
+    }
+
+    /// A name is written into a line of the file list, which such a name would turn into one that the host cannot
+    /// read: as an update, every start would end in its box.
+    static void CheckListable(std::string_view name) {
+        if (name.find('|') != name.npos)
+            throw Error("the name {:?} holds a \"|\", which parts the fields of a list", name);
+        if (name.find_first_of("\r\n") != name.npos)
+            throw Error("the name {:?} holds a line break, which ends the line of a list", name);
     }
 
     void PackBundles(std::map<std::string, FileSet> bundles) {
