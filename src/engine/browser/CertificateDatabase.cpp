@@ -15,14 +15,13 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/http/CaFile.h"
 
 extern char** environ;
 
 namespace Morvex {
 namespace {
 
-// A list of authorities is a fraction of this; the system's own is a quarter of a megabyte.
-constexpr uint64_t kMaxCaFileBytes = 16 << 20;
 /// In the database, the text of CaFile that it was made from.
 constexpr const char* kMadeFrom = "CaFile.pem";
 // Beside the database: the one that is being made, and the one that it replaces.
@@ -201,7 +200,7 @@ void CertificateDatabase::Update(const std::stop_token& stop) {
     Directory::Delete(made);
     Directory::Delete(replaced);
     if (_caFile.empty()) return Directory::Delete(database);
-    if (File::Size(_caFile) > kMaxCaFileBytes) throw Error("{} is larger than any list of authorities", _caFile);
+    CheckCaFileSize(_caFile);
     const std::string text = File::ReadAllText(_caFile);
     const std::string madeFrom = Path::Combine(database, kMadeFrom);
     if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == text) return;
