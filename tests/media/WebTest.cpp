@@ -369,6 +369,24 @@ TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
     }
 }
 
+TEST_F(WebTest, TheBrowserKeepsOnlyTheCertificatesOfCaFileAndForItsOwner) {
+    const Certificate authority;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile =
+        folder.Write("authorities.pem", File::ReadAllText(authority.keyPath()) + File::ReadAllText(authority.path()));
+    std::filesystem::permissions(caFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Start({{"CaFile", caFile}}, 100);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+    EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnLoaded[https:"));
+
+    const std::string copy = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb/CaFile.pem");
+    EXPECT_EQ(File::ReadAllText(copy), File::ReadAllText(authority.path()));
+    EXPECT_EQ(std::filesystem::status(copy).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {
     const Certificate authority, other;
     const Certificate certificate("IP:127.0.0.1", &authority);
