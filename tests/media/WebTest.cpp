@@ -387,6 +387,24 @@ TEST_F(WebTest, TheBrowserKeepsOnlyTheCertificatesOfCaFileAndForItsOwner) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST_F(WebTest, TheHostWritesTheCertificatesForTheBrowserAsItStarts) {
+    const Certificate authority;
+    const TempFolder host;
+    Deployment::WritePackage(host, "1.0.0", {{"lua64/main.lua", "print('no web view')"}}, "Update = False");
+    const std::string caFile = host.Write("authorities.pem", File::ReadAllText(authority.path()));
+    Process program({ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
+                    {.environment = {"TAVLO_CaFile=" + caFile}});
+    const std::string copy = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb/CaFile.pem");
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30); !File::Exists(copy);) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << program.errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.errors();
+    EXPECT_EQ(File::ReadAllText(copy), File::ReadAllText(authority.path()));
+    EXPECT_EQ(CountBrowserProcesses(), 0);
+}
+
 TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {
     const Certificate authority, other;
     const Certificate certificate("IP:127.0.0.1", &authority);
