@@ -4,6 +4,7 @@
 #include "app/FirstScene.h"
 #include "bindings/LuaBinder.h"
 #include "engine/Engine.h"
+#include "engine/browser/Browser.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     try {
         Morvex::Engine engine(*options);
         Tavlo::InstallHost();
+        // On a thread of its own, and only where CaFile has changed, so that the first page seldom waits for it.
+        Morvex::Service<Morvex::Browser>().PrepareCertificates();
         Tavlo::LoadFirstScene();
         engine.Run();
     } catch (const std::exception& error) {

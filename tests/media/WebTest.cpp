@@ -168,6 +168,7 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
         <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
         <script>
             field.oninput = () => fetch("/value?" + field.value);
+            onresize = () => fetch("/size?" + innerWidth + "x" + innerHeight);
             field.focus();
             fetch("/value?");
         </script>)html");
@@ -178,6 +179,8 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             holder = canvas
             function Surface() return view.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)"},
         {"overlay", fmt::format(R"(
+            -- Which the overlay needs to follow its element.
+            canvas.renderMode, canvas.worldCamera = Morvex.RenderMode.ScreenSpaceCamera, Morvex.Camera.main
             view = Widget(Tavlo.UIWebView) view.url = "{}"
             holder = Morvex.GameObject.Find("OverlayWebView"):GetComponent(Morvex.Canvas)
             function Surface() return holder.transform:GetChild(0):GetComponent(Morvex.UI.RawImage) end)",
@@ -190,6 +193,13 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
         {"outer.alpha = 0.5 inner = Surface().gameObject:AddComponent(Morvex.CanvasGroup) inner.alpha = 0",
          "outer.alpha = 0 inner.alpha, inner.ignoreParentGroups = 1, true"},
         {"Surface().color = Morvex.Color.New(1, 1, 1, 0)", "Surface().color = Morvex.Color.New(1, 1, 1, 1)"},
+        // Nor does the page show a pixel when what is left of it is less than 8 bits can say, or of no size.
+        {"outer.alpha, inner.ignoreParentGroups, inner.alpha = 1, false, 0.001", "inner.alpha = 1"},
+        {"mask = holder.gameObject:AddComponent(Morvex.UI.RectMask2D) mask.padding = Morvex.Vector4.New(0, 0, 0, 1e4)",
+         "mask.padding = Morvex.Vector4.New(0, 0, 0, 0)"},
+        {"view.transform.localScale = Morvex.Vector3.New(0, 0, 1)",
+         "view.transform.localScale = Morvex.Vector3.New(1, 1, 1)"},
+        {"view.transform.anchorMax = Morvex.Vector2.New(0, 0)", "view.transform.anchorMax = Morvex.Vector2.New(1, 1)"},
     };
     // Taps that follow soon after one another select the word; the end key lets the next letter follow it.
     const auto tapPage = [&] {
@@ -218,6 +228,8 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             expected += static_cast<char>('a' + expected.size());
             ASSERT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
             RunLua(hide);
+            // The overlay follows the rectangle of its element in that frame's update, after the keys.
+            if (kind == std::string_view("overlay")) Step();
             user.PressKey(KeyCode::Backspace);
             user.Type("x");
             EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "false");
@@ -228,6 +240,8 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
         user.Type("!");
         EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");
         EXPECT_TRUE(StepUntil([&] { return typed() == expected + "!"; }, 20)) << typed();
+        // A page squeezed into no room would lose the caret of its field.
+        for (const std::string& line : server.accessLog()) EXPECT_THAT(line, testing::Not(HasSubstr(" /size?")));
     }
 }
 
@@ -353,6 +367,42 @@ TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
         EXPECT_EQ(isMarked(), !isMade);
         markDatabase();
     }
+}
+
+TEST_F(WebTest, TheBrowserKeepsOnlyTheCertificatesOfCaFileAndForItsOwner) {
+    const Certificate authority;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile =
+        folder.Write("authorities.pem", File::ReadAllText(authority.keyPath()) + File::ReadAllText(authority.path()));
+    std::filesystem::permissions(caFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Start({{"CaFile", caFile}}, 100);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+    EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnLoaded[https:"));
+
+    const std::string copy = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb/CaFile.pem");
+    EXPECT_EQ(File::ReadAllText(copy), File::ReadAllText(authority.path()));
+    EXPECT_EQ(std::filesystem::status(copy).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(WebTest, TheHostWritesTheCertificatesForTheBrowserAsItStarts) {
+    const Certificate authority;
+    const TempFolder host;
+    Deployment::WritePackage(host, "1.0.0", {{"lua64/main.lua", "print('no web view')"}}, "Update = False");
+    const std::string caFile = host.Write("authorities.pem", File::ReadAllText(authority.path()));
+    Process program({ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
+                    {.environment = {"TAVLO_CaFile=" + caFile}});
+    const std::string copy = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb/CaFile.pem");
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30); !File::Exists(copy);) {
+        ASSERT_LT(std::chrono::steady_clock::now(), limit) << program.errors();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.errors();
+    EXPECT_EQ(File::ReadAllText(copy), File::ReadAllText(authority.path()));
+    EXPECT_EQ(CountBrowserProcesses(), 0);
 }
 
 TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {

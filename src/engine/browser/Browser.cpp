@@ -20,17 +20,21 @@ std::string ProfileFolder() { return Path::Combine(Application::persistentDataPa
 Browser::Browser() : _frames(Frame::On(FramePhase::Devices).Subscribe([this] { Poll(); })) {}
 Browser::~Browser() = default;
 
-void Browser::Call(const std::string& session, std::string_view method, Json parameters, Reply reply) {
-    if (!_process && !_certificates) {
-        try {
-            _program = BrowserProcess::FindProgram(Application::Setting("Browser"));
-        } catch (const Error& error) {
-            _startFailure = error.what();
-            return;
-        }
-        _certificates = std::make_unique<CertificateDatabase>(BrowserProcess::HomeFolder(ProfileFolder()),
-                                                              Application::SettingPath("CaFile"));
+void Browser::PrepareCertificates() {
+    if (_process || _certificates) return;
+    try {
+        _program = BrowserProcess::FindProgram(Application::Setting("Browser"));
+    } catch (const Error& error) {
+        _startFailure = error.what();
+        return;
     }
+    _certificates = std::make_unique<CertificateDatabase>(BrowserProcess::HomeFolder(ProfileFolder()),
+                                                          Application::SettingPath("CaFile"));
+}
+
+void Browser::Call(const std::string& session, std::string_view method, Json parameters, Reply reply) {
+    PrepareCertificates();
+    if (!_process && !_certificates) return;  // there is no browser, and the next poll says so
     Json message = Json::Object({{"id", ++_lastCall}, {"method", method}});
     if (!parameters.IsNull()) message.Set("params", std::move(parameters));
     if (!session.empty()) message.Set("sessionId", session);
@@ -41,7 +45,8 @@ void Browser::Call(const std::string& session, std::string_view method, Json par
 
 void Browser::Poll() {
     if (!_startFailure.empty()) lost.Invoke(std::exchange(_startFailure, {}));
-    if (_certificates && _certificates->isDone()) Start();
+    // Prepared certificates wait for the first call.
+    if (_certificates && _certificates->isDone() && !_unsent.empty()) Start();
     if (!_process) return;
     for (const std::string& message : _process->Exchange()) Guarded([&] { Dispatch(Json::Parse(message)); });
     if (_process->isConnected()) return;

@@ -24,6 +24,9 @@ public:
     Browser();
     ~Browser();
 
+    /// Brings the certificate database up to date ahead of the first call, as the host starts, so that the first page
+    /// seldom waits for it. Where there is no browser, the next poll says so, as after a call.
+    void PrepareCertificates();
     /// To the browser itself when `session` is empty, else to the page behind it.
     void Call(const std::string& session, std::string_view method, Json parameters, Reply reply = {});
     bool isRunning() const { return _process != nullptr; }
@@ -39,8 +42,8 @@ private:
     void Dispatch(const Json& message);
 
     std::unique_ptr<BrowserProcess> _process;
-    std::unique_ptr<CertificateDatabase> _certificates;  // while it is brought up to date, before the browser starts
-    std::vector<std::string> _unsent;                    // meanwhile
+    std::unique_ptr<CertificateDatabase> _certificates;  // brought up to date before the browser starts
+    std::vector<std::string> _unsent;                    // until it has started
     std::string _program;
     std::string _startFailure;
     std::map<int, Reply> _replies;

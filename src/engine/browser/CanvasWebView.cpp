@@ -50,8 +50,10 @@ void CanvasWebView::OnDestroy() {
 }
 
 void CanvasWebView::OnLateUpdate() {
+    // A page laid out in no room may lose its place in a text field, and none of it would be seen: it keeps its size.
     const Vector2 size = rectTransform()->rect().size() * resolution;
-    _view->Resize(Math::RoundToInt(size.x), Math::RoundToInt(size.y));
+    const int width = Math::RoundToInt(size.x), height = Math::RoundToInt(size.y);
+    if (width > 0 && height > 0) _view->Resize(width, height);
     if (_decoding.IsDone()) ShowPicture(_decoding.Take(), _texture, *this);
     if (_decoding) return;
     if (auto jpeg = _view->TakePicture()) {

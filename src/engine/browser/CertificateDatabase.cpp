@@ -15,15 +15,14 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/http/CaFile.h"
 
 extern char** environ;
 
 namespace Morvex {
 namespace {
 
-// A list of authorities is a fraction of this; the system's own is a quarter of a megabyte.
-constexpr uint64_t kMaxCaFileBytes = 16 << 20;
-/// In the database, the text of CaFile that it was made from.
+/// In the database, the certificates of CaFile that it was made from.
 constexpr const char* kMadeFrom = "CaFile.pem";
 // Beside the database: the one that is being made, and the one that it replaces.
 constexpr const char* kMaking = ".new";
@@ -201,14 +200,19 @@ void CertificateDatabase::Update(const std::stop_token& stop) {
     Directory::Delete(made);
     Directory::Delete(replaced);
     if (_caFile.empty()) return Directory::Delete(database);
-    if (File::Size(_caFile) > kMaxCaFileBytes) throw Error("{} is larger than any list of authorities", _caFile);
-    const std::string text = File::ReadAllText(_caFile);
+    CheckCaFileSize(_caFile);
+    const std::vector<std::string> authorities = AuthoritiesOf(File::ReadAllText(_caFile), _caFile);
+    // CaFile may hold a private key beside its authorities, so only they are kept, and for the owner alone.
+    std::string certificates;
+    for (const std::string& authority : authorities) certificates += authority + "\n";
     const std::string madeFrom = Path::Combine(database, kMadeFrom);
-    if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == text) return;
+    if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == certificates) return;
 
-    if (!Make(made, AuthoritiesOf(text, _caFile), stop)) return Directory::Delete(made);
+    if (!Make(made, authorities, stop)) return Directory::Delete(made);
     // Last, so that a database without it is made again.
-    File::WriteAllText(Path::Combine(made, kMadeFrom), text);
+    const std::string copy = Path::Combine(made, kMadeFrom);
+    File::WriteAllText(copy, certificates);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     if (Directory::Exists(database)) File::Move(database, replaced);
     File::Move(made, database);
     Directory::Delete(replaced);

@@ -14,8 +14,8 @@ namespace Morvex {
 std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name);
 
 /// Brings the browser's certificate database, in the home folder that the browser is given, up to date with the
-/// authorities of the file CaFile, on a thread of its own. The database is made again only when what the file holds
-/// differs from what it was made from, and in a new folder that then takes the place of the old one, so that a stop
+/// authorities of the file CaFile, on a thread of its own. The database is made again only when those differ from the
+/// ones it was made from, which it keeps, and in a new folder that then takes the place of the old one, so that a stop
 /// halfway leaves the old database or none. A file that cannot be taken whole leaves no database. Destroying this stops
 /// the work between two certificates.
 class CertificateDatabase {

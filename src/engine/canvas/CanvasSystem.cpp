@@ -20,11 +20,6 @@ namespace {
 /// many rounds waits for the next frame.
 constexpr int kMaxRounds = 6;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vector2 min = glm::max(a.min(), b.min());
-    return Rect::FromMinMax(min, glm::max(min, glm::min(a.max(), b.max())));
-}
-
 }  // namespace
 
 CanvasSystem::CanvasSystem()
@@ -86,9 +81,8 @@ void CanvasSystem::Visit(const Transform& node, Inherited inherited, const Trans
     for (Graphic* graphic = parts.graphic; graphic; graphic = graphic->nextOnObject()) AddGraphic(*graphic, inherited);
 
     if (parts.mask) {
-        const Rect own = RectTransformUtility::Padded(parts.mask->rectTransform()->rect(), parts.mask->padding());
-        const Rect clip = RectTransformUtility::Transformed(own, root.worldToLocalMatrix() * node.localToWorldMatrix());
-        inherited.clip = Intersection(clip, inherited.clip.value_or(clip));
+        const Rect clip = parts.mask->ClipIn(root);
+        inherited.clip = RectTransformUtility::Intersection(clip, inherited.clip.value_or(clip));
     }
     for (size_t i = 0; i < node.children().size(); ++i) {
         const Transform& child = *node.children()[i];

@@ -1,13 +1,18 @@
 #include "engine/canvas/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/base/Service.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/MeshEffect.h"
 #include "engine/canvas/RaycastFilter.h"
+#include "engine/canvas/RectMask2D.h"
+#include "engine/canvas/RectTransformUtility.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Fields.h"
@@ -23,6 +28,24 @@ Rect BoundsOf(const VertexList& mesh) {
         max = glm::max(max, Vector2(vertex.position));
     }
     return Rect::FromMinMax(min, max);
+}
+
+/// Whether a rectangle in the space of a root canvas holds the centre of a pixel of the screen, which is what drawing
+/// fills.
+bool LeavesAPixel(const Rect& area, const Canvas& root) {
+    const Ref<Camera> camera = root.worldCamera();
+    // A canvas in the world that no camera is named for has no pixels to count.
+    if (!camera && !root.isOverlay()) return area.width > 0 && area.height > 0;
+    const Matrix4x4 toWorld = root.transform()->localToWorldMatrix();
+    Vector2 min(Math::kInfinity), max(-Math::kInfinity);
+    for (const Vector2 corner : {area.min(), area.max(), Vector2(area.x, area.yMax()), Vector2(area.xMax(), area.y)}) {
+        const Vector3 world = Math::MultiplyPoint(toWorld, Vector3(corner, 0));
+        const Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, world);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    const auto centres = [](float from, float to) { return std::ceil(to - 0.5f) - std::ceil(from - 0.5f); };
+    return centres(min.x, max.x) > 0 && centres(min.y, max.y) > 0;
 }
 
 }  // namespace
@@ -47,8 +70,13 @@ Ref<Canvas> Graphic::canvas() const { return Canvas::Above(*transform()); }
 /// Asks what the walk of the canvases would find on the way down to this graphic.
 bool Graphic::IsShown() const {
     if (!IsActive()) return false;
-    float alpha = _color.a * _tint.a, alphaAtCanvas = 0;
+    // The mesh holds its colour in 8 bits.
+    float alpha = Color(Color32(_color)).a * _tint.a, alphaAtCanvas = 0;
     bool groupsEnd = false;
+    const auto* maskable = dynamic_cast<const MaskableGraphic*>(this);
+    bool masksEnd = !maskable || !maskable->maskable();
+    std::vector<const RectMask2D*> masks;
+    const Canvas* root = nullptr;
     for (const Transform* node = transform().get(); node; node = node->parent().get()) {
         const RectTransform::Parts parts = RectTransform::PartsOf(*node);
         if (parts.canvas && !parts.canvas->IsActive()) return false;
@@ -56,10 +84,22 @@ bool Graphic::IsShown() const {
             alpha *= parts.group->alpha();
             groupsEnd = parts.group->ignoreParentGroups();
         }
+        // A mask clips what lies below it, up to a canvas where the drawing starts afresh.
+        if (parts.mask && node != transform().get() && !masksEnd) masks.push_back(parts.mask);
         // The walk starts at the outermost canvas, so groups above it fade nothing.
-        if (parts.canvas) alphaAtCanvas = alpha;
+        if (parts.canvas) {
+            alphaAtCanvas = alpha;
+            root = parts.canvas;
+            masksEnd = masksEnd || parts.canvas->overrideSorting();
+        }
     }
-    return alphaAtCanvas > 0;
+    if (!root || Color32(Colors::kWhite.WithAlpha(alphaAtCanvas)).a == 0) return false;
+
+    const Transform& space = *root->transform();
+    Rect area = RectTransformUtility::Transformed(GetPixelAdjustedRect(),
+                                                  space.worldToLocalMatrix() * transform()->localToWorldMatrix());
+    for (const RectMask2D* mask : masks) area = RectTransformUtility::Intersection(area, mask->ClipIn(space));
+    return LeavesAPixel(area, *root);
 }
 
 void Graphic::CrossFadeColor(Color tint, float duration) {

@@ -15,6 +15,8 @@ public:
     Vector4 padding() const { return _padding; }
     void SetPadding(Vector4 padding) { _padding = padding; }
 
+    /// What it leaves visible, in the space of `root`.
+    Rect ClipIn(const Transform& root) const;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) override;
 
 private:

@@ -54,6 +54,11 @@ Rect Padded(const Rect& rect, Vector4 padding) {
     return Rect::FromMinMax(rect.min() + Vector2(padding.x, padding.y), rect.max() - Vector2(padding.z, padding.w));
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.min(), b.min());
+    return Rect::FromMinMax(min, glm::max(min, glm::min(a.max(), b.max())));
+}
+
 Rect Transformed(const Rect& rect, const Matrix4x4& matrix) {
     const Vector2 center(Math::MultiplyPoint(matrix, {rect.center(), 0}));
     const Vector2 extents =

@@ -25,6 +25,8 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
 
 /// `rect` with its left, bottom, right and top sides moved inward.
 Rect Padded(const Rect& rect, Vector4 padding);
+/// What two rectangles have in common; of no size where they do not meet.
+Rect Intersection(const Rect& a, const Rect& b);
 /// The upright rectangle around `rect` once it is moved by `matrix`.
 Rect Transformed(const Rect& rect, const Matrix4x4& matrix);
 /// The upright rectangle around `rect` in the space of another transform.

@@ -2,6 +2,7 @@
 
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/http/CaFile.h"
 #include "engine/http/Url.h"
 #include "engine/http/WebRequest.h"
 #include "support/EngineTest.h"
@@ -99,6 +100,29 @@ TEST_F(WebRequestThread, VerifiesCertificateAndHostName) {
     EXPECT_THAT(Fetch({.url = impostor.Url("/a")}).error(), HasSubstr("certificate"));
     Trust(right);
     EXPECT_EQ(Fetch({.url = server.Url("/a")}).text(), "secret");
+}
+
+TEST_F(WebRequestThread, ACaFileIsTakenUpToTheSizeThatWebViewsTakeToo) {
+    const Certificate certificate;
+    Nginx server({.certificate = &certificate});
+    server.root.Write("a", "secret");
+    // Text between the blocks is no part of them.
+    const std::string authority = File::ReadAllText(certificate.path()), line(63, '.');
+    std::string padding;
+    while (authority.size() + padding.size() + line.size() + 1 <= kMaxCaFileBytes) padding += line + "\n";
+    padding.append(kMaxCaFileBytes - authority.size() - padding.size(), '.');
+    for (const std::string& extra : {std::string(), std::string(".")}) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", authority + padding + extra);
+        ASSERT_EQ(File::Size(options.settings["CaFile"]), kMaxCaFileBytes + extra.size());
+        Restart();
+        const WebRequest fetched = Fetch({.url = server.Url("/a")});
+        if (extra.empty()) {
+            EXPECT_EQ(fetched.text(), "secret");
+        } else {
+            EXPECT_THAT(fetched.error(), HasSubstr("certificate"));
+            EXPECT_EQ(TakeLogged(LogType::Error, "Downloads trust none of the certificates of CaFile."), 1);
+        }
+    }
 }
 
 TEST_F(WebRequestThread, ARedirectNeverLowersSafety) {
