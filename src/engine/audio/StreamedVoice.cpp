@@ -26,7 +26,9 @@ StreamedVoice::StreamedVoice(const AudioClip& clip)
     // A mixer without room for the voice has it ended at once.
     _over = Voice::HasEnded();
     if (!_over) {
-        _feed = std::make_unique<MediaFeed>(clip.file(), MediaTrack{MediaKind::Sound, _frequency, _channels});
+        const MediaTrack track{MediaKind::Sound, _frequency, _channels};
+        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track)
+                                    : std::make_unique<MediaFeed>(clip.path(), track);
     }
 }
 
