@@ -135,6 +135,20 @@ TEST_F(AudioTest, ALongClipIsStreamedFromItsFileAndPlaysAsAWholeOneDoes) {
     EXPECT_NEAR(Listen().hertz, 600, 5);
 }
 
+TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
+    // Each is longer than a whole clip may be, and its file is small.
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.push_back(MakeMedia(folder / fmt::format("long{}.ogg", i),
+                                  "-f lavfi -i anullsrc=r=48000:cl=mono -t 200 -c:a libvorbis"));
+    }
+    const PeakMemory peak;
+    std::vector<Ref<AudioClip>> clips;
+    for (const std::string& path : paths) clips.push_back(Import(path));
+    for (const Ref<AudioClip>& clip : clips) EXPECT_TRUE(clip->streamed());
+    EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
+}
+
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {
     const std::string path = MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=600:r=48000:d=180");
     for (const Ref<AudioClip>& clip : {source->clip(), Import(path)}) {
