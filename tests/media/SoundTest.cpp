@@ -188,6 +188,14 @@ TEST_F(RemoteAudioTest, ABadCacheFileIsFetchedAgainAndABadDownloadIsNotKept) {
     EXPECT_EQ(File::Size(CachePath("audios")), mp3.size());
 }
 
+TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedStillPlays) {
+    File::WriteAllText(RuntimeFile("cache/music"), "a file where the folder would be");
+    RunLua("music:Play(url)");
+    ASSERT_TRUE(AwaitCall("played", "(Hello)"));
+    EXPECT_EQ(Calls("loaded"), "(true,1,30)");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be cached"), 1);
+}
+
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {
     const std::string path =
         MakeMedia(folder / "b.mp3", "-f lavfi -i sine=d=2 -metadata title=Song -metadata artist=Me");

@@ -91,8 +91,7 @@ void StreamedVoice::Feed() {
     while (secondsAhead() + due.seconds() < kLead) {
         if (std::optional<MediaChunk> chunk = _readToEnd ? std::nullopt : _feed->Take(Math::kInfinity)) {
             // After a seek near the end a reader may go on past it, but the clip ends where its count did.
-            const double framesLeft =
-                std::round((static_cast<double>(_frames) / _frequency - chunk->time) * _frequency);
+            const double framesLeft = std::round(_frames - chunk->time * _frequency);
             const size_t samplesLeft = framesLeft > 0 ? static_cast<size_t>(framesLeft) * _channels : 0;
             if (chunk->samples.size() >= samplesLeft) {
                 chunk->samples.resize(samplesLeft);
