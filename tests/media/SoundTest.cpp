@@ -1,8 +1,16 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
 #include "MediaTest.h"
 #include "core/utility/Checksums.h"
 #include "loading/AssetLoadManager.h"
 #include "media/sound/SoundManager.h"
 #include "support/Content.h"
+#include "support/Nginx.h"
 #include "support/ScriptedServer.h"
 
 namespace Testing {
@@ -85,6 +93,73 @@ TEST_F(RemoteAudioTest, MusicOfThreeQuartersOfAnHourPlaysToItsEndInLittleMemory)
     EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
 
+TEST_F(RemoteAudioTest, ALongSoundIsReadFromItsCachedFileAndNeverHeldInMemory) {
+    // Ten minutes of 48 kHz stereo, 115 MB.
+    Nginx files;
+    const std::string path = MakeMedia(files.root / "long.wav", "-f lavfi -i sine=f=500:r=48000:d=600 -ac 2");
+    // The libraries of the web and of media are loaded first.
+    RunLua("music:Play(url)");
+    ASSERT_TRUE(AwaitCall("played"));
+    const PeakMemory peak;
+    Ears ears;
+    RunLua(fmt::format(R"(
+        calls = {{}}
+        music.downloadFinishedCallback = Record("loaded")
+        music:Play("{}"))",
+                       files.Url("/long.wav")));
+    ASSERT_TRUE(AwaitCall("loaded"));
+    EXPECT_THAT(Calls("loaded"), testing::StartsWith("(true,600,"));
+    EXPECT_EQ(File::Size(RuntimeFile(fmt::format("cache/music/{}", Tavlo::Utility::GetCRC32(files.Url("/long.wav"))))),
+              File::Size(path));
+    Step(10);
+    EXPECT_NEAR(ears.Take().hertz, 500, 10);
+    EXPECT_LT(peak.megabytes(), 60 + PeakMemory::kSanitizerMegabytes);
+}
+
+TEST_F(RemoteAudioTest, QuittingStopsTheCountOfALongSound) {
+    // The cached file is a pipe, which tells how far the count reads: a WAV of 45 minutes of 8 kHz mono, written as it
+    // is read. Its first megabyte is read before the host quits, and the rest is written a little at a time after, so
+    // that a count that stops leaves most of it refused.
+    const std::string cache = CachePath("music");
+    Directory::Create(Path::GetDirectoryName(cache));
+    ASSERT_EQ(::mkfifo(cache.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> paused = false, ended = false, quitting = false, refused = false;
+    std::jthread writer([&](const std::stop_token& stop) {
+        int pipe = -1;
+        while (pipe < 0 && !stop.stop_requested()) {
+            pipe = ::open(cache.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::fcntl(pipe, F_SETFL, 0);
+        constexpr uint32_t kDataSize = 2700 * 8000 * 2;
+        const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
+        std::string file = "RIFF" + word(36 + kDataSize, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
+                           word(8000, 4) + word(16000, 4) + word(2, 2) + word(16, 2) + "data" + word(kDataSize, 4);
+        file.resize(file.size() + kDataSize);
+        for (size_t written = 0; pipe >= 0 && written < file.size() && !refused;) {
+            if (written > (1 << 20)) {
+                paused = true;
+                while (!quitting && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const ssize_t count =
+                ::write(pipe, file.data() + written, std::min<size_t>(file.size() - written, 1 << 16));
+            refused = count < 0;
+            written += std::max<ssize_t>(count, 0);
+        }
+        ::close(pipe);
+        ended = true;
+    });
+    RunLua("music:Play(url)");
+    ASSERT_TRUE(StepUntil([&] { return paused || ended; }));
+    EXPECT_TRUE(paused);
+    quitting = true;
+    Quit();
+    writer.join();
+    EXPECT_TRUE(refused);
+}
+
 TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {
     Ears ears;
     RunLua("music:Play(url) music:Stop()");
@@ -111,6 +186,14 @@ TEST_F(RemoteAudioTest, ABadCacheFileIsFetchedAgainAndABadDownloadIsNotKept) {
     RunLua("sound:Play(url)");
     EXPECT_TRUE(AwaitCall("played"));
     EXPECT_EQ(File::Size(CachePath("audios")), mp3.size());
+}
+
+TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedStillPlays) {
+    File::WriteAllText(RuntimeFile("cache/music"), "a file where the folder would be");
+    RunLua("music:Play(url)");
+    ASSERT_TRUE(AwaitCall("played", "(Hello)"));
+    EXPECT_EQ(Calls("loaded"), "(true,1,30)");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be cached"), 1);
 }
 
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {

@@ -10,7 +10,7 @@ namespace Morvex {
 AudioClip::AudioClip(std::string name, AudioData data) : _data(std::move(data)) { SetName(std::move(name)); }
 
 AudioClip::AudioClip(std::string name, SoundFile sound)
-    : _data(std::move(sound.sound)), _file(std::move(sound.file)), _frames(sound.frames) {
+    : _data(std::move(sound.sound)), _path(std::move(sound.path)), _file(std::move(sound.file)), _frames(sound.frames) {
     SetName(std::move(name));
 }
 
@@ -24,7 +24,7 @@ Ref<AudioClip> AudioClip::Create(std::string name, int samples, int channels, in
 }
 
 void AudioClip::CheckHeld() const {
-    if (_file) throw Error("The clip {} is streamed from its file, and its samples are not held", name());
+    if (streamed()) throw Error("The clip {} is streamed from its file, and its samples are not held", name());
 }
 
 const std::vector<float>& AudioClip::GetData() const {

@@ -11,7 +11,8 @@ namespace Morvex {
 class AudioBuffer;
 
 /// A sound that audio sources play. One that is playing plays on when the clip is changed or destroyed. A long sound
-/// is streamed: the clip holds its file, which is decoded while it plays, and not its samples.
+/// is streamed: the clip holds its file, or the path of it on disk, which is decoded while it plays, and not its
+/// samples.
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, AudioData data);
@@ -20,7 +21,7 @@ public:
     static Ref<AudioClip> Create(std::string name, int samples, int channels, int frequency);
 
     /// In frames.
-    int samples() const { return static_cast<int>(_file ? _frames : _data.frames()); }
+    int samples() const { return static_cast<int>(streamed() ? _frames : _data.frames()); }
     int channels() const { return _data.channels; }
     int frequency() const { return _data.frequency; }
     float length() const { return static_cast<float>(static_cast<double>(samples()) / _data.frequency); }
@@ -30,8 +31,9 @@ public:
     /// Overwrites interleaved samples from that frame on. What does not fit is dropped.
     void SetData(std::span<const float> data, int offsetSamples);
 
-    bool streamed() const { return _file != nullptr; }
-    /// Of a streamed clip.
+    bool streamed() const { return _file || !_path.empty(); }
+    /// Of a streamed clip: the file on disk, or else in memory.
+    const std::string& path() const { return _path; }
     const std::shared_ptr<const Bytes>& file() const { return _file; }
     /// The mixer's copy of a whole clip, made on first use.
     const std::shared_ptr<AudioBuffer>& buffer();
@@ -41,6 +43,7 @@ private:
 
     AudioData _data;
     std::shared_ptr<AudioBuffer> _buffer;
+    std::string _path;
     std::shared_ptr<const Bytes> _file;
     size_t _frames = 0;
 };

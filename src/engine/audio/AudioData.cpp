@@ -21,24 +21,53 @@ AudioData AudioData::Decode(ByteSpan file, int frequency, int channels) {
     return sound;
 }
 
-SoundFile SoundFile::Read(std::shared_ptr<const Bytes> file) {
-    MediaReader reader({.bytes = *file}, {.kind = MediaKind::Sound});
-    SoundFile read{.sound = {reader.info().channels, reader.info().frequency}};
+namespace {
+
+/// Counts the frames of the sound, and keeps its samples while it may be short enough to be held whole. Gives false for
+/// a sound that proves short after all when it was counted without them.
+bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLength, SoundFile& read) {
+    MediaReader reader(source, {.kind = MediaKind::Sound}, stop);
+    const MediaInfo& info = reader.info();
+    read.sound = {info.channels, info.frequency};
+    // What the file declares is only a hint: one that claims to be long is counted without its samples, and should
+    // it prove short, decoded again.
+    bool keep = !trustLength || info.seconds * info.frequency * info.channels <= SoundFile::kMostWholeSamples;
     std::vector<float>& whole = read.sound.samples;
-    // Counted as decoded, since a file may declare any length.
     size_t samples = 0;
     while (const auto chunk = reader.Read()) {
         samples += chunk->samples.size();
         if (samples > kMaxSamples) throw Error("The sound is too long");
-        if (samples <= kMostWholeSamples) {
-            whole.insert(whole.end(), chunk->samples.begin(), chunk->samples.end());
-        } else if (whole.capacity() > 0) {
-            whole = {};
+        if (samples > SoundFile::kMostWholeSamples) {
+            // Assigning a new vector frees the samples; clearing would keep their room.
+            if (keep) whole = std::vector<float>();
+            keep = false;
         }
+        if (keep) whole.insert(whole.end(), chunk->samples.begin(), chunk->samples.end());
     }
+    // The reader ends early on a stop, so what it has counted by then is no length.
+    if (stop.stop_requested()) throw Error("The sound was not counted to its end");
     if (samples == 0) throw Error("The file holds no sound");
-    read.frames = samples / read.sound.channels;
-    if (samples > kMostWholeSamples) read.file = std::move(file);
+    read.frames = samples / info.channels;
+    return keep || samples > SoundFile::kMostWholeSamples;
+}
+
+SoundFile ReadSound(const MediaSource& source, const std::stop_token& stop) {
+    SoundFile read;
+    if (!Count(source, stop, true, read)) Count(source, stop, false, read);
+    return read;
+}
+
+}  // namespace
+
+SoundFile SoundFile::Read(std::shared_ptr<const Bytes> file, std::stop_token stop) {
+    SoundFile read = ReadSound({.bytes = *file}, stop);
+    if (read.sound.samples.empty()) read.file = std::move(file);
+    return read;
+}
+
+SoundFile SoundFile::Read(std::string path, std::stop_token stop) {
+    SoundFile read = ReadSound({.url = path}, stop);
+    if (read.sound.samples.empty()) read.path = std::move(path);
     return read;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/base/Bytes.h"
@@ -28,11 +30,15 @@ struct SoundFile {
     /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
     static constexpr size_t kMostWholeSamples = 1 << 23;
 
-    /// Throws as Decode does.
-    static SoundFile Read(std::shared_ptr<const Bytes> file);
+    /// Both throw as Decode does, and when `stop` is requested before the count is done.
+    static SoundFile Read(std::shared_ptr<const Bytes> file, std::stop_token stop = {});
+    /// A long sound is then read from the file on disk while it plays, so it must stay there as long as the clip.
+    static SoundFile Read(std::string path, std::stop_token stop = {});
 
-    AudioData sound;                    // without samples when it is streamed
-    std::shared_ptr<const Bytes> file;  // only when it is streamed
+    AudioData sound;  // without samples when it is streamed
+    // Only when it is streamed: the file on disk, or else in memory.
+    std::string path;
+    std::shared_ptr<const Bytes> file;
     size_t frames = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/StreamedVoice.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
@@ -22,11 +23,17 @@ constexpr auto kFirstWait = std::chrono::milliseconds(500);
 }  // namespace
 
 StreamedVoice::StreamedVoice(const AudioClip& clip)
-    : _name(clip.name()), _channels(clip.channels()), _frequency(clip.frequency()), _length(clip.length()) {
+    : _name(clip.name()),
+      _channels(clip.channels()),
+      _frequency(clip.frequency()),
+      _length(clip.length()),
+      _frames(clip.samples()) {
     // A mixer without room for the voice has it ended at once.
     _over = Voice::HasEnded();
     if (!_over) {
-        _feed = std::make_unique<MediaFeed>(clip.file(), MediaTrack{MediaKind::Sound, _frequency, _channels});
+        const MediaTrack track{MediaKind::Sound, _frequency, _channels};
+        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track)
+                                    : std::make_unique<MediaFeed>(clip.path(), track);
     }
 }
 
@@ -43,7 +50,9 @@ void StreamedVoice::Apply(const VoiceSettings& settings) {
     Voice::Apply(once);
 }
 
-bool StreamedVoice::HasEnded() const { return Voice::HasEnded() && (_over || (_feed->HasEnded() && !_loop)); }
+bool StreamedVoice::HasEnded() const {
+    return Voice::HasEnded() && (_over || ((_readToEnd || _feed->HasEnded()) && !_loop));
+}
 
 float StreamedVoice::time() const {
     // Before the first sound, and while the voice has run dry, it stands where the queued sound ends.
@@ -62,6 +71,7 @@ void StreamedVoice::SetTime(float seconds) {
     _queuedUntil = std::max(seconds, 0.f);
     _queuedSinceSeek = false;
     _wrapped = false;
+    _readToEnd = false;
     _feed->Seek(_queuedUntil);
 }
 
@@ -79,14 +89,22 @@ void StreamedVoice::Feed() {
         due.samples.clear();
     };
     while (secondsAhead() + due.seconds() < kLead) {
-        if (std::optional<MediaChunk> chunk = _feed->Take(Math::kInfinity)) {
+        if (std::optional<MediaChunk> chunk = _readToEnd ? std::nullopt : _feed->Take(Math::kInfinity)) {
+            // After a seek near the end a reader may go on past it, but the clip ends where its count did.
+            const double framesLeft = std::round(_frames - chunk->time * _frequency);
+            const size_t samplesLeft = framesLeft > 0 ? static_cast<size_t>(framesLeft) * _channels : 0;
+            if (chunk->samples.size() >= samplesLeft) {
+                chunk->samples.resize(samplesLeft);
+                _readToEnd = true;
+            }
             if (due.samples.empty()) dueTime = chunk->time;
             due.samples.insert(due.samples.end(), chunk->samples.begin(), chunk->samples.end());
-        } else if (_feed->HasEnded()) {
+        } else if (_readToEnd || _feed->HasEnded()) {
             if (!_loop) break;
             queueDue();
             _feed->Seek(0);
             _wrapped = true;
+            _readToEnd = false;
         } else if (const std::string error = _feed->error(); !error.empty()) {
             Log::Warning("The sound {} breaks off: {}", _name, error);
             _over = true;

@@ -31,11 +31,13 @@ private:
     int _channels;
     int _frequency;
     double _length;
+    int _frames;
     std::unique_ptr<MediaFeed> _feed;
     bool _loop = false;
     bool _queuedSinceSeek = false;  // since the start, or the last seek
     bool _over = false;             // set past the end, or the file broke off
     bool _wrapped = false;          // a loop has been read from the start again since the last seek
+    bool _readToEnd = false;        // since the last seek or time round, what is taken from the feed is past the end
     double _queuedUntil = 0;
 };
 

@@ -20,37 +20,66 @@ struct DecodedMp3 {
     MP3Info tag;
 };
 
-/// A long sound keeps the file, to be decoded while it plays.
-DecodedMp3 Decode(const std::shared_ptr<const Bytes>& file) {
-    return {SoundFile::Read(file), MP3Helper::ReadMP3Info(*file)};
+using Decoding = Callback<DecodedMp3(std::stop_token stop)>;
+
+/// A long sound is read from the file while it plays.
+DecodedMp3 Decode(const std::string& path, std::stop_token stop) {
+    SoundFile sound = SoundFile::Read(path, std::move(stop));
+    const FileReader file(path);
+    Bytes end(std::min<uint64_t>(file.size(), 128));
+    end.resize(file.ReadAt(file.size() - end.size(), end));
+    return {std::move(sound), MP3Helper::ReadMP3Info(end)};
 }
 
-RoutineOf<DecodedMp3> CoResultOf(Pending<DecodedMp3> work) {
+/// Or from its bytes.
+DecodedMp3 Decode(const std::shared_ptr<const Bytes>& file, std::stop_token stop) {
+    return {SoundFile::Read(file, std::move(stop)), MP3Helper::ReadMP3Info(*file)};
+}
+
+/// Dropping the routine stops the decoding, which may take seconds for a long sound.
+RoutineOf<DecodedMp3> CoDecode(Decoding decoding) {
+    struct Stopper {
+        ~Stopper() { source.request_stop(); }
+        std::stop_source source;
+    } stopper;
+    Pending<DecodedMp3> work =
+        RunInBackground([decoding, stop = stopper.source.get_token()] { return decoding(stop); });
     do co_await NextFrame();
     while (!work.IsDone());
     co_return work.Take();
 }
 
 RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
+    const Decoding fromCache = [cachePath](std::stop_token stop) { return Decode(cachePath, std::move(stop)); };
     if (File::Exists(cachePath)) {
         try {
-            co_return co_await CoResultOf(RunInBackground(
-                [cachePath] { return Decode(std::make_shared<const Bytes>(File::ReadAllBytes(cachePath))); }));
+            co_return co_await CoDecode(fromCache);
         } catch (const Error& error) {
             Log::Warning("The cached sound {} is fetched again: {}", cachePath, error.what());
             File::Delete(cachePath);
         }
     }
-    WebRequest request({.url = url});
+    // Saved as it comes, so that a long sound is never held whole in memory, and then read from there.
+    WebRequest request({.url = url, .savePath = cachePath});
     co_await request.Completion();
-    if (!request.succeeded()) throw Error("{}", request.error());
-    co_return co_await CoResultOf(
-        RunInBackground([file = std::make_shared<const Bytes>(request.TakeData()), cachePath] {
-            DecodedMp3 decoded = Decode(file);
-            // A full disk costs the cached copy, not the sound.
-            if (Guarded([&] { Utility::ForceWriteAllBytes(cachePath, *file); })) Utility::SetNoBackupFlag(cachePath);
-            return decoded;
-        }));
+    if (request.succeeded()) {
+        Utility::SetNoBackupFlag(cachePath);
+        try {
+            co_return co_await CoDecode(fromCache);
+        } catch (const Error&) {
+            File::Delete(cachePath);
+            throw;
+        }
+    }
+    if (request.result() != WebRequest::Result::DataProcessingError) throw Error("{}", request.error());
+    // A full disk costs the cached copy, not the sound.
+    Log::Warning("The sound {} cannot be cached: {}", cachePath, request.error());
+    WebRequest again({.url = url});
+    co_await again.Completion();
+    if (!again.succeeded()) throw Error("{}", again.error());
+    co_return co_await CoDecode([file = std::make_shared<const Bytes>(again.TakeData())](std::stop_token stop) {
+        return Decode(file, std::move(stop));
+    });
 }
 
 }  // namespace
@@ -72,7 +101,7 @@ RoutineOf<std::optional<MP3Info>> RemoteAudioPlayer::CoLoadClip() {
         DecodedMp3 mp3 = co_await CoFetch(_url, GetCacheSavePath());
         ReplaceClip(Create<AudioClip>(_url, std::move(mp3.sound)));
         co_return mp3.tag;
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Log::Error("RemoteAudioPlayer:{}", error.what());
         co_return std::nullopt;
     }

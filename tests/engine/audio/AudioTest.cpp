@@ -135,6 +135,20 @@ TEST_F(AudioTest, ALongClipIsStreamedFromItsFileAndPlaysAsAWholeOneDoes) {
     EXPECT_NEAR(Listen().hertz, 600, 5);
 }
 
+TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
+    // Each is longer than a whole clip may be, and its file is small.
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.push_back(MakeMedia(folder / fmt::format("long{}.ogg", i),
+                                  "-f lavfi -i anullsrc=r=48000:cl=mono -t 200 -c:a libvorbis"));
+    }
+    const PeakMemory peak;
+    std::vector<Ref<AudioClip>> clips;
+    for (const std::string& path : paths) clips.push_back(Import(path));
+    for (const Ref<AudioClip>& clip : clips) EXPECT_TRUE(clip->streamed());
+    EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
+}
+
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {
     const std::string path = MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=600:r=48000:d=180");
     for (const Ref<AudioClip>& clip : {source->clip(), Import(path)}) {
@@ -151,6 +165,30 @@ TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {
         Step(30);
         EXPECT_FALSE(source->isPlaying());
         EXPECT_LT(Listen().level, 0.001f);
+    }
+}
+
+TEST_F(AudioTest, AnOggSoughtNearItsEndEndsThereOnceItsReaderHasBeenThere) {
+    const std::string path =
+        MakeMedia(folder / "long.ogg", "-f lavfi -i sine=f=600:r=44100:d=180 -ac 2 -c:a libvorbis");
+    const Ref<AudioClip> clip = Import(path);
+    source->SetClip(clip);
+    // Sought near the end after it was read, or a loop turned off there after the next time round was read.
+    for (const bool loopTurnedOff : {false, true}) {
+        for (const float before : {0.01f, 0.03f, 0.1f}) {
+            SCOPED_TRACE(fmt::format("{} s before the end, loop turned off: {}", before, loopTurnedOff));
+            source->loop = loopTurnedOff;
+            source->SetTime(clip->length() - 1.5f);
+            source->Play();
+            Step(loopTurnedOff ? 90 : 10);
+            source->SetTime(clip->length() - before);
+            source->loop = false;
+            for (int frame = 0; frame < 12; ++frame) {
+                Step();
+                if (source->isPlaying()) EXPECT_LE(source->time(), clip->length());
+            }
+            EXPECT_FALSE(source->isPlaying());
+        }
     }
 }
 
