@@ -128,6 +128,35 @@ TEST_F(Launcher, AFirstStartThatCannotWriteItsDataFolderEndsInItsBoxAndRunsNoScr
     EXPECT_GE(TakeLogged(LogType::Error, "Could not create the folder"), 2);
 }
 
+TEST_F(Launcher, AnExtractionThatCannotInstallTheScriptsEndsInItsBox) {
+    const std::string main = "ran = 'packaged'";
+    const struct {
+        std::string script;
+        Resources files;
+    } kCases[] = {
+        {"lua.pak",
+         {{"lua.pak", std::string(AsText(VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(main)}})))},
+          {"ui/a.ab", "a1"}}},
+        {"lua64/main.lua", {{"lua64/main.lua", main}, {"ui/a.ab", "a1"}}},
+    };
+    for (const auto& [script, files] : kCases) {
+        Directory::Delete(folder / "data");
+        Package("", files);
+        // As on a disk with room for the small files only.
+        folder.Write("data/RuntimeFiles/" + script + "/in the way", "");
+        EXPECT_EQ(Start(), "box: Update Failed!") << script;
+        EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1) << script;
+        EXPECT_EQ(TakeLogged(LogType::Error, "The packaged resources could not be extracted: the scripts"), 1);
+        EXPECT_TRUE(OkQuits());
+        EXPECT_FALSE(AppConfigManager::Instance());
+        EXPECT_EQ(Setting("AppVersion"), "");
+
+        Directory::Delete(Installed(script));
+        EXPECT_EQ(Start(), "packaged") << script;
+        EXPECT_EQ(Mismatches(files) + Setting("AppVersion"), "1.0.0");
+    }
+}
+
 TEST_F(Launcher, ScatterModeFetchesWhatHasChanged) {
     Nginx server;
     PackageForUpdates(server.Url("/"));

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "core/ResourceFileDownloadManager.h"
+#include "core/VirtualFilePackage.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
@@ -13,10 +14,10 @@ using Fault = HttpReply::Fault;
 
 class DownloaderThread : public EngineTest {
 protected:
-    /// Each file is listed with four bytes, and served as "good" unless the test says otherwise.
-    void Start(const std::vector<std::pair<std::string, int>>& priorities, bool background) {
+    /// Each file is listed with four bytes unless the test says otherwise, and served as "good".
+    void Start(const std::vector<std::pair<std::string, int>>& priorities, bool background, int size = 4) {
         std::string list;
-        for (const auto& [name, priority] : priorities) list += fmt::format("{}|new|2|4|{}\n", name, priority);
+        for (const auto& [name, priority] : priorities) list += fmt::format("{}|new|2|{}|{}\n", name, size, priority);
         Install("download/filelist.txt", list);
         Install("config.ini",
                 fmt::format("UseMicroClient = true\nMicroClientBackgroundDownload = {}\nPatchBaseUrl = {}", background,
@@ -81,6 +82,28 @@ TEST_F(DownloaderThread, RetriesBadAnswersAndKeepsTheOldFileMeanwhile) {
     ASSERT_TRUE(Finishes(task));
     EXPECT_EQ(Installed("a"), "good");
     EXPECT_GE(TakeFailures(), 3);
+}
+
+TEST_F(DownloaderThread, AScriptPackageThatCannotBeOpenedIsNeverInstalled) {
+    const auto scripts = [](std::string_view ran) {
+        return std::string(
+            AsText(VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(fmt::format("ran = '{}'", ran))}})));
+    };
+    Install("lua.pak", scripts("installed"));
+    // A size of 0 measures nothing, so only the package itself can tell that a network served its page instead.
+    _server.Answer("/2/lua.pak", {{.body = "<html>log in</html>"}, {.body = scripts("released")}});
+    Start({{"lua.pak", 1}}, true, 0);
+    ASSERT_TRUE(Reports("2 lua.pak 0 19 1, "));
+    EXPECT_EQ(Installed("lua.pak"), scripts("installed"));
+    EXPECT_FALSE(File::Exists(folder / "data/RuntimeFiles/filelist.txt"));
+
+    ASSERT_TRUE(StepUntil([&] { return File::Exists(folder / "data/RuntimeFiles/filelist.txt"); }));
+    Quit();
+    EXPECT_EQ(Installed("lua.pak"), scripts("released"));
+    EXPECT_EQ(Installed("filelist.txt"), "lua.pak|new|2|0|1\n");
+    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
+    EXPECT_EQ(TakeFailures(), 1);
 }
 
 TEST_F(DownloaderThread, AFileRequestedDuringAFailingBackgroundAttemptGoesFirst) {

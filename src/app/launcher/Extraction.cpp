@@ -28,6 +28,12 @@ bool StaysInPackage(const ResourceFileInfo& info) {
     return info.crc32.size() >= kInPlaceCrcLength || info.fileName.ends_with(".mp4");
 }
 
+/// Without these the application has nothing to run.
+bool IsScript(const ResourceFileInfo& info) {
+    const std::string name = info.DecodedName();
+    return name == AppConst::Get().LuaPackFileName || name.starts_with(Utility::GetRuntimeLuaFolderName() + "/");
+}
+
 void MarkMissingFilesStale(ResourceFileList& list) {
     for (const ResourceFileInfo& info : list.items()) {
         if (StaysInPackage(info) && !File::Exists(Installed(info.fileName))) list.MarkStale(info.fileName);
@@ -89,7 +95,7 @@ RoutineOf<bool> AppLauncher::CoExtractListedFiles() {
     MarkMissingFilesStale(localList);
 
     const Flush flush = Utility::FlushForBatch(packageList.GetItemCount());
-    bool complete = true;
+    bool complete = true, scriptsInstalled = true;
     for (int i = 0; i < packageList.GetItemCount(); ++i) {
         const ResourceFileInfo& info = *packageList.GetItemByIndex(i);
         SetProgress(static_cast<float>(i) / static_cast<float>(packageList.GetItemCount()));
@@ -106,12 +112,16 @@ RoutineOf<bool> AppLauncher::CoExtractListedFiles() {
             LogFailedFetch(Packaged(info.fileName), Installed(info.DecodedName()), failure.what());
             localList.MarkStale(info.fileName);
             complete = false;
+            if (IsScript(info)) scriptsInstalled = false;
         }
     }
     if (flush == Flush::Later) {
         co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
     }
     localList.Save();
+    // Another missing file is fetched by the next update, or extracted at the next start. Without its scripts the
+    // application cannot even start: a disk with room for the small files only is full all the same.
+    if (!scriptsInstalled) throw Error("the scripts could not be installed");
     co_return complete;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/AppConst.h"
+#include "core/VirtualFilePackage.h"
 #include "engine/base/Log.h"
 #include "engine/http/WebRequest.h"
 
@@ -21,7 +23,14 @@ ResourceFileDownloadTask::ResourceFileDownloadTask(ResourceFileInfo info, std::s
                                                    std::string downloadSaveDir)
     : _resoureFileInfo(std::move(info)),
       _downloadBaseUrl(std::move(downloadBaseUrl)),
-      _downloadSaveDir(std::move(downloadSaveDir)) {}
+      _downloadSaveDir(std::move(downloadSaveDir)) {
+    // A page served in place of the scripts would leave nothing to run, and once listed it would never be fetched
+    // again.
+    if (_resoureFileInfo.fileName == AppConst::Get().LuaPackFileName) {
+        _trialPath = Path::Combine(Path::Combine(_downloadSaveDir, AppConst::Get().DownloadFolderName),
+                                   _resoureFileInfo.fileName);
+    }
+}
 
 std::string ResourceFileDownloadTask::MakeDownloadUrl() const { return _resoureFileInfo.MakeUrl(_downloadBaseUrl); }
 std::string ResourceFileDownloadTask::MakeSavePath() const {
@@ -34,19 +43,30 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     _progress = 0;
 
     WebRequest request(client, {.url = MakeDownloadUrl(),
-                                .savePath = MakeSavePath(),
+                                .savePath = _trialPath.empty() ? MakeSavePath() : _trialPath,
                                 .flush = true,
                                 .expectedSize = _resoureFileInfo.ExpectedSize(),
                                 .stallLimit = kStallLimit});
     const std::stop_callback abortOnStop(stop, [&] { request.Abort(); });
     while (!request.WaitAtMost(kProgressInterval)) _progress = request.downloadProgress();
     _progress = request.downloadProgress();
-    _done = request.succeeded();
+    const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen());
+    bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
+    if (fetched && !_trialPath.empty()) {
+        writeFailed = !Guarded([&] {
+            File::Move(_trialPath, MakeSavePath());
+            FileWriter::FlushFileSystem(_downloadSaveDir);
+        });
+    }
+    _done = fetched && !writeFailed;
     if (_done || stop.stop_requested()) return std::nullopt;
 
-    Log::Error("Could not download \"{}\": {}", request.url(), request.error());
-    _errorString = request.error();
-    const bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
+    if (!request.succeeded()) {
+        Log::Error("Could not download \"{}\": {}", request.url(), request.error());
+        _errorString = request.error();
+    } else if (writeFailed) {
+        _errorString = "the script package could not be moved into place";
+    }
     return ResouceFileDownloadMessage{
         .messageType = ResourceFileDownloadMessageType::SingleFileDownloadFailed,
         .fileName = _resoureFileInfo.fileName,
@@ -56,6 +76,14 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
         .failedReason = writeFailed ? ResouceFileDownloadFailedReason::FileWriteError
                                     : ResouceFileDownloadFailedReason::NetworkError,
     };
+}
+
+bool ResourceFileDownloadTask::TriedScriptsOpen() {
+    if (!VirtualFilePackage(_trialPath, FileAccess::Read).isDamaged()) return true;
+    _errorString = "no script package that can be opened";
+    Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page",
+               MakeDownloadUrl());
+    return false;
 }
 
 }  // namespace Tavlo

@@ -48,9 +48,12 @@ public:
     std::optional<ResouceFileDownloadMessage> Download(Morvex::WebClient& client, std::stop_token stop);
 
 private:
+    bool TriedScriptsOpen();
+
     ResourceFileInfo _resoureFileInfo;
     std::string _downloadBaseUrl;
     std::string _downloadSaveDir;
+    std::string _trialPath;  // where the script package is fetched and opened before it replaces the installed one
     int _tryTimes = 0;
 };
 
