@@ -229,7 +229,7 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             ASSERT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
             RunLua(hide);
             // The overlay follows the rectangle of its element in that frame's update, after the keys.
-            if (kind == std::string_view("overlay")) Step();
+            if (kind == std::string_view("overlay") && std::string_view(hide).starts_with("view.")) Step();
             user.PressKey(KeyCode::Backspace);
             user.Type("x");
             EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "false");

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/http/CaFile.h"
 #include "net/ConnectionManager.h"
 #include "net/Protocol.h"
 #include "support/EngineTest.h"
@@ -205,6 +206,26 @@ TEST_F(ConnectionThread, WebsocketVerifiesCertificateAndHostName) {
     EXPECT_EQ(open("127.0.0.1"), "open1");
     RunLua("net:SendMessage(1, 'safe')");
     EXPECT_EQ(Take(1), "text1safe");
+    Quit();
+}
+
+TEST_F(ConnectionThread, WebsocketTakesACaFileUpToTheSizeThatDownloadsTakeToo) {
+    const Certificate certificate("IP:127.0.0.1");
+    const WebsocketPeer peer(&certificate);
+    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
+        Restart();
+        StartScript();
+        RunLua(fmt::format("net:ConnectWS(1, 'wss://127.0.0.1:{}')", peer.port));
+        if (size == kMaxCaFileBytes) {
+            EXPECT_EQ(Take(1), "open1");
+            RunLua("net:Disconnect(1)");
+        } else {
+            EXPECT_EQ(Take(1), "end1");
+            EXPECT_EQ(TakeLogged(LogType::Error, "Connections trust none of the certificates of CaFile."), 1);
+            EXPECT_EQ(TakeLogged(LogType::Error, "certificate verify failed"), 1);
+        }
+    }
     Quit();
 }
 

@@ -55,6 +55,13 @@ Certificate::Certificate(std::string_view names, const Certificate* authority) {
     OutputOf(command);
 }
 
+std::string Certificate::PaddedTo(size_t size) const {
+    std::string text = File::ReadAllText(path());
+    const std::string line(63, '.');
+    while (text.size() + line.size() + 1 <= size) text += line + "\n";
+    return text.append(size - text.size(), '.');
+}
+
 Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {
     // Somebody else may take the free port first.
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {

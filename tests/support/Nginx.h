@@ -12,6 +12,8 @@ public:
 
     std::string path() const { return _files / "certificate.pem"; }
     std::string keyPath() const { return _files / "key.pem"; }
+    /// Its text, followed by lines that are no part of any certificate, `size` bytes in all.
+    std::string PaddedTo(size_t size) const;
 
 private:
     TempFolder _files;

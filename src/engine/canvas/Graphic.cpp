@@ -76,6 +76,7 @@ bool Graphic::IsShown() const {
     const auto* maskable = dynamic_cast<const MaskableGraphic*>(this);
     bool masksEnd = !maskable || !maskable->maskable();
     std::vector<const RectMask2D*> masks;
+    size_t masksAtCanvas = 0;
     const Canvas* root = nullptr;
     for (const Transform* node = transform().get(); node; node = node->parent().get()) {
         const RectTransform::Parts parts = RectTransform::PartsOf(*node);
@@ -86,9 +87,10 @@ bool Graphic::IsShown() const {
         }
         // A mask clips what lies below it, up to a canvas where the drawing starts afresh.
         if (parts.mask && node != transform().get() && !masksEnd) masks.push_back(parts.mask);
-        // The walk starts at the outermost canvas, so groups above it fade nothing.
+        // The walk starts at the outermost canvas, so groups and masks above it fade and clip nothing.
         if (parts.canvas) {
             alphaAtCanvas = alpha;
+            masksAtCanvas = masks.size();
             root = parts.canvas;
             masksEnd = masksEnd || parts.canvas->overrideSorting();
         }
@@ -98,6 +100,7 @@ bool Graphic::IsShown() const {
     const Transform& space = *root->transform();
     Rect area = RectTransformUtility::Transformed(GetPixelAdjustedRect(),
                                                   space.worldToLocalMatrix() * transform()->localToWorldMatrix());
+    masks.resize(masksAtCanvas);
     for (const RectMask2D* mask : masks) area = RectTransformUtility::Intersection(area, mask->ClipIn(space));
     return LeavesAPixel(area, *root);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/base/Error.h"
-#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
 #include "engine/http/Curl.h"
@@ -42,18 +40,6 @@ void ReadLocalFile(Transfer& transfer, const std::stop_token& stop) {
     transfer.responseCode = 200;
 }
 
-/// CaFile, or none when it is refused.
-std::string CertificatesPath() {
-    const std::string path = Application::SettingPath("CaFile");
-    try {
-        CheckCaFileSize(path);
-    } catch (const Error& error) {
-        Log::Error("Downloads trust none of the certificates of CaFile. {}", error.what());
-        return "";
-    }
-    return path;
-}
-
 void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
     int left = 0;
     while (const CURLMsg* message = Curl::Get().curl_multi_info_read(multi, &left)) {
@@ -65,7 +51,7 @@ void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
 
 }  // namespace
 
-WebClient::WebClient() : _certificatesPath(CertificatesPath()) {
+WebClient::WebClient() : _certificatesPath(CaFileWithinLimit(Application::SettingPath("CaFile"), "Downloads")) {
     // Once for the process: the library cannot be set up again after it has been shut down.
     [[maybe_unused]] static const CURLcode initialized = Curl::Get().curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = {Curl::Get().curl_multi_init(), Curl::Get().curl_multi_cleanup};

@@ -8,6 +8,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/base/Settings.h"
+#include "engine/http/CaFile.h"
 #include "engine/video/DecoderThreads.h"
 
 namespace Morvex {
@@ -63,7 +64,9 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
 }
 
 MediaFeed::MediaFeed(std::string url, MediaTrack track)
-    : MediaFeed({.url = std::move(url), .caFile = Application::SettingPath("CaFile")}, track, nullptr) {}
+    : MediaFeed(
+          {.url = std::move(url), .caFile = CaFileWithinLimit(Application::SettingPath("CaFile"), "Streamed videos")},
+          track, nullptr) {}
 
 MediaFeed::MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track) : MediaFeed({.bytes = *file}, track, file) {}
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Settings.h"
+#include "engine/http/CaFile.h"
 #include "net/sockets/Proxy.h"
 #include "net/sockets/SocketConnection.h"
 
@@ -95,7 +96,9 @@ private:
     Task CoSecure() {
         asio::ssl::context trust(asio::ssl::context::tls_client);
         trust.set_default_verify_paths();
-        if (!_certificatesPath.empty()) trust.load_verify_file(_certificatesPath);
+        if (const std::string caFile = CaFileWithinLimit(_certificatesPath, "Connections"); !caFile.empty()) {
+            trust.load_verify_file(caFile);
+        }
 
         auto& tls = _webSocket.emplace<SecureStream>(socket(), trust).next_layer();
         tls.set_verify_mode(asio::ssl::verify_peer);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/MeshEffect.h"
 #include "engine/canvas/RectMask2D.h"
@@ -56,6 +58,89 @@ TEST_F(Drawing, MasksClipAndGroupsFadeWithoutRebuildingMeshes) {
     EXPECT_EQ(CountPixels(DrawFrame(), kWhite), 100 * 100);
     EXPECT_TRUE(HitAt({60, 60}));
     EXPECT_EQ(image->meshVersion(), builds);
+}
+
+TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
+    // Each case makes a white image over the black screen. Whether that pixel lies on the screen is not asked.
+    struct Case {
+        const char* name;
+        std::function<Ref<Image>()> make;
+        bool shown, onScreen = true;
+    };
+    const Vector4 allClipped(0, 0, 0, 1e4);
+    const Case cases[] = {
+        {"whole", [&] { return AddImage({10, 10, 50, 50}); }, true},
+        {"off the screen", [&] { return AddImage({300, 10, 50, 50}); }, true, false},
+        {"clipped away",
+         [&] {
+             return AddImage({-90, -90, 50, 50}, kWhite,
+                             AddRect({100, 100, 50, 50})->gameObject()->AddComponent<RectMask2D>()->transform());
+         },
+         false},
+        {"partly clipped",
+         [&] { return AddImage({-30, -30, 50, 50}, kWhite, Add<RectMask2D>({40, 40, 50, 50})->transform()); }, true},
+        {"clipped to no pixel centre",
+         [&] { return AddImage({-30, -30, 30.4f, 50}, kWhite, Add<RectMask2D>({40, 40, 50, 50})->transform()); },
+         false},
+        {"under a mask on its own object",
+         [&] {
+             const auto image = AddImage({10, 10, 50, 50});
+             image->gameObject()->AddComponent<RectMask2D>()->SetPadding(allClipped);
+             return image;
+         },
+         true},
+        {"in a canvas of its own order below a mask",
+         [&] {
+             const auto mask = Add<RectMask2D>({10, 10, 50, 50});
+             mask->SetPadding(allClipped);
+             const auto nested = Add<Canvas>({0, 0, 50, 50}, mask->transform());
+             nested->SetOverrideSorting(true);
+             return AddImage({0, 0, 50, 50}, kWhite, nested->transform());
+         },
+         true},
+        {"in a canvas below a mask that is outside every canvas",
+         [&] {
+             const auto mask = Spawn<RectMask2D>();
+             mask->SetPadding(allClipped);
+             const auto outer = Spawn<Canvas>(mask->transform());
+             outer->SetRenderMode(canvas->renderMode());
+             outer->SetWorldCamera(canvas->worldCamera());
+             return AddImage({10, 10, 50, 50}, kWhite, outer->transform());
+         },
+         true},
+        {"scaled to nothing",
+         [&] {
+             const auto image = AddImage({10, 10, 50, 50});
+             image->transform()->SetLocalScale({1, 0, 1});
+             return image;
+         },
+         false},
+        {"of no size", [&] { return AddImage({10, 10, 0, 0}); }, false},
+        {"between two pixel centres", [&] { return AddImage({10.6f, 10, 0.8f, 50}); }, false},
+        {"over one pixel centre", [&] { return AddImage({10.2f, 10, 0.6f, 50}); }, true},
+        {"fainter than 8 bits show",
+         [&] {
+             const auto image = AddImage({10, 10, 50, 50});
+             image->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.001f);
+             return image;
+         },
+         false},
+        {"faint", [&] { return AddImage({10, 10, 50, 50}, kWhite.WithAlpha(0.004f)); }, true},
+    };
+    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+        canvas->SetRenderMode(mode);
+        canvas->SetWorldCamera(Camera::main());
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.name);
+            const Ref<Image> image = each.make();
+            const bool drawn = CountPixels(DrawFrame(), kBlack, 0) < 200 * 200;
+            EXPECT_EQ(image->IsShown(), each.shown);
+            if (each.onScreen) EXPECT_EQ(drawn, each.shown);
+            Ref<Transform> top = image->transform();
+            while (top->parent() && top->parent() != canvas->transform()) top = top->parent();
+            DestroyImmediate(top->gameObject());
+        }
+    }
 }
 
 TEST_F(Drawing, BatchesMergePastWhatTheyDoNotOverlap) {

@@ -106,17 +106,12 @@ TEST_F(WebRequestThread, ACaFileIsTakenUpToTheSizeThatWebViewsTakeToo) {
     const Certificate certificate;
     Nginx server({.certificate = &certificate});
     server.root.Write("a", "secret");
-    // Text between the blocks is no part of them.
-    const std::string authority = File::ReadAllText(certificate.path()), line(63, '.');
-    std::string padding;
-    while (authority.size() + padding.size() + line.size() + 1 <= kMaxCaFileBytes) padding += line + "\n";
-    padding.append(kMaxCaFileBytes - authority.size() - padding.size(), '.');
-    for (const std::string& extra : {std::string(), std::string(".")}) {
-        options.settings["CaFile"] = folder.Write("authorities.pem", authority + padding + extra);
-        ASSERT_EQ(File::Size(options.settings["CaFile"]), kMaxCaFileBytes + extra.size());
+    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
+        ASSERT_EQ(File::Size(options.settings["CaFile"]), size);
         Restart();
         const WebRequest fetched = Fetch({.url = server.Url("/a")});
-        if (extra.empty()) {
+        if (size == kMaxCaFileBytes) {
             EXPECT_EQ(fetched.text(), "secret");
         } else {
             EXPECT_THAT(fetched.error(), HasSubstr("certificate"));

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/http/CaFile.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/MediaFiles.h"
 #include "support/Nginx.h"
@@ -72,6 +73,24 @@ TEST_F(VideoThreadTest, StreamsPictureAndSoundOnlyFromATrustedServer) {
     player->targetMaterialRenderer = SpawnShape(PrimitiveType::Quad, UnlitMaterial(Colors::kWhite));
     EXPECT_TRUE(StepUntil([&] { return SameColor(DrawFrame().at(32, 32), Colors::kBlue, kCodecTolerance); }));
     EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
+}
+
+TEST_F(VideoThreadTest, StreamsTakeACaFileUpToTheSizeThatDownloadsTakeToo) {
+    const Certificate certificate;
+    const Nginx server({.certificate = &certificate});
+    MakeColourVideo(server.root / "a.mp4");
+    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
+        Restart();
+        error.clear();
+        Open(server.Url("/a.mp4"));
+        if (size == kMaxCaFileBytes) {
+            EXPECT_TRUE(Shows(Colors::kRed));
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return !error.empty(); }));
+            EXPECT_EQ(TakeLogged(LogType::Error, "Streamed videos trust none of the certificates of CaFile."), 1);
+        }
+    }
 }
 
 TEST_F(VideoThreadTest, AMissingOrCorruptFileStopsThePlayerWithAnError) {
