@@ -20,7 +20,8 @@ struct ImportSource {
     std::string name;  // without folder and suffix
     /// The importer may move these away.
     Bytes bytes;
-    /// In place of `bytes`, for a kind of file that is read from disk: the file there, held for as long as it is read.
+    /// In place of `bytes`, for a kind of file that is read from disk where it is large: the file there, held for as
+    /// long as it is read.
     std::shared_ptr<const FileOnDisk> file;
     /// Requested once the asset is no longer wanted, as when its bundle is unloaded at quit. Long work then breaks off
     /// by throwing.
@@ -83,7 +84,8 @@ public:
         bool fromDisk = false;
     };
 
-    /// `fromDisk` for files that may be too large to hold in memory: the importer gets `file` and no `bytes`.
+    /// `fromDisk` for files that may be too large to hold in memory: the importer gets `file` and no `bytes` for one
+    /// that is not small.
     void Add(std::string suffix, Importer importer, bool fromDisk = false) {
         _importers[std::move(suffix)] = {importer, fromDisk};
     }

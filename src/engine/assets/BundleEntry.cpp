@@ -56,7 +56,9 @@ Callback<BundleEntry::Prepared()> BundleEntry::FirstHalf() const {
             copies = BundleFiles::CopiesFolder(), stop = _stopper.get_token()] {
         ImportSource source{.name = name, .stop = stop};
         if (fromDisk) {
-            source.file = files->OnDisk(path, copies, stop);
+            BundleFiles::ForReading taken = files->OnDisk(path, copies, stop);
+            source.bytes = std::move(taken.bytes);
+            source.file = std::move(taken.file);
         } else {
             source.bytes = files->Read(path);
         }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/Application.h"
 #include "engine/base/Callback.h"
@@ -20,24 +21,37 @@ constexpr size_t kMaxFileSize = 256 << 20;
 
 using Extraction = Callback<void(const Callback<void(ByteSpan)>& receive)>;
 
-/// Writes what `extract` hands over, a piece at a time, to a copy of the file in `copies`.
-std::shared_ptr<const FileOnDisk> WriteCopy(const std::string& path, const std::string& copies,
-                                            const std::stop_token& stop, const Extraction& extract) {
+/// Takes what `extract` hands over, a piece at a time: in memory while it is small, else into a copy of the file in
+/// `copies`.
+BundleFiles::ForReading WriteCopy(const std::string& path, const std::string& copies, const std::stop_token& stop,
+                                  const Extraction& extract) {
     static std::atomic<uint64_t> s_count;
-    // A name of its own, since an earlier copy of the same file may still be playing. The extension tells readers
-    // what the file is.
-    const std::string copy =
-        Path::Combine(copies, fmt::format("{}-{}{}", ::getpid(), ++s_count, Path::GetExtension(path)));
-    FileWriter writer(copy);
+    BundleFiles::ForReading taken;
+    std::optional<FileWriter> writer;
+    std::string copy;
     size_t size = 0;
     extract([&](ByteSpan piece) {
         if (stop.stop_requested()) throw Error("the file \"{}\" was not copied to its end", path);
         size += piece.size();
         if (size > kMaxFileSize) throw Error("the file \"{}\" is too large", path);
-        writer.Write(piece);
+        if (!writer && size <= BundleFiles::kMostHeldBytes) {
+            taken.bytes.insert(taken.bytes.end(), piece.begin(), piece.end());
+            return;
+        }
+        if (!writer) {
+            // A name of its own, since an earlier copy of the same file may still be playing. The extension tells
+            // readers what the file is.
+            copy = Path::Combine(copies, fmt::format("{}-{}{}", ::getpid(), ++s_count, Path::GetExtension(path)));
+            writer.emplace(copy);
+            writer->Write(taken.bytes);
+            taken.bytes = Bytes();  // frees them, as clearing would not
+        }
+        writer->Write(piece);
     });
-    writer.Commit(FileWriter::Flush::Later);
-    return std::make_shared<const FileOnDisk>(copy, true);
+    if (!writer) return taken;
+    writer->Commit(FileWriter::Flush::Later);
+    taken.file = std::make_shared<const FileOnDisk>(copy, true);
+    return taken;
 }
 
 class ArchiveFiles final : public BundleFiles {
@@ -54,8 +68,7 @@ private:
     }
 
     /// The entries are compressed, so they cannot be read in place.
-    std::shared_ptr<const FileOnDisk> OnDiskListed(const std::string& path, const std::string& copies,
-                                                   const std::stop_token& stop) override {
+    ForReading OnDiskListed(const std::string& path, const std::string& copies, const std::stop_token& stop) override {
         return WriteCopy(path, copies, stop, [&](const Callback<void(ByteSpan)>& receive) {
             const std::lock_guard lock(_mutex);
             _archive.Extract(Find(path), receive);
@@ -79,9 +92,8 @@ public:
 private:
     Bytes ReadListed(const std::string& path) override { return File::ReadAllBytes(Path::Combine(_folder, path)); }
 
-    std::shared_ptr<const FileOnDisk> OnDiskListed(const std::string& path, const std::string&,
-                                                   const std::stop_token&) override {
-        return std::make_shared<const FileOnDisk>(Path::Combine(_folder, path), false);
+    ForReading OnDiskListed(const std::string& path, const std::string&, const std::stop_token&) override {
+        return {.file = std::make_shared<const FileOnDisk>(Path::Combine(_folder, path), false)};
     }
 
     std::string _folder;
@@ -115,14 +127,14 @@ Bytes BundleFiles::Read(const std::string& path) {
     return ReadListed(path);
 }
 
-std::shared_ptr<const FileOnDisk> BundleFiles::OnDisk(const std::string& path, const std::string& copies,
-                                                      const std::stop_token& stop) {
+BundleFiles::ForReading BundleFiles::OnDisk(const std::string& path, const std::string& copies,
+                                            const std::stop_token& stop) {
     if (!Contains(path)) throw Error("there is no file \"{}\"", path);
     return OnDiskListed(path, copies, stop);
 }
 
-std::shared_ptr<const FileOnDisk> BundleFiles::OnDiskListed(const std::string& path, const std::string& copies,
-                                                            const std::stop_token& stop) {
+BundleFiles::ForReading BundleFiles::OnDiskListed(const std::string& path, const std::string& copies,
+                                                  const std::stop_token& stop) {
     return WriteCopy(path, copies, stop, [&](const Callback<void(ByteSpan)>& receive) { receive(ReadListed(path)); });
 }
 

@@ -43,10 +43,18 @@ public:
     bool Contains(const std::string& path) const;
     /// Throws for a file that is missing, damaged or unreasonably large.
     Bytes Read(const std::string& path);
-    /// The file on disk, never whole in memory: a folder's own, or a copy in `copies` that is written a piece at a
-    /// time. Throws as Read does, and when `stop` is requested before the copy is done.
-    std::shared_ptr<const FileOnDisk> OnDisk(const std::string& path, const std::string& copies,
-                                             const std::stop_token& stop);
+    /// A file that may be too large to hold: a small one is in `bytes`, and any other in `file`.
+    struct ForReading {
+        Bytes bytes;
+        std::shared_ptr<const FileOnDisk> file;
+    };
+    /// Held in memory rather than copied to disk, which costs more than it saves and may be full.
+    static constexpr size_t kMostHeldBytes = 4 << 20;
+
+    /// The file, never whole in memory when it is larger than kMostHeldBytes: a folder's own file on disk, or a copy
+    /// in `copies` that is written a piece at a time. Throws as Read does, and when `stop` is requested before the
+    /// copy is done.
+    ForReading OnDisk(const std::string& path, const std::string& copies, const std::stop_token& stop);
 
 protected:
     std::vector<std::string> _paths;
@@ -54,8 +62,7 @@ protected:
 private:
     virtual Bytes ReadListed(const std::string& path) = 0;
     /// Copies what ReadListed gives.
-    virtual std::shared_ptr<const FileOnDisk> OnDiskListed(const std::string& path, const std::string& copies,
-                                                           const std::stop_token& stop);
+    virtual ForReading OnDiskListed(const std::string& path, const std::string& copies, const std::stop_token& stop);
 };
 
 }  // namespace Morvex

@@ -11,9 +11,11 @@ namespace Morvex {
 namespace {
 
 /// A long sound is read from the file on disk while it plays, which a copy out of an archive must outlive. A short one
-/// is decoded whole, and such a copy is removed at once.
+/// is decoded whole, and such a copy is removed at once. A small file comes in memory.
 ImportStep ImportSound(ImportSource& source) {
-    SoundFile sound = SoundFile::Read(source.file->path(), source.stop);
+    SoundFile sound = source.file
+                          ? SoundFile::Read(source.file->path(), source.stop)
+                          : SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)), source.stop);
     if (!sound.path.empty()) sound.pathHolder = source.file;
     return [name = source.name, sound = std::move(sound)](ImportContext&) mutable -> Ref<Object> {
         return Create<AudioClip>(name, std::move(sound));

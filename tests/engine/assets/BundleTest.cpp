@@ -199,6 +199,19 @@ TEST_F(BundleSounds, ALongSoundOfAnArchiveIsReadFromACopyOnDiskThatGoesWithItsCl
     EXPECT_THAT(Copies(), IsEmpty());
 }
 
+TEST_F(BundleSounds, ASmallSoundOfAnArchiveIsReadInMemoryWhereNoCopyCanBeWritten) {
+    ZipWriter archive(folder / "sounds.ab");
+    archive.AddFile("Short.wav", MakeTone(folder / "short.wav", 1));
+    archive.Commit();
+    // A file where the copies' folder would be, as on a disk that takes nothing more.
+    File::WriteAllText(Path::GetDirectoryName(BundleFiles::CopiesFolder()), "");
+    const auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenArchive(folder / "sounds.ab"));
+    const Ref<AudioClip> clip = Load(*bundle, "Short");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->streamed());
+    EXPECT_NEAR(clip->length(), 1, 0.01);
+}
+
 TEST_F(BundleSounds, ALongSoundOfAFolderIsReadFromItsOwnFile) {
     const std::string path =
         MakeMedia(folder / "sounds.ab/Long.ogg", "-f lavfi -i sine=f=500:r=48000:d=200 -c:a libvorbis");
