@@ -35,10 +35,10 @@ AssetReference AssetReference::Parse(std::string_view text) {
 AssetBundle::AssetBundle(std::string name, std::shared_ptr<BundleFiles> files) : _name(std::move(name)) {
     for (const std::string& path : files->paths()) {
         const std::string fileName = Path::GetFileName(path);
-        const auto [importer, suffixLength] = Service<AssetImporters>().Find(fileName);
-        if (!importer) continue;
-        const std::string assetName = fileName.substr(0, fileName.size() - suffixLength);
-        const auto entry = std::make_shared<BundleEntry>(*this, files, path, assetName, importer);
+        const AssetImporters::Match kind = Service<AssetImporters>().Find(fileName);
+        if (!kind.importer) continue;
+        const std::string assetName = fileName.substr(0, fileName.size() - kind.suffixLength);
+        const auto entry = std::make_shared<BundleEntry>(*this, files, path, assetName, kind);
         _entries.try_emplace(Strings::ToLower(fileName), entry);
 
         // A template has the first claim on a name that it shares with its model or its picture.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,19 @@
 
 namespace Morvex {
 
+class FileOnDisk;
+
 /// One file of a bundle, as the first half of its importer gets it.
 struct ImportSource {
     std::string name;  // without folder and suffix
     /// The importer may move these away.
     Bytes bytes;
+    /// In place of `bytes`, for a kind of file that is read from disk where it is large: the file there, held for as
+    /// long as it is read.
+    std::shared_ptr<const FileOnDisk> file;
+    /// Requested once the asset is no longer wanted, as when its bundle is unloaded at quit. Long work then breaks off
+    /// by throwing.
+    std::stop_token stop;
     /// The file parsed, when its name ends in ".json". The assets that it names are loaded ahead of it.
     Json record;
     /// The JSON in "<file>.import"; null when there is no such file.
@@ -71,9 +81,14 @@ public:
     struct Match {
         Importer importer = nullptr;
         size_t suffixLength = 0;
+        bool fromDisk = false;
     };
 
-    void Add(std::string suffix, Importer importer) { _importers[std::move(suffix)] = importer; }
+    /// `fromDisk` for files that may be too large to hold in memory: the importer gets `file` and no `bytes` for one
+    /// that is not small.
+    void Add(std::string suffix, Importer importer, bool fromDisk = false) {
+        _importers[std::move(suffix)] = {importer, fromDisk};
+    }
     /// By the longest suffix that fits, in any case of letters.
     Match Find(std::string_view fileName) const;
 
@@ -82,7 +97,12 @@ public:
     Ref<Object> FindBuiltIn(const std::string& name) const;
 
 private:
-    std::map<std::string, Importer, std::less<>> _importers;
+    struct Kind {
+        Importer importer;
+        bool fromDisk;
+    };
+
+    std::map<std::string, Kind, std::less<>> _importers;
     std::map<std::string, Callback<Ref<Object>()>> _builtIns;
 };
 

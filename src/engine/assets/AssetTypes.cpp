@@ -1,5 +1,6 @@
 #include "engine/assets/AssetTypes.h"
 
+#include "engine/assets/BundleFiles.h"
 #include "engine/assets/GraphicsImporters.h"
 #include "engine/assets/ModelImporter.h"
 #include "engine/assets/RecordImporter.h"
@@ -31,6 +32,7 @@ void AddBuiltIn(const std::string& name, Callback<Ref<Asset>()> get) {
 }  // namespace
 
 void RegisterAssetTypes() {
+    BundleFiles::RemoveOldCopies();
     AssetImporters& importers = Service<AssetImporters>();
     importers.Add(".json", ImportTemplate);
     importers.Add(".scene.json", ImportScene);

@@ -43,12 +43,25 @@ std::vector<std::string> CollectMentions(const Json& record) {
 }
 
 BundleEntry::BundleEntry(AssetBundle& bundle, std::shared_ptr<BundleFiles> files, std::string path, std::string name,
-                         Importer importer)
-    : _bundle(&bundle), _files(std::move(files)), _path(std::move(path)), _name(std::move(name)), _importer(importer) {}
+                         AssetImporters::Match kind)
+    : _bundle(&bundle),
+      _files(std::move(files)),
+      _path(std::move(path)),
+      _name(std::move(name)),
+      _importer(kind.importer),
+      _fromDisk(kind.fromDisk) {}
 
 Callback<BundleEntry::Prepared()> BundleEntry::FirstHalf() const {
-    return [files = _files, path = _path, name = _name, importer = _importer] {
-        ImportSource source{name, files->Read(path)};
+    return [files = _files, path = _path, name = _name, importer = _importer, fromDisk = _fromDisk,
+            copies = BundleFiles::CopiesFolder(), stop = _stopper.get_token()] {
+        ImportSource source{.name = name, .stop = stop};
+        if (fromDisk) {
+            BundleFiles::ForReading taken = files->OnDisk(path, copies, stop);
+            source.bytes = std::move(taken.bytes);
+            source.file = std::move(taken.file);
+        } else {
+            source.bytes = files->Read(path);
+        }
         if (Strings::ToLower(path).ends_with(".json")) source.record = Json::Parse(Strings::Decode(source.bytes));
         if (files->Contains(path + ".import")) {
             source.settings = Json::Parse(Strings::Decode(files->Read(path + ".import")));
@@ -125,6 +138,7 @@ Ref<Object> BundleEntry::Get(const std::string& part, ObjectType type) {
 void BundleEntry::Close() {
     if (!_bundle) return;
     Fail("the bundle has been unloaded");
+    _stopper.request_stop();
     _pending = {};
     _bundle = nullptr;
 }

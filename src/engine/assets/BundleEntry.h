@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class BundleFiles;
 class BundleEntry final : private ImportContext {
 public:
     BundleEntry(AssetBundle& bundle, std::shared_ptr<BundleFiles> files, std::string path, std::string name,
-                Importer importer);
+                AssetImporters::Match kind);
 
     /// Has a worker do the first half, and tells whether it has.
     bool Prepare();
@@ -31,7 +32,7 @@ public:
     /// The named part; without a name the asset, or else its first part or component of that type. None if none fits.
     Ref<Object> Get(const std::string& part, ObjectType type);
 
-    /// The bundle is going: destroys the objects, and fails every later Get.
+    /// The bundle is going: stops the work on the first half, destroys the objects, and fails every later Get.
     void Close();
 
 private:
@@ -57,7 +58,9 @@ private:
     std::string _path;
     std::string _name;
     Importer _importer;
+    bool _fromDisk;
 
+    std::stop_source _stopper;
     Pending<Prepared> _pending;
     Prepared _prepared;
     bool _importing = false;

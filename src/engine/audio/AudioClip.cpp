@@ -10,7 +10,11 @@ namespace Morvex {
 AudioClip::AudioClip(std::string name, AudioData data) : _data(std::move(data)) { SetName(std::move(name)); }
 
 AudioClip::AudioClip(std::string name, SoundFile sound)
-    : _data(std::move(sound.sound)), _path(std::move(sound.path)), _file(std::move(sound.file)), _frames(sound.frames) {
+    : _data(std::move(sound.sound)),
+      _path(std::move(sound.path)),
+      _pathHolder(std::move(sound.pathHolder)),
+      _file(std::move(sound.file)),
+      _frames(sound.frames) {
     SetName(std::move(name));
 }
 

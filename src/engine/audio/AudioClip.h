@@ -34,6 +34,8 @@ public:
     bool streamed() const { return _file || !_path.empty(); }
     /// Of a streamed clip: the file on disk, or else in memory.
     const std::string& path() const { return _path; }
+    /// What keeps the file at `path` there, if anything must; a voice that reads it holds this too.
+    const std::shared_ptr<const void>& pathHolder() const { return _pathHolder; }
     const std::shared_ptr<const Bytes>& file() const { return _file; }
     /// The mixer's copy of a whole clip, made on first use.
     const std::shared_ptr<AudioBuffer>& buffer();
@@ -44,6 +46,7 @@ private:
     AudioData _data;
     std::shared_ptr<AudioBuffer> _buffer;
     std::string _path;
+    std::shared_ptr<const void> _pathHolder;
     std::shared_ptr<const Bytes> _file;
     size_t _frames = 0;
 };

@@ -38,6 +38,8 @@ struct SoundFile {
     AudioData sound;  // without samples when it is streamed
     // Only when it is streamed: the file on disk, or else in memory.
     std::string path;
+    /// Keeps the file at `path` for the clip and its voices, where it would be removed once they are done with it.
+    std::shared_ptr<const void> pathHolder;
     std::shared_ptr<const Bytes> file;
     size_t frames = 0;
 };

@@ -27,7 +27,8 @@ StreamedVoice::StreamedVoice(const AudioClip& clip)
       _channels(clip.channels()),
       _frequency(clip.frequency()),
       _length(clip.length()),
-      _frames(clip.samples()) {
+      _frames(clip.samples()),
+      _pathHolder(clip.pathHolder()) {
     // A mixer without room for the voice has it ended at once.
     _over = Voice::HasEnded();
     if (!_over) {

@@ -32,6 +32,7 @@ private:
     int _frequency;
     double _length;
     int _frames;
+    std::shared_ptr<const void> _pathHolder;  // since the clip may go while this plays
     std::unique_ptr<MediaFeed> _feed;
     bool _loop = false;
     bool _queuedSinceSeek = false;  // since the start, or the last seek

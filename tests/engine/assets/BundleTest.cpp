@@ -1,14 +1,23 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleFiles.h"
 #include "engine/assets/SceneRequest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/File.h"
+#include "engine/base/Zip.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/ObjectStore.h"
 #include "support/Content.h"
+#include "support/MediaFiles.h"
 #include "support/Pixels.h"
 
 namespace Testing {
@@ -137,6 +146,125 @@ TEST_F(Bundles, ASceneReplacesTheOthersOnlyWhenItLoads) {
     EXPECT_EQ(LoadScene(*bundle, "good")->GetRootGameObjects().size(), 2u);
     EXPECT_FALSE(old);
     EXPECT_TRUE(GameObject::Find("/B"));
+}
+
+class BundleSounds : public EngineTest {
+protected:
+    Ref<AudioClip> Load(AssetBundle& bundle, const std::string& name) {
+        AssetRequest request(bundle, name, ObjectType::Of<AudioClip>());
+        EXPECT_TRUE(StepUntil([&] { return request.Update(); }));
+        EXPECT_EQ(request.error(), "");
+        return request.asset().As<AudioClip>();
+    }
+
+    static std::vector<std::string> Copies() {
+        return Directory::Exists(BundleFiles::CopiesFolder()) ? Directory::ListFiles(BundleFiles::CopiesFolder())
+                                                              : std::vector<std::string>();
+    }
+
+    Ref<AudioSource> source = Spawn<AudioSource>();
+};
+
+TEST_F(BundleSounds, ALongSoundOfAnArchiveIsReadFromACopyOnDiskThatGoesWithItsClipAndVoices) {
+    // Ten minutes of 48 kHz stereo, 115 MB, and a short sound beside it.
+    ZipWriter archive(folder / "sounds.ab");
+    archive.AddFile("Long.wav", MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=500:r=48000:d=600 -ac 2"));
+    archive.AddFile("Short.wav", MakeTone(folder / "short.wav", 1));
+    archive.Commit();
+    const PeakMemory peak;
+    auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenArchive(folder / "sounds.ab"));
+    const Ref<AudioClip> clip = Load(*bundle, "Long");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->streamed());
+    EXPECT_EQ(clip->length(), 600);
+    EXPECT_FALSE(Load(*bundle, "Short")->streamed());
+    Ears ears;
+    source->SetClip(clip);
+    source->SetTime(300);
+    source->Play();
+    Step(10);
+    EXPECT_NEAR(ears.Take().hertz, 500, 10);
+    EXPECT_LT(peak.megabytes(), 60 + PeakMemory::kSanitizerMegabytes);
+    ASSERT_THAT(Copies(), ElementsAre(testing::EndsWith(".wav")));
+    EXPECT_EQ(Path::Combine(BundleFiles::CopiesFolder(), Copies()[0]), clip->path());
+
+    // A voice plays on from the copy once its clip has gone with the bundle.
+    bundle.reset();
+    Step(10);
+    EXPECT_FALSE(clip);
+    EXPECT_NEAR(ears.Take().hertz, 500, 10);
+    EXPECT_EQ(Copies().size(), 1u);
+    source->Stop();
+    Step(3);
+    EXPECT_THAT(Copies(), IsEmpty());
+}
+
+TEST_F(BundleSounds, ASmallSoundOfAnArchiveIsReadInMemoryWhereNoCopyCanBeWritten) {
+    ZipWriter archive(folder / "sounds.ab");
+    archive.AddFile("Short.wav", MakeTone(folder / "short.wav", 1));
+    archive.Commit();
+    // A file where the copies' folder would be, as on a disk that takes nothing more.
+    File::WriteAllText(Path::GetDirectoryName(BundleFiles::CopiesFolder()), "");
+    const auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenArchive(folder / "sounds.ab"));
+    const Ref<AudioClip> clip = Load(*bundle, "Short");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->streamed());
+    EXPECT_NEAR(clip->length(), 1, 0.01);
+}
+
+TEST_F(BundleSounds, ALongSoundOfAFolderIsReadFromItsOwnFile) {
+    const std::string path =
+        MakeMedia(folder / "sounds.ab/Long.ogg", "-f lavfi -i sine=f=500:r=48000:d=200 -c:a libvorbis");
+    const auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenFolder(folder / "sounds.ab"));
+    const Ref<AudioClip> clip = Load(*bundle, "Long");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->path(), path);
+    EXPECT_THAT(Copies(), IsEmpty());
+}
+
+TEST_F(BundleSounds, UnloadingABundleAsTheHostQuitsStopsTheCountOfItsSound) {
+    // The sound is replaced by a pipe once the bundle has listed it, which tells how far the count reads: a WAV of 45
+    // minutes of 8 kHz mono, written as it is read. Its first megabyte is read before the bundle goes, and the rest is
+    // written a little at a time after, so that a count that stops leaves most of it refused.
+    const std::string path = MakeTone(folder / "sounds.ab/Long.wav", 1);
+    auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenFolder(folder / "sounds.ab"));
+    File::Delete(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> paused = false, ended = false, unloaded = false, refused = false;
+    std::jthread writer([&](const std::stop_token& stop) {
+        int pipe = -1;
+        while (pipe < 0 && !stop.stop_requested()) {
+            pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::fcntl(pipe, F_SETFL, 0);
+        constexpr uint32_t kDataSize = 2700 * 8000 * 2;
+        const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
+        std::string file = "RIFF" + word(36 + kDataSize, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
+                           word(8000, 4) + word(16000, 4) + word(2, 2) + word(16, 2) + "data" + word(kDataSize, 4);
+        file.resize(file.size() + kDataSize);
+        for (size_t written = 0; pipe >= 0 && written < file.size() && !refused;) {
+            if (written > (1 << 20)) {
+                paused = true;
+                while (!unloaded && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const ssize_t count =
+                ::write(pipe, file.data() + written, std::min<size_t>(file.size() - written, 1 << 16));
+            refused = count < 0;
+            written += std::max<ssize_t>(count, 0);
+        }
+        ::close(pipe);
+        ended = true;
+    });
+    AssetRequest request(*bundle, "Long", ObjectType::Of<AudioClip>());
+    ASSERT_TRUE(StepUntil([&] { return request.Update() || paused || ended; }));
+    EXPECT_TRUE(paused);
+    unloaded = true;
+    bundle.reset();
+    writer.join();
+    EXPECT_TRUE(refused);
 }
 
 }  // namespace

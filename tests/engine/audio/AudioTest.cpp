@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/assets/AssetImporters.h"
+#include "engine/assets/BundleFiles.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Error.h"
@@ -28,14 +29,19 @@ protected:
         return ears.Take(channel);
     }
 
-    /// As a bundle imports it.
+    /// As a bundle of files in a folder imports it.
     static Ref<AudioClip> Import(const std::string& path) {
         struct : ImportContext {
             Callback<Ref<Object>(const Json&, ObjectType)> references() override { return {}; }
             void Keep(const std::string&, const Ref<Object>&) override {}
         } context;
-        ImportSource file{.name = "Long", .bytes = File::ReadAllBytes(path)};
+        ImportSource file{.name = "Long", .file = std::make_shared<const FileOnDisk>(path, false)};
         return Service<AssetImporters>().Find(path).importer(file)(context).As<AudioClip>();
+    }
+
+    /// As a remote player that cannot keep its download makes it.
+    static Ref<AudioClip> ReadFromMemory(const std::string& path) {
+        return Create<AudioClip>("Long", SoundFile::Read(std::make_shared<const Bytes>(File::ReadAllBytes(path))));
     }
 
     Ears ears;
@@ -96,43 +102,47 @@ TEST_F(AudioTest, ALongClipIsStreamedFromItsFileAndPlaysAsAWholeOneDoes) {
     // Three minutes of mono, too long to be held whole: 600 Hz, and 900 Hz from the middle on.
     const std::string path =
         MakeMedia(folder / "long.wav", "-f lavfi -i aevalsrc=sin((600+300*gte(t\\,90))*2*PI*t)/2:s=48000:d=180");
-    const Ref<AudioClip> clip = Import(path);
-    EXPECT_EQ(clip->samples(), 180 * 48000);
-    EXPECT_EQ(clip->length(), 180);
-    EXPECT_THAT([&] { clip->GetData(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Long")));
-    EXPECT_THROW(clip->SetData(std::vector<float>(10), 0), Error);
+    for (const Ref<AudioClip>& clip : {Import(path), ReadFromMemory(path)}) {
+        SCOPED_TRACE(clip->path().empty() ? "from memory" : "from disk");
+        source->loop = false;
+        EXPECT_EQ(clip->samples(), 180 * 48000);
+        EXPECT_EQ(clip->length(), 180);
+        EXPECT_THAT([&] { clip->GetData(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Long")));
+        EXPECT_THROW(clip->SetData(std::vector<float>(10), 0), Error);
 
-    source->SetClip(clip);
-    source->Play();
-    EXPECT_NEAR(Listen().hertz, 600, 5);
-    EXPECT_NEAR(source->time(), 5.f / 60, 0.02f);
-    source->Pause();
-    EXPECT_LT(Listen().level, 0.001f);
-    EXPECT_TRUE(source->clip());
-    source->UnPause();
-    source->SetTime(120);
-    EXPECT_NEAR(Listen().hertz, 900, 5);
-    EXPECT_NEAR(source->time(), 120 + 5.f / 60, 0.02f);
+        source->SetClip(clip);
+        source->Play();
+        EXPECT_NEAR(Listen().hertz, 600, 5);
+        EXPECT_NEAR(source->time(), 5.f / 60, 0.02f);
+        source->Pause();
+        EXPECT_LT(Listen().level, 0.001f);
+        EXPECT_TRUE(source->clip());
+        source->UnPause();
+        source->SetTime(120);
+        EXPECT_NEAR(Listen().hertz, 900, 5);
+        EXPECT_NEAR(source->time(), 120 + 5.f / 60, 0.02f);
 
-    source->SetTime(179.5f);
-    Step(20);
-    EXPECT_TRUE(source->isPlaying());
-    Step(20);
-    EXPECT_FALSE(source->isPlaying());
-    EXPECT_LT(Listen().level, 0.001f);
+        source->SetTime(179.5f);
+        Step(20);
+        EXPECT_TRUE(source->isPlaying());
+        Step(20);
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_LT(Listen().level, 0.001f);
 
-    source->loop = true;
-    source->SetTime(179.5f);
-    source->Play();
-    Step(60);
-    EXPECT_TRUE(source->isPlaying());
-    EXPECT_NEAR(source->time(), 0.5f, 0.02f);
-    EXPECT_NEAR(Listen().hertz, 600, 5);
-    source->SetTime(200);
-    EXPECT_FALSE(source->isPlaying());
+        source->loop = true;
+        source->SetTime(179.5f);
+        source->Play();
+        Step(60);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_NEAR(source->time(), 0.5f, 0.02f);
+        EXPECT_NEAR(Listen().hertz, 600, 5);
+        source->SetTime(200);
+        EXPECT_FALSE(source->isPlaying());
 
-    source->PlayOneShot(clip);
-    EXPECT_NEAR(Listen().hertz, 600, 5);
+        source->PlayOneShot(clip);
+        EXPECT_NEAR(Listen().hertz, 600, 5);
+        source->Stop();
+    }
 }
 
 TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
