@@ -3,6 +3,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -38,6 +40,11 @@ public:
     MORVEX_FFMPEG_FUNCTION(avcodec_receive_frame);
     MORVEX_FFMPEG_FUNCTION(avcodec_flush_buffers);
     MORVEX_FFMPEG_FUNCTION(avcodec_free_context);
+    MORVEX_FFMPEG_FUNCTION(avcodec_default_get_buffer2);
+    MORVEX_FFMPEG_FUNCTION(av_buffer_create);
+    MORVEX_FFMPEG_FUNCTION(av_buffer_unref);
+    MORVEX_FFMPEG_FUNCTION(av_image_get_buffer_size);
+    MORVEX_FFMPEG_FUNCTION(av_get_pix_fmt_name);
     MORVEX_FFMPEG_FUNCTION(av_packet_alloc);
     MORVEX_FFMPEG_FUNCTION(av_packet_unref);
     MORVEX_FFMPEG_FUNCTION(av_packet_free);
@@ -52,6 +59,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_freep);
     MORVEX_FFMPEG_FUNCTION(av_strerror);
     MORVEX_FFMPEG_FUNCTION(av_log_set_level);
+    MORVEX_FFMPEG_FUNCTION(av_log_set_callback);
     MORVEX_FFMPEG_FUNCTION(av_max_alloc);
     MORVEX_FFMPEG_FUNCTION(sws_getCachedContext);
     MORVEX_FFMPEG_FUNCTION(sws_getCoefficients);
