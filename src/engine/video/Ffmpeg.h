@@ -29,6 +29,11 @@ public:
     MORVEX_FFMPEG_FUNCTION(avformat_close_input);
     MORVEX_FFMPEG_FUNCTION(avio_alloc_context);
     MORVEX_FFMPEG_FUNCTION(avio_context_free);
+    MORVEX_FFMPEG_FUNCTION(avio_open2);
+    MORVEX_FFMPEG_FUNCTION(avio_closep);
+    MORVEX_FFMPEG_FUNCTION(avio_seek);
+    MORVEX_FFMPEG_FUNCTION(avio_read);
+    MORVEX_FFMPEG_FUNCTION(avio_size);
     MORVEX_FFMPEG_FUNCTION(av_find_best_stream);
     MORVEX_FFMPEG_FUNCTION(av_guess_frame_rate);
     MORVEX_FFMPEG_FUNCTION(av_read_frame);

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/video/Ffmpeg.h"
+#include "engine/video/SampleTables.h"
 
 namespace Morvex {
 namespace {
@@ -22,6 +24,8 @@ constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
 constexpr int64_t kMaxDecoderBytes = 96 << 20;
 // Of any kind: only the one that is played is decoded, and the others cost the little that describes them.
 constexpr int kMaxStreams = 32;
+// Of all tracks together, which their reader indexes at 24 bytes a sample: a film of three hours has fewer.
+constexpr int64_t kMaxIndexedSamples = 1 << 20;
 // In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes room
 // (or filters) in proportion, so a file that declares one is refused.
 constexpr int kMinFrequency = 1000;
@@ -37,36 +41,51 @@ constexpr const char* kFirstLook = "1000000";
 
 const Ffmpeg& Av() { return Ffmpeg::Get(); }
 
-/// Says why the libraries refused, in words, when they said so in the log while it listened on this thread.
-thread_local std::string* tRefusal = nullptr;
+/// Where the refusals of the libraries on this thread are noted in words, while a reader listens. Pictures are refused
+/// by the reader's own decoder alone, as the first look gives others no room for them.
+struct Listener {
+    std::string* refusal = nullptr;
+    const AVCodecContext* decoder = nullptr;
+};
+thread_local Listener tListener;
+
+/// The object that a message of the libraries is about: the context of a helper is its parent.
+const void* SubjectOf(const void* context) {
+    const AVClass* type = context ? *static_cast<const AVClass* const*>(context) : nullptr;
+    if (!type || type->parent_log_context_offset == 0) return context;
+    return *reinterpret_cast<const void* const*>(static_cast<const uint8_t*>(context) + type->parent_log_context_offset);
+}
 
 void NoteRefusal(void* context, int level, const char* format, va_list arguments) {
-    if (!tRefusal || !tRefusal->empty() || level > AV_LOG_ERROR || !format) return;
+    std::string* refusal = tListener.refusal;
+    if (!refusal || !refusal->empty() || level > AV_LOG_ERROR || !format) return;
     const std::string_view text = format;
     if (text.starts_with("Format not on whitelist")) {
         const AVInputFormat* kind = static_cast<const AVFormatContext*>(context)->iformat;
-        *tRefusal = fmt::format("Files of the kind {} are not played", kind && kind->long_name ? kind->long_name : "");
+        *refusal = fmt::format("Files of the kind {} are not played", kind && kind->long_name ? kind->long_name : "");
     } else if (text.starts_with("Number of streams exceeds")) {
-        *tRefusal = fmt::format("The file has more than {} streams", kMaxStreams);
-    } else if (text.starts_with("Picture size %ux%u exceeds")) {
+        *refusal = fmt::format("The file has more than {} streams", kMaxStreams);
+    } else if (text.starts_with("Picture size %ux%u exceeds") && tListener.decoder &&
+               SubjectOf(context) == tListener.decoder) {
         va_list copy;
         va_copy(copy, arguments);
         const unsigned width = va_arg(copy, unsigned), height = va_arg(copy, unsigned);
         va_end(copy);
-        *tRefusal = fmt::format("The pictures are {}x{}, larger than the {} pixels that are played", width, height,
-                                kMaxPixels);
+        *refusal = fmt::format("The pictures are {}x{}, larger than the {} pixels that are played", width, height,
+                               kMaxPixels);
     }
 }
 
 /// While it lives, what the libraries refuse on this thread is noted in `refusal`.
 class Listening {
 public:
-    explicit Listening(std::string& refusal) : _outer(std::exchange(tRefusal, &refusal)) {}
-    ~Listening() { tRefusal = _outer; }
+    explicit Listening(std::string& refusal, const AVCodecContext* decoder = nullptr)
+        : _outer(std::exchange(tListener, {&refusal, decoder})) {}
+    ~Listening() { tListener = _outer; }
     Listening(const Listening&) = delete;
 
 private:
-    std::string* _outer;
+    Listener _outer;
 };
 
 /// Throws the refusal in words when there is one, else the library's own text.
@@ -77,6 +96,8 @@ int Check(int result, const std::string& refusal = {}) {
     Av().av_strerror(result, text, sizeof text);
     throw Error("{}", text);
 }
+
+int64_t Megabytes(int64_t bytes) { return (bytes + 500'000) / 1'000'000; }
 
 bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -106,34 +127,64 @@ struct FirstLookOptions {
 struct MediaReader::Input {
     ~Input() {
         Av().avformat_close_input(&format);
+        Av().avio_closep(&file);
         if (memory) Av().av_freep(&memory->buffer);
         Av().avio_context_free(&memory);
     }
 
     int Open(const MediaSource& source, const std::string& caFile) {
+        Av().avformat_close_input(&format);
         format = Av().avformat_alloc_context();
         format->interrupt_callback = {
             [](void* self) -> int { return static_cast<Input*>(self)->stop.stop_requested(); }, this};
         std::string url = source.url;
+        const auto connection = [&] {
+            AVDictionary* options = nullptr;
+            Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
+            Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
+            Av().av_dict_set(&options, "tls_verify", "1", 0);
+            if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
+            return options;
+        };
         if (url.empty()) {
             bytes = source.bytes;
             format->pb = memory = Av().avio_alloc_context(static_cast<uint8_t*>(Av().av_malloc(kReadSize)), kReadSize,
                                                           0, this, &ReadMemory, nullptr, &SeekMemory);
-        } else if (!IsRemote(url)) {
-            url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        } else {
+            if (!IsRemote(url)) url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+            Av().avio_closep(&file);
+            AVDictionary* options = connection();
+            const int opened = Av().avio_open2(&file, url.c_str(), AVIO_FLAG_READ, &format->interrupt_callback, &options);
+            Av().av_dict_free(&options);
+            if (opened < 0) return opened;
+            format->pb = file;
         }
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;  // closed here, not by the library
+        if (const int checked = CheckSampleTables(format->pb); checked < 0) return checked;
 
-        AVDictionary* options = nullptr;
+        AVDictionary* options = connection();
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
         Av().av_dict_set_int(&options, "max_streams", kMaxStreams, 0);
-        Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
         Av().av_dict_set(&options, "analyzeduration", kFirstLook, 0);
-        Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
-        Av().av_dict_set(&options, "tls_verify", "1", 0);
-        if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
         const int result = Av().avformat_open_input(&format, url.c_str(), nullptr, &options);
         Av().av_dict_free(&options);
         return result;
+    }
+
+    /// Refuses a file whose tracks declare more samples than are indexed, before its reader indexes them.
+    int CheckSampleTables(AVIOContext* io) {
+        if (!(io->seekable & AVIO_SEEKABLE_NORMAL)) return 0;
+        const ReadAt readAt = [io](int64_t offset, std::span<uint8_t> bytes) -> size_t {
+            if (Av().avio_seek(io, offset, SEEK_SET) < 0) return 0;
+            return static_cast<size_t>(std::max(Av().avio_read(io, bytes.data(), static_cast<int>(bytes.size())), 0));
+        };
+        const std::optional<int64_t> samples = DeclaredSamples(readAt, Av().avio_size(io));
+        if (samples > kMaxIndexedSamples) {
+            refusal = fmt::format("The file's tracks declare {} samples, more than the {} that are read", *samples,
+                                  kMaxIndexedSamples);
+            return AVERROR(ENOMEM);
+        }
+        return static_cast<int>(std::min<int64_t>(Av().avio_seek(io, 0, SEEK_SET), 0));
     }
 
     static int ReadMemory(void* self, uint8_t* buffer, int size) {
@@ -156,6 +207,7 @@ struct MediaReader::Input {
 
     AVFormatContext* format = nullptr;
     AVIOContext* memory = nullptr;
+    AVIOContext* file = nullptr;
     ByteSpan bytes;
     size_t position = 0;
     std::stop_token stop;
@@ -207,12 +259,13 @@ int MediaReader::Decoder::GetPicture(AVCodecContext* codec, AVFrame* frame, int 
     if (bytes < 0) return static_cast<int>(bytes);
     if (bytes > kMaxPictureBytes) {
         const char* name = Av().av_get_pix_fmt_name(format);
-        return refuse(fmt::format("The pictures take {} MB each in {} at {}x{}, more than the {} MB that are played",
-                                  bytes >> 20, name ? name : "?", frame->width, frame->height, kMaxPictureBytes >> 20));
+        return refuse(fmt::format("The pictures take {} MB each, in {} at {}x{}, more than the {} MB that are played",
+                                  Megabytes(bytes), name ? name : "?", frame->width, frame->height,
+                                  Megabytes(kMaxPictureBytes)));
     }
     if (decoder.heldBytes + bytes > kMaxDecoderBytes) {
         return refuse(fmt::format("The video refers to more pictures than the {} MB that its decoder may hold",
-                                  kMaxDecoderBytes >> 20));
+                                  Megabytes(kMaxDecoderBytes)));
     }
     if (const int result = Av().avcodec_default_get_buffer2(codec, frame, flags); result < 0) return result;
 
@@ -262,6 +315,9 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     for (AVStream* other : std::span(format->streams, format->nb_streams)) {
         if (chosen >= 0 && other->index != chosen) other->discard = AVDISCARD_ALL;
     }
+    // The first look forgets the size that a stream declares when it gives its decoder no room for pictures.
+    const AVCodecParameters* declared = chosen >= 0 ? format->streams[chosen]->codecpar : nullptr;
+    const std::pair declaredSize = declared ? std::pair(declared->width, declared->height) : std::pair(0, 0);
     FirstLookOptions probing(format->nb_streams);
     Check(Av().avformat_find_stream_info(format, probing.each.data()));
 
@@ -281,13 +337,17 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     Check(Av().avcodec_parameters_to_context(context, stream->codecpar));
     context->pkt_timebase = stream->time_base;
     context->max_pixels = kMaxPixels;
+    if (context->width == 0 && context->height == 0) std::tie(context->width, context->height) = declaredSize;
     // Each further thread would hold pictures of its own.
     context->thread_count = 1;
     if (_kind == MediaKind::Pictures) {
         context->opaque = _decoder.get();
         context->get_buffer2 = &Decoder::GetPicture;
     }
-    Check(Av().avcodec_open2(context, codec, nullptr));
+    {
+        const Listening listening(_input->refusal, context);
+        Check(Av().avcodec_open2(context, codec, nullptr), refusal);
+    }
 
     _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
     _info.canSeek = _info.seconds > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
@@ -321,7 +381,7 @@ MediaReader::~MediaReader() = default;
 
 bool MediaReader::DecodeFrame() {
     Decoder& decoder = *_decoder;
-    const Listening listening(_input->refusal);
+    const Listening listening(_input->refusal, decoder.codec);
     while (!_input->stop.stop_requested()) {
         const int received = Av().avcodec_receive_frame(decoder.codec, decoder.frame);
         if (received >= 0) return true;
