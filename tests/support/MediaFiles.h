@@ -19,6 +19,12 @@ std::string MakeColourVideo(const std::string& path, std::string_view more = "")
 /// sound has one sample a second. Gives their paths.
 std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 
+/// Small files whose parts each fit their cap, but not all together, with a sound that plays: seven picture streams
+/// in 4:4:4 at 10 bits a channel, at the pixel cap with 16 reference pictures, and an AAC sound (Matroska); seven of
+/// 16-bit FFV1 at the cap and a FLAC sound (Matroska); seven tracks that each declare 1.3 million samples of one size,
+/// and a PCM sound (MP4). Gives their paths, in that order.
+std::vector<std::string> MakeCostlyMedia(const std::string& folder);
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)

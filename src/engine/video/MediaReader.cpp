@@ -21,7 +21,7 @@ constexpr int kMaxPixels = 2 * 1920 * 1080;
 constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
 // All the pictures that the decoder holds at once: those it refers to, and those it has not yet given out. A
 // decoder gets them in turn, so this also bounds how many a stream may refer to.
-constexpr int64_t kMaxDecoderBytes = 96 << 20;
+constexpr int64_t kMaxDecoderBytes = 64 << 20;
 // Of any kind: only the one that is played is decoded, and the others cost the little that describes them.
 constexpr int kMaxStreams = 32;
 // Of all tracks together, which their reader indexes at 24 bytes a sample: a film of three hours has fewer.
@@ -146,21 +146,30 @@ struct MediaReader::Input {
             if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
             return options;
         };
-        if (url.empty()) {
-            bytes = source.bytes;
-            format->pb = memory = Av().avio_alloc_context(static_cast<uint8_t*>(Av().av_malloc(kReadSize)), kReadSize,
-                                                          0, this, &ReadMemory, nullptr, &SeekMemory);
-        } else {
-            if (!IsRemote(url)) url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        if (!url.empty() && !IsRemote(url)) {
+            url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        }
+        const auto openFile = [&] {
             Av().avio_closep(&file);
             AVDictionary* options = connection();
             const int opened = Av().avio_open2(&file, url.c_str(), AVIO_FLAG_READ, &format->interrupt_callback, &options);
             Av().av_dict_free(&options);
-            if (opened < 0) return opened;
             format->pb = file;
+            return opened;
+        };
+        if (url.empty()) {
+            bytes = source.bytes;
+            format->pb = memory = Av().avio_alloc_context(static_cast<uint8_t*>(Av().av_malloc(kReadSize)), kReadSize,
+                                                          0, this, &ReadMemory, nullptr, &SeekMemory);
+        } else if (const int opened = openFile(); opened < 0) {
+            return opened;
         }
         format->flags |= AVFMT_FLAG_CUSTOM_IO;  // closed here, not by the library
         if (const int checked = CheckSampleTables(format->pb); checked < 0) return checked;
+        // A server that cannot seek is asked again from the start.
+        if (Av().avio_seek(format->pb, 0, SEEK_SET) < 0) {
+            if (const int opened = openFile(); opened < 0) return opened;
+        }
 
         AVDictionary* options = connection();
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
@@ -173,7 +182,6 @@ struct MediaReader::Input {
 
     /// Refuses a file whose tracks declare more samples than are indexed, before its reader indexes them.
     int CheckSampleTables(AVIOContext* io) {
-        if (!(io->seekable & AVIO_SEEKABLE_NORMAL)) return 0;
         const ReadAt readAt = [io](int64_t offset, std::span<uint8_t> bytes) -> size_t {
             if (Av().avio_seek(io, offset, SEEK_SET) < 0) return 0;
             return static_cast<size_t>(std::max(Av().avio_read(io, bytes.data(), static_cast<int>(bytes.size())), 0));
@@ -184,7 +192,7 @@ struct MediaReader::Input {
                                   kMaxIndexedSamples);
             return AVERROR(ENOMEM);
         }
-        return static_cast<int>(std::min<int64_t>(Av().avio_seek(io, 0, SEEK_SET), 0));
+        return 0;
     }
 
     static int ReadMemory(void* self, uint8_t* buffer, int size) {
@@ -304,6 +312,9 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
         if (opened < 0 && refusal.empty() && IsRemote(source.url) && !source.caFile.empty()) {
             opened = _input->Open(source, source.caFile);
         }
+    }
+    if (opened == AVERROR_INVALIDDATA || opened == AVERROR(EINVAL)) {
+        Check(opened, refusal.empty() ? "The file is damaged, or of a kind that is not played" : refusal);
     }
     Check(opened, refusal);
     AVFormatContext* format = _input->format;

@@ -55,6 +55,7 @@ public:
             const std::optional<Box> box = BoxAt(at, end);
             if (!box) return;
             const std::string_view type = box->type;
+            if (type == "mvex") _isFragmented = true;
             if (type == "moov" || type == "trak" || type == "mdia" || type == "minf" || type == "stbl" ||
                 type == "moof" || type == "traf") {
                 if (type == "trak") _isSound = false;
@@ -75,6 +76,8 @@ public:
             }
             at = box->end;
             ++boxes;
+            // Unless the file comes in fragments, every table is in its description.
+            if (type == "moov" && !_isFragmented) return;
         }
     }
 
@@ -91,6 +94,7 @@ private:
     std::string _type;
     int _visited = 0;
     bool _isSound = false;
+    bool _isFragmented = false;
 };
 
 }  // namespace
