@@ -24,6 +24,8 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 /// 16-bit FFV1 at the cap and a FLAC sound (Matroska); seven tracks that each declare 1.3 million samples of one size,
 /// and a PCM sound (MP4). Gives their paths, in that order.
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
+/// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
+void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1

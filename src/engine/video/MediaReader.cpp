@@ -53,7 +53,8 @@ thread_local Listener tListener;
 const void* SubjectOf(const void* context) {
     const AVClass* type = context ? *static_cast<const AVClass* const*>(context) : nullptr;
     if (!type || type->parent_log_context_offset == 0) return context;
-    return *reinterpret_cast<const void* const*>(static_cast<const uint8_t*>(context) + type->parent_log_context_offset);
+    return *reinterpret_cast<const void* const*>(static_cast<const uint8_t*>(context) +
+                                                 type->parent_log_context_offset);
 }
 
 void NoteRefusal(void* context, int level, const char* format, va_list arguments) {
@@ -71,8 +72,8 @@ void NoteRefusal(void* context, int level, const char* format, va_list arguments
         va_copy(copy, arguments);
         const unsigned width = va_arg(copy, unsigned), height = va_arg(copy, unsigned);
         va_end(copy);
-        *refusal = fmt::format("The pictures are {}x{}, larger than the {} pixels that are played", width, height,
-                               kMaxPixels);
+        *refusal =
+            fmt::format("The pictures are {}x{}, larger than the {} pixels that are played", width, height, kMaxPixels);
     }
 }
 
@@ -152,7 +153,8 @@ struct MediaReader::Input {
         const auto openFile = [&] {
             Av().avio_closep(&file);
             AVDictionary* options = connection();
-            const int opened = Av().avio_open2(&file, url.c_str(), AVIO_FLAG_READ, &format->interrupt_callback, &options);
+            const int opened =
+                Av().avio_open2(&file, url.c_str(), AVIO_FLAG_READ, &format->interrupt_callback, &options);
             Av().av_dict_free(&options);
             format->pb = file;
             return opened;

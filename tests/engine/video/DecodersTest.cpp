@@ -145,9 +145,14 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
         {MakeTone(folder / "a.mkv", 0.1), MediaKind::Pictures, "The file holds no pictures"},
         {folder.Write("a.mp4", "not a video"), MediaKind::Pictures, "The file is damaged, or of a kind that is not"},
     };
+    // One fragment of its only track declares them.
+    const std::string fragments = MakeColourVideo(folder / "fragments.mp4", "-movflags frag_keyframe+empty_moov");
+    SetInBoxes(fragments, "trun", 8, 1'300'000, 1);
     for (const auto& [path, kind, cause] : kCases) {
         EXPECT_THAT(ErrorOf([&] { MediaReader({.url = path}, {.kind = kind}); }), HasSubstr(cause)) << path;
     }
+    EXPECT_THAT(ErrorOf([&] { MediaReader({.bytes = File::ReadAllBytes(fragments)}, {}); }),
+                HasSubstr("The file's tracks declare 1300005 samples"));
 }
 
 TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {

@@ -129,9 +129,10 @@ TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhil
     const std::string subtitles = folder.Write("a.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
     std::string eightTimes;
     for (int i = 0; i < 8; ++i) eightTimes += " -map 3";
-    Open(MakeMedia(folder / "film.mkv", "-f lavfi -i testsrc2=s=64x32:r=25:d=2 -f lavfi -i sine=600:d=2 -f lavfi -i "
-                                        "sine=900:d=2 -i " + subtitles + " -map 0 -map 1 -map 2" + eightTimes +
-                                        " -c:v libx264 -c:a aac -c:s srt"));
+    Open(MakeMedia(folder / "film.mkv",
+                   "-f lavfi -i testsrc2=s=64x32:r=25:d=2 -f lavfi -i sine=600:d=2 -f lavfi -i "
+                   "sine=900:d=2 -i " +
+                       subtitles + " -map 0 -map 1 -map 2" + eightTimes + " -c:v libx264 -c:a aac -c:s srt"));
     EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
     ASSERT_TRUE(StepUntil([&] { return passes == 1; }));
     EXPECT_EQ(error, "");
