@@ -21,7 +21,7 @@ constexpr int kMaxPixels = 2 * 1920 * 1080;
 constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
 // All the pictures that the decoder holds at once: those it refers to, and those it has not yet given out. A
 // decoder gets them in turn, so this also bounds how many a stream may refer to.
-constexpr int64_t kMaxDecoderBytes = 64 << 20;
+constexpr int64_t kMaxDecoderBytes = 80 << 20;
 // Of any kind: only the one that is played is decoded, and the others cost the little that describes them.
 constexpr int kMaxStreams = 32;
 // Of all tracks together, which their reader indexes at 24 bytes a sample: a film of three hours has fewer.

@@ -119,7 +119,8 @@ TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhil
         Open(paths[i]);
         ASSERT_TRUE(StepUntil([&] { return !error.empty(); })) << paths[i];
         EXPECT_THAT(error, HasSubstr(kCauses[i]));
-        EXPECT_LT(peak.megabytes(), 200) << paths[i];
+        // The last fills the decoder's 84 MB before it is refused.
+        EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
         EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
     }
 
