@@ -17,10 +17,11 @@ namespace {
 // Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
 // pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
 constexpr int kMaxPixels = 2 * 1920 * 1080;
-// A picture as the decoder holds it, with its depth and its chroma: such a video in 8-bit RGBA, or 4:2:0 in 16 bits.
+// A picture as the decoder holds it, with its depth and its chroma. One at the pixel cap fits in 8-bit RGBA, or in
+// 4:2:0 at 16 bits; in 4:4:4 at 10 bits, two thirds of it do.
 constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
-// All the pictures that the decoder holds at once: those it refers to, and those it has not yet given out. A
-// decoder gets them in turn, so this also bounds how many a stream may refer to.
+// All the pictures that the decoder holds at once: those it refers to, and those it has not yet given out. This
+// bounds how many a stream may refer to: a transparent 1080p video within level 5.1 of H.264 may refer to eleven.
 constexpr int64_t kMaxDecoderBytes = 80 << 20;
 // Of any kind: only the one that is played is decoded, and the others cost the little that describes them.
 constexpr int kMaxStreams = 32;
@@ -301,8 +302,8 @@ int MediaReader::Decoder::GetPicture(AVCodecContext* codec, AVFrame* frame, int 
 }
 
 MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop) : _kind(track.kind) {
-    static const bool listens = (Av().av_log_set_callback(&NoteRefusal), true);  // a missing library throws here
-    (void)listens;
+    // A missing library is reported here, and not by a destructor.
+    [[maybe_unused]] static const bool listens = (Av().av_log_set_callback(&NoteRefusal), true);
     _input = std::make_unique<Input>();
     _input->stop = std::move(stop);
     const std::string& refusal = _input->refusal;
@@ -315,8 +316,8 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
             opened = _input->Open(source, source.caFile);
         }
     }
-    if (opened == AVERROR_INVALIDDATA || opened == AVERROR(EINVAL)) {
-        Check(opened, refusal.empty() ? "The file is damaged, or of a kind that is not played" : refusal);
+    if (refusal.empty() && (opened == AVERROR_INVALIDDATA || opened == AVERROR(EINVAL))) {
+        throw Error("The file is damaged, or of a kind that is not played");
     }
     Check(opened, refusal);
     AVFormatContext* format = _input->format;
@@ -325,9 +326,12 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
     const AVCodec* codec = nullptr;
     const int chosen = Av().av_find_best_stream(format, type, -1, -1, &codec, 0);
-    for (AVStream* other : std::span(format->streams, format->nb_streams)) {
-        if (chosen >= 0 && other->index != chosen) other->discard = AVDISCARD_ALL;
-    }
+    const auto passOver = [&](int index) {
+        for (AVStream* other : std::span(format->streams, format->nb_streams)) {
+            if (other->index != index) other->discard = AVDISCARD_ALL;
+        }
+    };
+    if (chosen >= 0) passOver(chosen);
     // The first look forgets the size that a stream declares when it gives its decoder no room for pictures.
     const AVCodecParameters* declared = chosen >= 0 ? format->streams[chosen]->codecpar : nullptr;
     const std::pair declaredSize = declared ? std::pair(declared->width, declared->height) : std::pair(0, 0);
@@ -339,9 +343,7 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     if (index == AVERROR_DECODER_NOT_FOUND) throw Error("The file's {} are of a kind that is not played", what);
     if (index < 0) throw Error("The file holds no {}", what);
     _info.hasSound = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
-    for (AVStream* other : std::span(format->streams, format->nb_streams)) {
-        if (other->index != index) other->discard = AVDISCARD_ALL;
-    }
+    passOver(index);
 
     _decoder = std::make_unique<Decoder>();
     _decoder->refusal = &_input->refusal;
