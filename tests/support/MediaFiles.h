@@ -29,18 +29,25 @@ void SetInBoxes(const std::string& path, std::string_view type, int offset, uint
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1
+#elif defined(__SANITIZE_THREAD__)
+#define TESTING_THREAD_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define TESTING_ADDRESS_SANITIZER 1
+#elif __has_feature(thread_sanitizer)
+#define TESTING_THREAD_SANITIZER 1
 #endif
 #endif
 
 /// The most that this process has held since this was made, beyond what it held then, in megabytes.
 class PeakMemory {
 public:
-#ifdef TESTING_ADDRESS_SANITIZER
+#if defined(TESTING_ADDRESS_SANITIZER)
     /// What the address sanitizer may add to a peak: it holds up to 256 MB of freed memory back from reuse, and gives
     /// each allocation red zones and shadow. Long decoding, which frees a chunk at a time, fills that hold.
+    static constexpr int64_t kSanitizerMegabytes = 400;
+#elif defined(TESTING_THREAD_SANITIZER)
+    /// The thread sanitizer keeps a shadow, larger than the memory itself, of all that is touched.
     static constexpr int64_t kSanitizerMegabytes = 400;
 #else
     static constexpr int64_t kSanitizerMegabytes = 0;
