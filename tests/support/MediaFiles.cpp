@@ -106,6 +106,44 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder) {
     return {tags, picture, streams, slow};
 }
 
+void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count) {
+    Bytes file = File::ReadAllBytes(path);
+    const Bytes name = ToBytes(type);
+    auto at = file.begin();
+    for (int box = 0; box < count; ++box) {
+        at = std::search(at, file.end(), name.begin(), name.end());
+        if (file.end() - at < offset + 4) break;
+        std::ranges::copy(BigEndian(value), at + offset);
+        at += offset;
+    }
+    File::WriteAllBytes(path, file);
+}
+
+std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
+    constexpr std::string_view kSevenTimes = "-map 0 -map 0 -map 0 -map 0 -map 0 -map 0 -map 0 -map 1";
+    // One stream is made, and copied six times over.
+    const auto sevenStreams = [&](const std::string& name, std::string_view pictures, std::string_view sound) {
+        const std::string one = MakeMedia(folder + "/one-" + name, fmt::format("-f lavfi -i {} -an", pictures));
+        return MakeMedia(folder + "/" + name,
+                         fmt::format("-i {} -f lavfi -i sine=600:d=1 {} -c:v copy {}", one, kSevenTimes, sound));
+    };
+    const std::string references = sevenStreams("references.mkv",
+                                                "color=red:s=2880x1440:r=25:d=1 -c:v libx264 -preset superfast "
+                                                "-pix_fmt yuv444p10le -x264-params ref=16:bframes=0",
+                                                "-c:a aac");
+    const std::string lossless =
+        sevenStreams("lossless.mkv", "color=red:s=2880x1440:r=25:d=0.2 -c:v ffv1 -pix_fmt yuv444p16le", "-c:a flac");
+
+    // Each picture track has one sample in one chunk, and its sizes are one: its count, and the chunk's, swell.
+    const std::string tracks = MakeMedia(
+        folder + "/tracks.mp4", fmt::format("-f lavfi -i color=red:s=16x16:r=25:d=0.04 -f lavfi -i sine=600:d=1 {} "
+                                            "-c:v mjpeg -c:a pcm_s16le -use_editlist 0 -f mov",
+                                            kSevenTimes));
+    SetInBoxes(tracks, "stsz", 12, 1'300'000, 7);
+    SetInBoxes(tracks, "stsc", 16, 1'300'000, 7);
+    return {references, lossless, tracks};
+}
+
 PeakMemory::PeakMemory() {
     File::AppendText("/proc/self/clear_refs", "5");  // starts the peak again from now
     _start = Kilobytes("VmRSS:");

@@ -19,20 +19,35 @@ std::string MakeColourVideo(const std::string& path, std::string_view more = "")
 /// sound has one sample a second. Gives their paths.
 std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 
+/// Small files whose parts each fit their cap, but not all together, with a sound that plays: seven picture streams
+/// in 4:4:4 at 10 bits a channel, at the pixel cap with 16 reference pictures, and an AAC sound (Matroska); seven of
+/// 16-bit FFV1 at the cap and a FLAC sound (Matroska); seven tracks that each declare 1.3 million samples of one size,
+/// and a PCM sound (MP4). Gives their paths, in that order.
+std::vector<std::string> MakeCostlyMedia(const std::string& folder);
+/// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
+void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1
+#elif defined(__SANITIZE_THREAD__)
+#define TESTING_THREAD_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define TESTING_ADDRESS_SANITIZER 1
+#elif __has_feature(thread_sanitizer)
+#define TESTING_THREAD_SANITIZER 1
 #endif
 #endif
 
 /// The most that this process has held since this was made, beyond what it held then, in megabytes.
 class PeakMemory {
 public:
-#ifdef TESTING_ADDRESS_SANITIZER
+#if defined(TESTING_ADDRESS_SANITIZER)
     /// What the address sanitizer may add to a peak: it holds up to 256 MB of freed memory back from reuse, and gives
     /// each allocation red zones and shadow. Long decoding, which frees a chunk at a time, fills that hold.
+    static constexpr int64_t kSanitizerMegabytes = 400;
+#elif defined(TESTING_THREAD_SANITIZER)
+    /// The thread sanitizer keeps a shadow, larger than the memory itself, of all that is touched.
     static constexpr int64_t kSanitizerMegabytes = 400;
 #else
     static constexpr int64_t kSanitizerMegabytes = 0;

@@ -3,6 +3,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -27,6 +29,11 @@ public:
     MORVEX_FFMPEG_FUNCTION(avformat_close_input);
     MORVEX_FFMPEG_FUNCTION(avio_alloc_context);
     MORVEX_FFMPEG_FUNCTION(avio_context_free);
+    MORVEX_FFMPEG_FUNCTION(avio_open2);
+    MORVEX_FFMPEG_FUNCTION(avio_closep);
+    MORVEX_FFMPEG_FUNCTION(avio_seek);
+    MORVEX_FFMPEG_FUNCTION(avio_read);
+    MORVEX_FFMPEG_FUNCTION(avio_size);
     MORVEX_FFMPEG_FUNCTION(av_find_best_stream);
     MORVEX_FFMPEG_FUNCTION(av_guess_frame_rate);
     MORVEX_FFMPEG_FUNCTION(av_read_frame);
@@ -38,6 +45,11 @@ public:
     MORVEX_FFMPEG_FUNCTION(avcodec_receive_frame);
     MORVEX_FFMPEG_FUNCTION(avcodec_flush_buffers);
     MORVEX_FFMPEG_FUNCTION(avcodec_free_context);
+    MORVEX_FFMPEG_FUNCTION(avcodec_default_get_buffer2);
+    MORVEX_FFMPEG_FUNCTION(av_buffer_create);
+    MORVEX_FFMPEG_FUNCTION(av_buffer_unref);
+    MORVEX_FFMPEG_FUNCTION(av_image_get_buffer_size);
+    MORVEX_FFMPEG_FUNCTION(av_get_pix_fmt_name);
     MORVEX_FFMPEG_FUNCTION(av_packet_alloc);
     MORVEX_FFMPEG_FUNCTION(av_packet_unref);
     MORVEX_FFMPEG_FUNCTION(av_packet_free);
@@ -52,6 +64,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_freep);
     MORVEX_FFMPEG_FUNCTION(av_strerror);
     MORVEX_FFMPEG_FUNCTION(av_log_set_level);
+    MORVEX_FFMPEG_FUNCTION(av_log_set_callback);
     MORVEX_FFMPEG_FUNCTION(av_max_alloc);
     MORVEX_FFMPEG_FUNCTION(sws_getCachedContext);
     MORVEX_FFMPEG_FUNCTION(sws_getCoefficients);

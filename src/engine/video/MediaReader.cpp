@@ -1,10 +1,15 @@
 #include "engine/video/MediaReader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/video/Ffmpeg.h"
+#include "engine/video/SampleTables.h"
 
 namespace Morvex {
 namespace {
@@ -12,8 +17,16 @@ namespace {
 // Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
 // pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
 constexpr int kMaxPixels = 2 * 1920 * 1080;
-// Each stream's decoder takes a picture's worth in the first look at the file; real files have two or three.
-constexpr int kMaxStreams = 8;
+// A picture as the decoder holds it, with its depth and its chroma. One at the pixel cap fits in 8-bit RGBA, or in
+// 4:2:0 at 16 bits; in 4:4:4 at 10 bits, two thirds of it do.
+constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
+// All the pictures that the decoder holds at once: those it refers to, and those it has not yet given out. This
+// bounds how many a stream may refer to: a transparent 1080p video within level 5.1 of H.264 may refer to eleven.
+constexpr int64_t kMaxDecoderBytes = 80 << 20;
+// Of any kind: only the one that is played is decoded, and the others cost the little that describes them.
+constexpr int kMaxStreams = 32;
+// Of all tracks together, which their reader indexes at 24 bytes a sample: a film of three hours has fewer.
+constexpr int64_t kMaxIndexedSamples = 1 << 20;
 // In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes room
 // (or filters) in proportion, so a file that declares one is refused.
 constexpr int kMinFrequency = 1000;
@@ -23,15 +36,70 @@ constexpr int kMaxChunkFrames = 1 << 15;
 constexpr int kReadSize = 32 << 10;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
+// In microseconds: how much of the file the first look reads when it learns nothing more from the streams that are
+// passed over.
+constexpr const char* kFirstLook = "1000000";
 
 const Ffmpeg& Av() { return Ffmpeg::Get(); }
 
-int Check(int result) {
+/// Where the refusals of the libraries on this thread are noted in words, while a reader listens. Pictures are refused
+/// by the reader's own decoder alone, as the first look gives others no room for them.
+struct Listener {
+    std::string* refusal = nullptr;
+    const AVCodecContext* decoder = nullptr;
+};
+thread_local Listener tListener;
+
+/// The object that a message of the libraries is about: the context of a helper is its parent.
+const void* SubjectOf(const void* context) {
+    const AVClass* type = context ? *static_cast<const AVClass* const*>(context) : nullptr;
+    if (!type || type->parent_log_context_offset == 0) return context;
+    return *reinterpret_cast<const void* const*>(static_cast<const uint8_t*>(context) +
+                                                 type->parent_log_context_offset);
+}
+
+void NoteRefusal(void* context, int level, const char* format, va_list arguments) {
+    std::string* refusal = tListener.refusal;
+    if (!refusal || !refusal->empty() || level > AV_LOG_ERROR || !format) return;
+    const std::string_view text = format;
+    if (text.starts_with("Format not on whitelist")) {
+        const AVInputFormat* kind = static_cast<const AVFormatContext*>(context)->iformat;
+        *refusal = fmt::format("Files of the kind {} are not played", kind && kind->long_name ? kind->long_name : "");
+    } else if (text.starts_with("Number of streams exceeds")) {
+        *refusal = fmt::format("The file has more than {} streams", kMaxStreams);
+    } else if (text.starts_with("Picture size %ux%u exceeds") && tListener.decoder &&
+               SubjectOf(context) == tListener.decoder) {
+        va_list copy;
+        va_copy(copy, arguments);
+        const unsigned width = va_arg(copy, unsigned), height = va_arg(copy, unsigned);
+        va_end(copy);
+        *refusal =
+            fmt::format("The pictures are {}x{}, larger than the {} pixels that are played", width, height, kMaxPixels);
+    }
+}
+
+/// While it lives, what the libraries refuse on this thread is noted in `refusal`.
+class Listening {
+public:
+    explicit Listening(std::string& refusal, const AVCodecContext* decoder = nullptr)
+        : _outer(std::exchange(tListener, {&refusal, decoder})) {}
+    ~Listening() { tListener = _outer; }
+    Listening(const Listening&) = delete;
+
+private:
+    Listener _outer;
+};
+
+/// Throws the refusal in words when there is one, else the library's own text.
+int Check(int result, const std::string& refusal = {}) {
     if (result >= 0) return result;
+    if (!refusal.empty()) throw Error("{}", refusal);
     char text[AV_ERROR_MAX_STRING_SIZE] = "";
     Av().av_strerror(result, text, sizeof text);
     throw Error("{}", text);
 }
+
+int64_t Megabytes(int64_t bytes) { return (bytes + 500'000) / 1'000'000; }
 
 bool IsRemote(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
@@ -41,15 +109,16 @@ void CheckFrequency(int frequency) {
     }
 }
 
-/// What each stream's decoder is opened with, in the first look at the file as in playing.
-struct DecoderOptions {
-    explicit DecoderOptions(unsigned streams) : each(streams) {
-        for (AVDictionary*& options : each) Av().av_dict_set_int(&options, "max_pixels", kMaxPixels, 0);
+/// What each stream's decoder is opened with in the first look at the file. It decodes no pictures, which may be
+/// large and many; the reader's own decoder does, within its budget.
+struct FirstLookOptions {
+    explicit FirstLookOptions(unsigned streams) : each(streams) {
+        for (AVDictionary*& options : each) Av().av_dict_set_int(&options, "max_pixels", 1, 0);
     }
-    ~DecoderOptions() {
+    ~FirstLookOptions() {
         for (AVDictionary*& options : each) Av().av_dict_free(&options);
     }
-    DecoderOptions(const DecoderOptions&) = delete;
+    FirstLookOptions(const FirstLookOptions&) = delete;
 
     std::vector<AVDictionary*> each;
 };
@@ -60,33 +129,73 @@ struct DecoderOptions {
 struct MediaReader::Input {
     ~Input() {
         Av().avformat_close_input(&format);
+        Av().avio_closep(&file);
         if (memory) Av().av_freep(&memory->buffer);
         Av().avio_context_free(&memory);
     }
 
     int Open(const MediaSource& source, const std::string& caFile) {
+        Av().avformat_close_input(&format);
         format = Av().avformat_alloc_context();
         format->interrupt_callback = {
             [](void* self) -> int { return static_cast<Input*>(self)->stop.stop_requested(); }, this};
         std::string url = source.url;
+        const auto connection = [&] {
+            AVDictionary* options = nullptr;
+            Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
+            Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
+            Av().av_dict_set(&options, "tls_verify", "1", 0);
+            if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
+            return options;
+        };
+        if (!url.empty() && !IsRemote(url)) {
+            url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        }
+        const auto openFile = [&] {
+            Av().avio_closep(&file);
+            AVDictionary* options = connection();
+            const int opened =
+                Av().avio_open2(&file, url.c_str(), AVIO_FLAG_READ, &format->interrupt_callback, &options);
+            Av().av_dict_free(&options);
+            format->pb = file;
+            return opened;
+        };
         if (url.empty()) {
             bytes = source.bytes;
             format->pb = memory = Av().avio_alloc_context(static_cast<uint8_t*>(Av().av_malloc(kReadSize)), kReadSize,
                                                           0, this, &ReadMemory, nullptr, &SeekMemory);
-        } else if (!IsRemote(url)) {
-            url = "file:" + url.substr(url.starts_with("file://") ? std::strlen("file://") : 0);
+        } else if (const int opened = openFile(); opened < 0) {
+            return opened;
+        }
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;  // closed here, not by the library
+        if (const int checked = CheckSampleTables(format->pb); checked < 0) return checked;
+        // A server that cannot seek is asked again from the start.
+        if (Av().avio_seek(format->pb, 0, SEEK_SET) < 0) {
+            if (const int opened = openFile(); opened < 0) return opened;
         }
 
-        AVDictionary* options = nullptr;
+        AVDictionary* options = connection();
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
         Av().av_dict_set_int(&options, "max_streams", kMaxStreams, 0);
-        Av().av_dict_set(&options, "protocol_whitelist", IsRemote(url) ? "http,https,tcp,tls" : "file", 0);
-        Av().av_dict_set(&options, "rw_timeout", "30000000", 0);  // microseconds
-        Av().av_dict_set(&options, "tls_verify", "1", 0);
-        if (!caFile.empty()) Av().av_dict_set(&options, "ca_file", caFile.c_str(), 0);
+        Av().av_dict_set(&options, "analyzeduration", kFirstLook, 0);
         const int result = Av().avformat_open_input(&format, url.c_str(), nullptr, &options);
         Av().av_dict_free(&options);
         return result;
+    }
+
+    /// Refuses a file whose tracks declare more samples than are indexed, before its reader indexes them.
+    int CheckSampleTables(AVIOContext* io) {
+        const ReadAt readAt = [io](int64_t offset, std::span<uint8_t> bytes) -> size_t {
+            if (Av().avio_seek(io, offset, SEEK_SET) < 0) return 0;
+            return static_cast<size_t>(std::max(Av().avio_read(io, bytes.data(), static_cast<int>(bytes.size())), 0));
+        };
+        const std::optional<int64_t> samples = DeclaredSamples(readAt, Av().avio_size(io));
+        if (samples > kMaxIndexedSamples) {
+            refusal = fmt::format("The file's tracks declare {} samples, more than the {} that are read", *samples,
+                                  kMaxIndexedSamples);
+            return AVERROR(ENOMEM);
+        }
+        return 0;
     }
 
     static int ReadMemory(void* self, uint8_t* buffer, int size) {
@@ -109,9 +218,12 @@ struct MediaReader::Input {
 
     AVFormatContext* format = nullptr;
     AVIOContext* memory = nullptr;
+    AVIOContext* file = nullptr;
     ByteSpan bytes;
     size_t position = 0;
     std::stop_token stop;
+    // Why the libraries refused the file, in words, when they said so.
+    std::string refusal;
 };
 
 /// The chosen track's codec and converters.
@@ -126,6 +238,9 @@ struct MediaReader::Decoder {
 
     int64_t startTime() const { return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time; }
 
+    /// The codec's way to get a picture: the library's own, within the picture cap and the decoder's budget.
+    static int GetPicture(AVCodecContext* codec, AVFrame* frame, int flags);
+
     AVStream* stream = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = Av().av_packet_alloc();
@@ -136,36 +251,118 @@ struct MediaReader::Decoder {
     // The converter still holds sound of the frame, which is to come from that time on.
     bool holdsMore = false;
     double moreTime = 0;
+    // The frame holds a picture that Read has yet to give.
+    bool hasFrame = false;
     Bytes scaled;
+    // Of the pictures that the codec holds; they are all given back while it is freed.
+    std::atomic<int64_t> heldBytes = 0;
+    std::string* refusal = nullptr;
 };
 
+int MediaReader::Decoder::GetPicture(AVCodecContext* codec, AVFrame* frame, int flags) {
+    Decoder& decoder = *static_cast<Decoder*>(codec->opaque);
+    const auto format = static_cast<AVPixelFormat>(frame->format);
+    const int64_t bytes = Av().av_image_get_buffer_size(format, frame->width, frame->height, 1);
+    const auto refuse = [&](std::string why) {
+        if (decoder.refusal->empty()) *decoder.refusal = std::move(why);
+        return AVERROR(ENOMEM);
+    };
+    if (bytes < 0) return static_cast<int>(bytes);
+    if (bytes > kMaxPictureBytes) {
+        const char* name = Av().av_get_pix_fmt_name(format);
+        return refuse(fmt::format("The pictures take {} MB each, in {} at {}x{}, more than the {} MB that are played",
+                                  Megabytes(bytes), name ? name : "?", frame->width, frame->height,
+                                  Megabytes(kMaxPictureBytes)));
+    }
+    if (decoder.heldBytes + bytes > kMaxDecoderBytes) {
+        return refuse(fmt::format("The video refers to more pictures than the {} MB that its decoder may hold",
+                                  Megabytes(kMaxDecoderBytes)));
+    }
+    if (const int result = Av().avcodec_default_get_buffer2(codec, frame, flags); result < 0) return result;
+
+    // The first plane's buffer stands for the picture: it is given back when the codec lets go of all of it.
+    struct Held {
+        AVBufferRef* buffer;
+        std::atomic<int64_t>& count;
+        int64_t bytes;
+    };
+    AVBufferRef*& first = frame->buf[0];
+    const auto giveBack = [](void* opaque, uint8_t*) {
+        const std::unique_ptr<Held> held(static_cast<Held*>(opaque));
+        held->count -= held->bytes;
+        Av().av_buffer_unref(&held->buffer);
+    };
+    auto held = std::make_unique<Held>(Held{first, decoder.heldBytes, bytes});
+    AVBufferRef* counted = Av().av_buffer_create(first->data, static_cast<int>(first->size), giveBack, held.get(), 0);
+    if (!counted) return AVERROR(ENOMEM);
+    held.release();
+    first = counted;
+    decoder.heldBytes += bytes;
+    return 0;
+}
+
 MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop) : _kind(track.kind) {
-    Av();  // a missing library is reported here, and not by a destructor
+    // A missing library is reported here, and not by a destructor.
+    [[maybe_unused]] static const bool listens = (Av().av_log_set_callback(&NoteRefusal), true);
     _input = std::make_unique<Input>();
     _input->stop = std::move(stop);
-    int opened = _input->Open(source, "");
-    // FFmpeg trusts either the system's certificates or those of one file.
-    if (opened < 0 && IsRemote(source.url) && !source.caFile.empty()) opened = _input->Open(source, source.caFile);
-    Check(opened);
+    const std::string& refusal = _input->refusal;
+    int opened = 0;
+    {
+        const Listening listening(_input->refusal);
+        opened = _input->Open(source, "");
+        // FFmpeg trusts either the system's certificates or those of one file.
+        if (opened < 0 && refusal.empty() && IsRemote(source.url) && !source.caFile.empty()) {
+            opened = _input->Open(source, source.caFile);
+        }
+    }
+    if (refusal.empty() && (opened == AVERROR_INVALIDDATA || opened == AVERROR(EINVAL))) {
+        throw Error("The file is damaged, or of a kind that is not played");
+    }
+    Check(opened, refusal);
     AVFormatContext* format = _input->format;
-    DecoderOptions probing(format->nb_streams);
+
+    // Only the stream that is played is looked at and read. When the file names none yet, the first look finds it.
+    const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
+    const AVCodec* codec = nullptr;
+    const int chosen = Av().av_find_best_stream(format, type, -1, -1, &codec, 0);
+    const auto passOver = [&](int index) {
+        for (AVStream* other : std::span(format->streams, format->nb_streams)) {
+            if (other->index != index) other->discard = AVDISCARD_ALL;
+        }
+    };
+    if (chosen >= 0) passOver(chosen);
+    // The first look forgets the size that a stream declares when it gives its decoder no room for pictures.
+    const AVCodecParameters* declared = chosen >= 0 ? format->streams[chosen]->codecpar : nullptr;
+    const std::pair declaredSize = declared ? std::pair(declared->width, declared->height) : std::pair(0, 0);
+    FirstLookOptions probing(format->nb_streams);
     Check(Av().avformat_find_stream_info(format, probing.each.data()));
 
-    const AVCodec* codec = nullptr;
-    const AVMediaType type = _kind == MediaKind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO;
-    const int index = Check(Av().av_find_best_stream(format, type, -1, -1, &codec, 0));
+    const int index = chosen >= 0 ? chosen : Av().av_find_best_stream(format, type, -1, -1, &codec, 0);
+    const char* what = _kind == MediaKind::Sound ? "sound" : "pictures";
+    if (index == AVERROR_DECODER_NOT_FOUND) throw Error("The file's {} are of a kind that is not played", what);
+    if (index < 0) throw Error("The file holds no {}", what);
     _info.hasSound = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
-    for (AVStream* other : std::span(format->streams, format->nb_streams)) {
-        if (other->index != index) other->discard = AVDISCARD_ALL;
-    }
+    passOver(index);
 
     _decoder = std::make_unique<Decoder>();
+    _decoder->refusal = &_input->refusal;
     AVStream* stream = _decoder->stream = format->streams[index];
     AVCodecContext* context = _decoder->codec = Av().avcodec_alloc_context3(codec);
     Check(Av().avcodec_parameters_to_context(context, stream->codecpar));
     context->pkt_timebase = stream->time_base;
     context->max_pixels = kMaxPixels;
-    Check(Av().avcodec_open2(context, codec, nullptr));
+    if (context->width == 0 && context->height == 0) std::tie(context->width, context->height) = declaredSize;
+    // Each further thread would hold pictures of its own.
+    context->thread_count = 1;
+    if (_kind == MediaKind::Pictures) {
+        context->opaque = _decoder.get();
+        context->get_buffer2 = &Decoder::GetPicture;
+    }
+    {
+        const Listening listening(_input->refusal, context);
+        Check(Av().avcodec_open2(context, codec, nullptr), refusal);
+    }
 
     _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
     _info.canSeek = _info.seconds > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
@@ -185,9 +382,11 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
         if (_info.frequency < 1 || _info.channels < 1) throw Error("The sound has no format");
         return;
     }
-    _info.width = context->width;
-    _info.height = context->height;
-    if (_info.width < 1 || _info.height < 1) throw Error("The video has no usable size");
+    // The first look decoded none, so the first picture tells the size.
+    _decoder->hasFrame = DecodeFrame();
+    if (!_decoder->hasFrame) throw Error("{}", refusal.empty() ? "The file holds no pictures" : refusal);
+    _info.width = _decoder->frame->width;
+    _info.height = _decoder->frame->height;
     const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
     _info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25;
     _info.frameCount = stream->nb_frames > 0 ? stream->nb_frames : std::llround(_info.seconds * _info.frameRate);
@@ -197,6 +396,7 @@ MediaReader::~MediaReader() = default;
 
 bool MediaReader::DecodeFrame() {
     Decoder& decoder = *_decoder;
+    const Listening listening(_input->refusal, decoder.codec);
     while (!_input->stop.stop_requested()) {
         const int received = Av().avcodec_receive_frame(decoder.codec, decoder.frame);
         if (received >= 0) return true;
@@ -213,6 +413,8 @@ bool MediaReader::DecodeFrame() {
             Av().avcodec_send_packet(decoder.codec, decoder.packet);
         }
         Av().av_packet_unref(decoder.packet);
+        // Damaged stretches are passed over, but a refusal ends the file.
+        if (!_input->refusal.empty()) throw Error("{}", _input->refusal);
     }
     return false;
 }
@@ -224,7 +426,7 @@ std::optional<MediaChunk> MediaReader::Read() {
             return MediaChunk{.time = time, .samples = std::move(samples)};
         }
     }
-    while (DecodeFrame()) {
+    while (std::exchange(_decoder->hasFrame, false) || DecodeFrame()) {
         const AVFrame& frame = *_decoder->frame;
         const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->startTime();
         const double time =
@@ -247,7 +449,7 @@ void MediaReader::Seek(double seconds) {
     Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
                              AVSEEK_FLAG_BACKWARD));
     Av().avcodec_flush_buffers(_decoder->codec);
-    _decoder->holdsMore = false;
+    _decoder->holdsMore = _decoder->hasFrame = false;
     _nextTime = seconds;
 }
 

@@ -128,6 +128,33 @@ TEST_F(DecodersTest, APlaylistCannotOpenOtherFiles) {
     EXPECT_NE(ErrorOf([&] { MediaReader({.url = list}, {.kind = MediaKind::Sound}); }), "");
 }
 
+TEST_F(DecodersTest, ARefusedFileSaysWhy) {
+    std::string streams;
+    for (int i = 0; i < 33; ++i) streams += " -map 0";
+    const struct {
+        std::string path;
+        MediaKind kind;
+        const char* cause;
+    } kCases[] = {
+        {MakeTone(folder / "a.aiff", 0.1), MediaKind::Sound, "Files of the kind Audio IFF are not played"},
+        {MakeColourVideo(folder / "a.flv"), MediaKind::Pictures, "Files of the kind FLV (Flash Video) are not played"},
+        {MakeMedia(folder / "many.mkv", "-f lavfi -i sine=d=0.1" + streams), MediaKind::Sound,
+         "The file has more than 32 streams"},
+        {MakeMedia(folder / "large.mkv", "-f lavfi -i color=red:s=4096x2160:d=0.1 -c:v libx264 -preset ultrafast"),
+         MediaKind::Pictures, "The pictures are 4096x2160, larger than the 4147200 pixels that are played"},
+        {MakeTone(folder / "a.mkv", 0.1), MediaKind::Pictures, "The file holds no pictures"},
+        {folder.Write("a.mp4", "not a video"), MediaKind::Pictures, "The file is damaged, or of a kind that is not"},
+    };
+    // One fragment of its only track declares them.
+    const std::string fragments = MakeColourVideo(folder / "fragments.mp4", "-movflags frag_keyframe+empty_moov");
+    SetInBoxes(fragments, "trun", 8, 1'300'000, 1);
+    for (const auto& [path, kind, cause] : kCases) {
+        EXPECT_THAT(ErrorOf([&] { MediaReader({.url = path}, {.kind = kind}); }), HasSubstr(cause)) << path;
+    }
+    EXPECT_THAT(ErrorOf([&] { MediaReader({.bytes = File::ReadAllBytes(fragments)}, {}); }),
+                HasSubstr("The file's tracks declare 1300005 samples"));
+}
+
 TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {
     for (const char* link : {"https://www.youtube.com/watch?list=1&v=a-b_1#t=3", "youtu.be/a-b_1?t=2",
                              "http://youtube.com/embed/a-b_1", "https://m.youtube.com/v/a-b_1&hl=en"}) {

@@ -123,6 +123,41 @@ TEST_F(VideoThreadTest, FilesThatDeclareTooMuchFailInLittleMemoryWhileA1080pVide
     EXPECT_EQ(player->width(), 1920);
 }
 
+TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhileAFilmOfElevenStreamsPlays) {
+    std::vector<std::string> paths = MakeCostlyMedia(folder.path());
+    // Each picture fits, but not sixteen that it refers to.
+    paths.push_back(MakeMedia(folder / "many-references.mkv",
+                              "-f lavfi -i color=red:s=1920x1080:r=25:d=2 -c:v libx264 -preset superfast "
+                              "-pix_fmt yuv444p -x264-params ref=16:bframes=0"));
+    const char* kCauses[] = {"The pictures take 25 MB each, in yuv444p10le at 2880x1440",
+                             "The pictures take 25 MB each, in yuv444p16le at 2880x1440",
+                             "The file's tracks declare 9100044 samples", "The video refers to more pictures"};
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const PeakMemory peak;
+        error.clear();
+        Open(paths[i]);
+        ASSERT_TRUE(StepUntil([&] { return !error.empty(); })) << paths[i];
+        EXPECT_THAT(error, HasSubstr(kCauses[i]));
+        // The last fills the decoder's 84 MB before it is refused.
+        EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
+        EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
+    }
+
+    // A picture stream, two sounds and eight subtitles: only the first two of them are read.
+    error.clear();
+    Ears ears;
+    const std::string subtitles = folder.Write("a.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+    std::string eightTimes;
+    for (int i = 0; i < 8; ++i) eightTimes += " -map 3";
+    Open(MakeMedia(folder / "film.mkv",
+                   "-f lavfi -i testsrc2=s=64x32:r=25:d=2 -f lavfi -i sine=600:d=2 -f lavfi -i "
+                   "sine=900:d=2 -i " +
+                       subtitles + " -map 0 -map 1 -map 2" + eightTimes + " -c:v libx264 -c:a aac -c:s srt"));
+    EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
+    ASSERT_TRUE(StepUntil([&] { return passes == 1; }));
+    EXPECT_EQ(error, "");
+}
+
 TEST_F(VideoThreadTest, StoppingDoesNotWaitForASourceThatIsStuck) {
     // Like a name look-up, opening a pipe that has no writer cannot be broken off.
     const std::string pipe = folder / "stuck.mp4";
