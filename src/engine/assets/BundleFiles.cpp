@@ -12,6 +12,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/Zip.h"
 
 namespace Morvex {
@@ -117,7 +118,13 @@ std::shared_ptr<BundleFiles> BundleFiles::OpenFolder(const std::string& path) {
 std::string BundleFiles::CopiesFolder() { return Path::Combine(Application::persistentDataPath(), "Cache/Bundles"); }
 
 void BundleFiles::RemoveOldCopies() {
-    if (!Application::persistentDataPath().empty()) Directory::Delete(CopiesFolder());
+    if (Application::persistentDataPath().empty()) return;
+    // A data folder that cannot be written is no reason to stop here: what needs it says so.
+    try {
+        Directory::Delete(CopiesFolder());
+    } catch (const Error& error) {
+        Log::Warning("The copies of bundles' sounds that an earlier run left could not be removed: {}", error.what());
+    }
 }
 
 bool BundleFiles::Contains(const std::string& path) const { return std::ranges::binary_search(_paths, path); }
