@@ -1,9 +1,11 @@
 #include "engine/assets/BundleFiles.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Zip.h"
 
 namespace Morvex {
@@ -117,7 +120,16 @@ std::shared_ptr<BundleFiles> BundleFiles::OpenFolder(const std::string& path) {
 std::string BundleFiles::CopiesFolder() { return Path::Combine(Application::persistentDataPath(), "Cache/Bundles"); }
 
 void BundleFiles::RemoveOldCopies() {
-    if (!Application::persistentDataPath().empty()) Directory::Delete(CopiesFolder());
+    if (Application::persistentDataPath().empty()) return;
+    const std::string folder = CopiesFolder();
+    if (!Directory::Exists(folder)) return;
+    // Another run of the host on the same data may be playing from its copies, or writing one: only what a process
+    // that has gone left is removed.
+    FileWriter::RemoveLeftovers(folder);
+    for (const std::string& name : Directory::ListFiles(folder, false)) {
+        const auto writer = Strings::ParseInt(Strings::Split(name, '-')[0]);
+        if (writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH) File::Delete(Path::Combine(folder, name));
+    }
 }
 
 bool BundleFiles::Contains(const std::string& path) const { return std::ranges::binary_search(_paths, path); }
