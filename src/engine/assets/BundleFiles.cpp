@@ -1,9 +1,11 @@
 #include "engine/assets/BundleFiles.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Zip.h"
 
 namespace Morvex {
@@ -121,7 +124,15 @@ void BundleFiles::RemoveOldCopies() {
     if (Application::persistentDataPath().empty()) return;
     // A data folder that cannot be written is no reason to stop here: what needs it says so.
     try {
-        Directory::Delete(CopiesFolder());
+        const std::string folder = CopiesFolder();
+        if (!Directory::Exists(folder)) return;
+        // Another run of the host on the same data may be playing from its copies, or writing one: only what a
+        // process that has gone left is removed.
+        FileWriter::RemoveLeftovers(folder);
+        for (const std::string& name : Directory::ListFiles(folder, false)) {
+            const auto writer = Strings::ParseInt(Strings::Split(name, '-')[0]);
+            if (writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH) File::Delete(Path::Combine(folder, name));
+        }
     } catch (const Error& error) {
         Log::Warning("The copies of bundles' sounds that an earlier run left could not be removed: {}", error.what());
     }

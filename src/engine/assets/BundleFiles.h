@@ -33,7 +33,7 @@ public:
 
     /// Where OnDisk puts its copies, in the persistent data folder. Main thread only.
     static std::string CopiesFolder();
-    /// Removes the copies that an earlier run left behind, before any are made.
+    /// Removes the copies that earlier runs left behind, before any are made. Those of a run that goes on are kept.
     static void RemoveOldCopies();
 
     virtual ~BundleFiles() = default;

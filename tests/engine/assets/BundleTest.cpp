@@ -222,6 +222,18 @@ TEST_F(BundleSounds, ALongSoundOfAFolderIsReadFromItsOwnFile) {
     EXPECT_THAT(Copies(), IsEmpty());
 }
 
+TEST_F(BundleSounds, AStartRemovesOnlyTheCopiesOfRunsThatHaveGone) {
+    // This process stands for another run of the host on the same data, which is playing from its copy and writing
+    // another; the largest process number for one that has gone.
+    const std::string running = std::to_string(::getpid()), gone = "2147483647";
+    for (const std::string& name :
+         {running + "-1.wav", ".saving-" + running + "-2", gone + "-1.wav", ".saving-" + gone + "-2"}) {
+        File::WriteAllText(Path::Combine(BundleFiles::CopiesFolder(), name), "");
+    }
+    BundleFiles::RemoveOldCopies();
+    EXPECT_THAT(Copies(), ElementsAre(".saving-" + running + "-2", running + "-1.wav"));
+}
+
 TEST_F(BundleSounds, UnloadingABundleAsTheHostQuitsStopsTheCountOfItsSound) {
     // The sound is replaced by a pipe once the bundle has listed it, which tells how far the count reads: a WAV of 45
     // minutes of 8 kHz mono, written as it is read. Its first megabyte is read before the bundle goes, and the rest is
