@@ -1,10 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
-
 #include "MediaTest.h"
 #include "core/utility/Checksums.h"
 #include "loading/AssetLoadManager.h"
@@ -117,47 +110,16 @@ TEST_F(RemoteAudioTest, ALongSoundIsReadFromItsCachedFileAndNeverHeldInMemory) {
 }
 
 TEST_F(RemoteAudioTest, QuittingStopsTheCountOfALongSound) {
-    // The cached file is a pipe, which tells how far the count reads: a WAV of 45 minutes of 8 kHz mono, written as it
-    // is read. Its first megabyte is read before the host quits, and the rest is written a little at a time after, so
-    // that a count that stops leaves most of it refused.
+    // The cached file is a pipe, which tells how far the count reads.
     const std::string cache = CachePath("music");
     Directory::Create(Path::GetDirectoryName(cache));
-    ASSERT_EQ(::mkfifo(cache.c_str(), 0600), 0);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::atomic<bool> paused = false, ended = false, quitting = false, refused = false;
-    std::jthread writer([&](const std::stop_token& stop) {
-        int pipe = -1;
-        while (pipe < 0 && !stop.stop_requested()) {
-            pipe = ::open(cache.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ::fcntl(pipe, F_SETFL, 0);
-        constexpr uint32_t kDataSize = 2700 * 8000 * 2;
-        const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
-        std::string file = "RIFF" + word(36 + kDataSize, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
-                           word(8000, 4) + word(16000, 4) + word(2, 2) + word(16, 2) + "data" + word(kDataSize, 4);
-        file.resize(file.size() + kDataSize);
-        for (size_t written = 0; pipe >= 0 && written < file.size() && !refused;) {
-            if (written > (1 << 20)) {
-                paused = true;
-                while (!quitting && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            const ssize_t count =
-                ::write(pipe, file.data() + written, std::min<size_t>(file.size() - written, 1 << 16));
-            refused = count < 0;
-            written += std::max<ssize_t>(count, 0);
-        }
-        ::close(pipe);
-        ended = true;
-    });
+    PipedLongSound sound(cache);
     RunLua("music:Play(url)");
-    ASSERT_TRUE(StepUntil([&] { return paused || ended; }));
-    EXPECT_TRUE(paused);
-    quitting = true;
+    ASSERT_TRUE(StepUntil([&] { return sound.paused() || sound.ended(); }));
+    EXPECT_TRUE(sound.paused());
+    sound.Release();
     Quit();
-    writer.join();
-    EXPECT_TRUE(refused);
+    EXPECT_TRUE(sound.WasRefused());
 }
 
 TEST_F(RemoteAudioTest, StopSilencesButLetsADownloadFinish) {

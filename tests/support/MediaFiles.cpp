@@ -1,11 +1,18 @@
 #include "support/MediaFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <ranges>
 #include <utility>
 
+#include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
 #include "engine/base/Strings.h"
@@ -171,6 +178,42 @@ Ears::Heard Ears::Take(int channel) {
     if (waves > 1) heard.hertz = static_cast<float>(waves - 1) * AudioOutput::kSampleRate / (last - first);
     _samples.clear();
     return heard;
+}
+
+PipedLongSound::PipedLongSound(std::string path) : _path(std::move(path)) {
+    if (::mkfifo(_path.c_str(), 0600) != 0) throw Error("Could not make the pipe {}", _path);
+    std::signal(SIGPIPE, SIG_IGN);
+    _writer = std::jthread([this](const std::stop_token& stop) {
+        int pipe = -1;
+        while (pipe < 0 && !stop.stop_requested()) {
+            pipe = ::open(_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::fcntl(pipe, F_SETFL, 0);
+        constexpr uint32_t kDataSize = 2700 * 8000 * 2;
+        const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
+        std::string file = "RIFF" + word(36 + kDataSize, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
+                           word(8000, 4) + word(16000, 4) + word(2, 2) + word(16, 2) + "data" + word(kDataSize, 4);
+        file.resize(file.size() + kDataSize);
+        for (size_t written = 0; pipe >= 0 && written < file.size() && !_refused;) {
+            if (written > (1 << 20)) {
+                _paused = true;
+                while (!_released && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const ssize_t count =
+                ::write(pipe, file.data() + written, std::min<size_t>(file.size() - written, 1 << 16));
+            _refused = count < 0;
+            written += std::max<ssize_t>(count, 0);
+        }
+        ::close(pipe);
+        _ended = true;
+    });
+}
+
+bool PipedLongSound::WasRefused() {
+    _writer.join();
+    return _refused;
 }
 
 }  // namespace Testing

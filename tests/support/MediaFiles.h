@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -26,6 +28,27 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
+
+/// A sound that tells how far it is read: a named pipe at `path` through which a WAV of 45 minutes of 8 kHz mono is
+/// written as it is read. After its first megabyte the writer waits for Release, and then goes on a little at a time,
+/// so that a reader that has stopped by then leaves most of it refused.
+class PipedLongSound {
+public:
+    explicit PipedLongSound(std::string path);
+
+    /// The first megabyte has been read.
+    bool paused() const { return _paused; }
+    /// The writer has given up or finished.
+    bool ended() const { return _ended; }
+    void Release() { _released = true; }
+    /// Waits for the writer, and tells whether the reader refused the rest.
+    bool WasRefused();
+
+private:
+    std::string _path;
+    std::atomic<bool> _paused = false, _ended = false, _released = false, _refused = false;
+    std::jthread _writer;
+};
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1

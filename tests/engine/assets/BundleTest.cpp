@@ -1,10 +1,6 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleFiles.h"
@@ -235,48 +231,17 @@ TEST_F(BundleSounds, AStartRemovesOnlyTheCopiesOfRunsThatHaveGone) {
 }
 
 TEST_F(BundleSounds, UnloadingABundleAsTheHostQuitsStopsTheCountOfItsSound) {
-    // The sound is replaced by a pipe once the bundle has listed it, which tells how far the count reads: a WAV of 45
-    // minutes of 8 kHz mono, written as it is read. Its first megabyte is read before the bundle goes, and the rest is
-    // written a little at a time after, so that a count that stops leaves most of it refused.
+    // The sound is replaced by a pipe once the bundle has listed it, which tells how far the count reads.
     const std::string path = MakeTone(folder / "sounds.ab/Long.wav", 1);
     auto bundle = std::make_shared<AssetBundle>("sounds.ab", BundleFiles::OpenFolder(folder / "sounds.ab"));
     File::Delete(path);
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::atomic<bool> paused = false, ended = false, unloaded = false, refused = false;
-    std::jthread writer([&](const std::stop_token& stop) {
-        int pipe = -1;
-        while (pipe < 0 && !stop.stop_requested()) {
-            pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (pipe < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ::fcntl(pipe, F_SETFL, 0);
-        constexpr uint32_t kDataSize = 2700 * 8000 * 2;
-        const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
-        std::string file = "RIFF" + word(36 + kDataSize, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
-                           word(8000, 4) + word(16000, 4) + word(2, 2) + word(16, 2) + "data" + word(kDataSize, 4);
-        file.resize(file.size() + kDataSize);
-        for (size_t written = 0; pipe >= 0 && written < file.size() && !refused;) {
-            if (written > (1 << 20)) {
-                paused = true;
-                while (!unloaded && !stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            const ssize_t count =
-                ::write(pipe, file.data() + written, std::min<size_t>(file.size() - written, 1 << 16));
-            refused = count < 0;
-            written += std::max<ssize_t>(count, 0);
-        }
-        ::close(pipe);
-        ended = true;
-    });
+    PipedLongSound sound(path);
     AssetRequest request(*bundle, "Long", ObjectType::Of<AudioClip>());
-    ASSERT_TRUE(StepUntil([&] { return request.Update() || paused || ended; }));
-    EXPECT_TRUE(paused);
-    unloaded = true;
+    ASSERT_TRUE(StepUntil([&] { return request.Update() || sound.paused() || sound.ended(); }));
+    EXPECT_TRUE(sound.paused());
+    sound.Release();
     bundle.reset();
-    writer.join();
-    EXPECT_TRUE(refused);
+    EXPECT_TRUE(sound.WasRefused());
 }
 
 }  // namespace
