@@ -26,6 +26,8 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
+/// Puts each box of that type in an MP4 file's description inside a box of its own, named `container`.
+void NestBoxes(const std::string& path, std::string_view type, std::string_view container);
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TESTING_ADDRESS_SANITIZER 1
