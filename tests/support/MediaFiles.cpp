@@ -126,6 +126,41 @@ void SetInBoxes(const std::string& path, std::string_view type, int offset, uint
     File::WriteAllBytes(path, file);
 }
 
+namespace {
+
+/// The boxes from `at` to `end`, each wrapped in `container` when it is of that type.
+Bytes Nested(ByteSpan file, size_t at, size_t end, std::string_view type, std::string_view container) {
+    constexpr std::string_view kParents[] = {"moov", "trak", "mdia", "minf", "stbl"};
+    Bytes nested;
+    while (end - at >= 8) {
+        const size_t size = std::min<size_t>(LoadBigEndian<uint32_t>(&file[at]), end - at);
+        const std::string name(AsText(file.subspan(at + 4, 4)));
+        Bytes box;
+        if (std::ranges::find(kParents, name) != std::end(kParents)) {
+            box = Nested(file, at + 8, at + size, type, container);
+            box.insert(box.begin(), file.begin() + at + 4, file.begin() + at + 8);
+            std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size() + 4)), std::inserter(box, box.begin()));
+        } else {
+            box.assign(file.begin() + at, file.begin() + at + size);
+        }
+        if (name == type) {
+            const Bytes header = ToBytes(container);
+            box.insert(box.begin(), header.begin(), header.end());
+            std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size() + 4)), std::inserter(box, box.begin()));
+        }
+        nested.insert(nested.end(), box.begin(), box.end());
+        at += std::max<size_t>(size, 8);
+    }
+    return nested;
+}
+
+}  // namespace
+
+void NestBoxes(const std::string& path, std::string_view type, std::string_view container) {
+    const Bytes file = File::ReadAllBytes(path);
+    File::WriteAllBytes(path, Nested(file, 0, file.size(), type, container));
+}
+
 std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
     constexpr std::string_view kSevenTimes = "-map 0 -map 0 -map 0 -map 0 -map 0 -map 0 -map 0 -map 1";
     // One stream is made, and copied six times over.

@@ -28,6 +28,8 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
+/// Puts each box of that type in an MP4 file's description inside a box of its own, named `container`.
+void NestBoxes(const std::string& path, std::string_view type, std::string_view container);
 
 /// A sound that tells how far it is read: a named pipe at `path` through which a WAV of 45 minutes of 8 kHz mono is
 /// written as it is read. After its first megabyte the writer waits for Release, and then goes on a little at a time,

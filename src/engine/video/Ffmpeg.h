@@ -34,6 +34,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(avio_seek);
     MORVEX_FFMPEG_FUNCTION(avio_read);
     MORVEX_FFMPEG_FUNCTION(avio_size);
+    MORVEX_FFMPEG_FUNCTION(av_probe_input_buffer2);
     MORVEX_FFMPEG_FUNCTION(av_find_best_stream);
     MORVEX_FFMPEG_FUNCTION(av_guess_frame_rate);
     MORVEX_FFMPEG_FUNCTION(av_read_frame);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstring>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -168,7 +169,14 @@ struct MediaReader::Input {
             return opened;
         }
         format->flags |= AVFMT_FLAG_CUSTOM_IO;  // closed here, not by the library
-        if (const int checked = CheckSampleTables(format->pb); checked < 0) return checked;
+        // Known by its contents, as the library knows it: an MP4 may begin with a box of any name.
+        const AVInputFormat* kind = nullptr;
+        if (const int probed = Av().av_probe_input_buffer2(format->pb, &kind, url.c_str(), nullptr, 0, 0); probed < 0) {
+            return probed;
+        }
+        if (std::string_view(kind->name).starts_with("mov,")) {
+            if (const int checked = CheckSampleTables(format->pb); checked < 0) return checked;
+        }
         // A server that cannot seek is asked again from the start.
         if (Av().avio_seek(format->pb, 0, SEEK_SET) < 0) {
             if (const int opened = openFile(); opened < 0) return opened;
@@ -178,7 +186,7 @@ struct MediaReader::Input {
         Av().av_dict_set(&options, "format_whitelist", kFormats, 0);
         Av().av_dict_set_int(&options, "max_streams", kMaxStreams, 0);
         Av().av_dict_set(&options, "analyzeduration", kFirstLook, 0);
-        const int result = Av().avformat_open_input(&format, url.c_str(), nullptr, &options);
+        const int result = Av().avformat_open_input(&format, url.c_str(), kind, &options);
         Av().av_dict_free(&options);
         return result;
     }
@@ -190,6 +198,10 @@ struct MediaReader::Input {
             return static_cast<size_t>(std::max(Av().avio_read(io, bytes.data(), static_cast<int>(bytes.size())), 0));
         };
         const std::optional<int64_t> samples = DeclaredSamples(readAt, Av().avio_size(io));
+        if (samples == std::numeric_limits<int64_t>::max()) {
+            refusal = "The file's description has more boxes than are read";
+            return AVERROR(ENOMEM);
+        }
         if (samples > kMaxIndexedSamples) {
             refusal = fmt::format("The file's tracks declare {} samples, more than the {} that are read", *samples,
                                   kMaxIndexedSamples);

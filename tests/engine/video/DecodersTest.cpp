@@ -155,6 +155,33 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
                 HasSubstr("The file's tracks declare 1300005 samples"));
 }
 
+TEST_F(DecodersTest, AnMP4IsRefusedForTheSamplesItDeclaresWhereverItsTablesLie) {
+    // Seven tracks of one sample in one chunk, whose sample counts and chunk say 1.3 million.
+    const auto make = [&](const std::string& name) {
+        const std::string path = MakeMedia(folder / name,
+                                           "-f lavfi -i color=red:s=16x16:r=25:d=0.04 -map 0 -map 0 -map 0 -map 0 "
+                                           "-map 0 -map 0 -map 0 -c:v mjpeg -use_editlist 0 -f mov");
+        SetInBoxes(path, "stsz", 12, 1'300'000, 7);
+        SetInBoxes(path, "stsc", 16, 1'300'000, 7);
+        return path;
+    };
+    std::vector<std::string> paths;
+    // The demuxer knows a file by its boxes, whatever the first is named.
+    paths.push_back(make("first.mp4"));
+    Bytes first = {0, 0, 0, 16, 'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 0};
+    std::ranges::copy(File::ReadAllBytes(paths.back()), std::back_inserter(first));
+    File::WriteAllBytes(paths.back(), first);
+    // It reads a table inside boxes of other kinds too.
+    for (const char* container : {"dinf", "edts", "udta", "abcd"}) {
+        paths.push_back(make(fmt::format("in-{}.mp4", container)));
+        NestBoxes(paths.back(), "stsz", container);
+    }
+    for (const std::string& path : paths) {
+        EXPECT_THAT(ErrorOf([&] { MediaReader({.url = path}, {}); }), HasSubstr("The file's tracks declare 9100000"))
+            << path;
+    }
+}
+
 TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {
     for (const char* link : {"https://www.youtube.com/watch?list=1&v=a-b_1#t=3", "youtu.be/a-b_1?t=2",
                              "http://youtube.com/embed/a-b_1", "https://m.youtube.com/v/a-b_1&hl=en"}) {
