@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/http/CaFile.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/MediaFiles.h"
@@ -143,18 +146,26 @@ TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhil
         EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
     }
 
-    // A picture stream, two sounds and eight subtitles: only the first two of them are read.
+    // A picture stream, two sounds and eight subtitles: only the first two of them are read. Sound that comes later
+    // than its pictures is dropped, so the frames, each of which stands for a 30th of a second, are paced at about
+    // that: a slow build then decodes the sound as fast as it plays.
     error.clear();
     Ears ears;
     const std::string subtitles = folder.Write("a.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
     std::string eightTimes;
     for (int i = 0; i < 8; ++i) eightTimes += " -map 3";
     Open(MakeMedia(folder / "film.mkv",
-                   "-f lavfi -i testsrc2=s=64x32:r=25:d=2 -f lavfi -i sine=600:d=2 -f lavfi -i "
-                   "sine=900:d=2 -i " +
+                   "-f lavfi -i testsrc2=s=64x32:r=25:d=4 -f lavfi -i sine=600:d=4 -f lavfi -i "
+                   "sine=900:d=4 -i " +
                        subtitles + " -map 0 -map 1 -map 2" + eightTimes + " -c:v libx264 -c:a aac -c:s srt"));
-    EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
-    ASSERT_TRUE(StepUntil([&] { return passes == 1; }));
+    const auto paced = [](Callback<bool()> condition) {
+        return [condition = std::move(condition)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return condition();
+        };
+    };
+    EXPECT_TRUE(StepUntil(paced([&] { return std::abs(ears.Take().hertz - 600) < 10; })));
+    ASSERT_TRUE(StepUntil(paced([&] { return passes == 1; })));
     EXPECT_EQ(error, "");
 }
 
