@@ -199,7 +199,7 @@ struct MediaReader::Input {
         };
         const std::optional<int64_t> samples = DeclaredSamples(readAt, Av().avio_size(io));
         if (samples == std::numeric_limits<int64_t>::max()) {
-            refusal = "The file's description has more boxes than are read";
+            refusal = "The file's description and fragments have more boxes than are read";
             return AVERROR(ENOMEM);
         }
         if (samples > kMaxIndexedSamples) {

@@ -10,10 +10,12 @@
 namespace Morvex {
 namespace {
 
-// The demuxer reads its tables wherever they lie in its boxes, so every box is looked into; beyond these, a file is
-// refused rather than left partly unread.
-constexpr int kMaxBoxes = 4096;
-constexpr int kMaxTopBoxes = 64;
+// The demuxer reads its tables wherever they lie in its boxes, and the fragments of a file to its end, so every box is
+// looked into; beyond these, a file is refused rather than left partly unread. A fragmented film of three hours has a
+// fragment, two boxes at the top and a dozen in all, every two seconds. Each box at the top may be a request to a
+// server, as the demuxer's own reading is.
+constexpr int kMaxBoxes = 1 << 18;
+constexpr int kMaxTopBoxes = 1 << 14;
 constexpr int kMaxDepth = 8;
 // The reader indexes sound of one sample size by stretches of this many samples.
 constexpr int64_t kSoundStretch = 1024;
@@ -64,10 +66,10 @@ public:
 
     /// Counts the samples in the boxes from `at` to `end`.
     void Count(int64_t at, int64_t end, int depth, int most) {
-        for (int boxes = 0; boxes < most && !isCut; ++boxes) {
+        for (int boxes = 0; !isCut; ++boxes) {
             const std::optional<Box> box = BoxAt(at, end);
             if (!box) return;
-            if (++_visited > kMaxBoxes) {
+            if (boxes == most || ++_visited > kMaxBoxes) {
                 isCut = true;
                 return;
             }

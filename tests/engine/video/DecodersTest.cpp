@@ -182,6 +182,46 @@ TEST_F(DecodersTest, AnMP4IsRefusedForTheSamplesItDeclaresWhereverItsTablesLie) 
     }
 }
 
+TEST_F(DecodersTest, AFragmentedMP4IsCountedToItsLastFragment) {
+    // Seven tracks whose one fragment each declares 1.3 million samples of its default size, behind 64 empty boxes.
+    std::string hostile = MakeMedia(folder / "late.mp4",
+                                    "-f lavfi -i color=red:s=16x16:r=25:d=0.04 -map 0 -map 0 -map 0 -map 0 -map 0 "
+                                    "-map 0 -map 0 -c:v mjpeg -movflags frag_keyframe+empty_moov+default_base_moof");
+    SetInBoxes(hostile, "trun", 8, 1'300'000, 7);
+    Bytes file = File::ReadAllBytes(hostile);
+    const auto moof = std::ranges::search(file, ToBytes("moof")).begin() - file.begin() - 4;
+    for (int i = 0; i < 64; ++i) file.insert(file.begin() + moof, {0, 0, 0, 8, 'f', 'r', 'e', 'e'});
+    File::WriteAllBytes(hostile, file);
+    {
+        const PeakMemory peak;
+        for (const MediaKind kind : {MediaKind::Pictures, MediaKind::Sound}) {
+            EXPECT_THAT(ErrorOf([&] { MediaReader({.url = hostile}, {.kind = kind}); }),
+                        HasSubstr("The file's tracks declare 9100000 samples"));
+        }
+        EXPECT_LT(peak.megabytes(), 30 + PeakMemory::kSanitizerMegabytes);
+    }
+    // Boxes are looked at up to a number that plays any film, and beyond it the file is refused rather than left
+    // partly uncounted.
+    for (int i = 0; i < 1 << 14; ++i) file.insert(file.begin() + moof, {0, 0, 0, 8, 'f', 'r', 'e', 'e'});
+    File::WriteAllBytes(hostile, file);
+    EXPECT_THAT(ErrorOf([&] { MediaReader({.url = hostile}, {}); }),
+                HasSubstr("The file's description and fragments have more boxes than are read"));
+
+    // A long video with sound in 5000 fragments, one at each key frame, and one as made for streaming, play.
+    const std::string many = MakeMedia(folder / "many.mp4",
+                                       "-f lavfi -i color=blue:s=16x16:r=25:d=200 -f lavfi -i sine=d=200 -c:v mjpeg "
+                                       "-c:a aac -movflags frag_keyframe+empty_moov");
+    const std::string dash = MakeMedia(folder / "dash.mp4",
+                                       "-f lavfi -i color=blue:s=16x16:r=25:d=60 -c:v libx264 -preset ultrafast -g 50 "
+                                       "-movflags frag_keyframe+empty_moov+dash");
+    for (const auto& [path, frames] : {std::pair(many, 5000), std::pair(dash, 1500)}) {
+        MediaReader reader({.url = path}, {});
+        int read = 0;
+        while (reader.Read()) ++read;
+        EXPECT_EQ(read, frames) << path;
+    }
+}
+
 TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {
     for (const char* link : {"https://www.youtube.com/watch?list=1&v=a-b_1#t=3", "youtu.be/a-b_1?t=2",
                              "http://youtube.com/embed/a-b_1", "https://m.youtube.com/v/a-b_1&hl=en"}) {
