@@ -24,6 +24,12 @@ VirtualFilePackage::VirtualFilePackage(const std::string& path, FileAccess acces
     }
 }
 
+bool VirtualFilePackage::FetchedOneOpens(const std::string& path, std::string_view url) {
+    if (!VirtualFilePackage(path, FileAccess::Read).isDamaged()) return true;
+    Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page", url);
+    return false;
+}
+
 uint64_t VirtualFilePackage::RelativePathToFileId(std::string_view relativePath) {
     constexpr std::string_view charsToTrimForPath = " /";
     return Utility::GetCRC32(Strings::ToLower(Strings::Trim(Path::WithSlashes(relativePath), charsToTrimForPath)));

@@ -37,6 +37,10 @@ public:
     /// The bytes of a package with these files, by relative path. Throws when two paths have one id.
     static Morvex::Bytes Build(const std::vector<std::pair<std::string, Morvex::Bytes>>& files);
 
+    /// Whether a script package fetched from `url` to `path` can be opened. One that cannot is logged, naming the
+    /// address, since a network may have served a page in its place. A missing file counts as one that opens.
+    static bool FetchedOneOpens(const std::string& path, std::string_view url);
+
     /// Whether entries had to be left out, or the file is no package at all.
     bool isDamaged() const { return _isDamaged; }
     std::optional<VirtualFileIndex> FindFileIndex(uint64_t fileId) const;

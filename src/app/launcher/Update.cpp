@@ -234,11 +234,7 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
     // and once listed it would never be fetched again.
     const std::string fetched = InDownloadFolder(name);
     if (!co_await CoFetchFile(info, baseUrl, fetched, share)) co_return false;
-    if (!OpensAsScripts(fetched)) {
-        Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page",
-                   info.MakeUrl(baseUrl));
-        co_return false;
-    }
+    if (!VirtualFilePackage::FetchedOneOpens(fetched, info.MakeUrl(baseUrl))) co_return false;
     File::Move(fetched, path);
     co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
     co_return true;

@@ -79,10 +79,8 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
 }
 
 bool ResourceFileDownloadTask::TriedScriptsOpen() {
-    if (!VirtualFilePackage(_trialPath, FileAccess::Read).isDamaged()) return true;
+    if (VirtualFilePackage::FetchedOneOpens(_trialPath, MakeDownloadUrl())) return true;
     _errorString = "no script package that can be opened";
-    Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page",
-               MakeDownloadUrl());
     return false;
 }
 
