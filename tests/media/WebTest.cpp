@@ -272,7 +272,9 @@ TEST(WebPage, TakesTheTypingThatTheHostReplays) {
         game.gameName = "form")"}},
                              "Update = False");
 
-    constexpr int kRound = 20, kFrames = 50000;
+    // Frames run back to back, and each input waits for the browser's answer to the one before, so rounds that came
+    // faster than a busy machine's browser answers would pile up behind the page's loading: they are spaced widely.
+    constexpr int kRound = 200, kFrames = 50000;
     std::string replay;
     for (int frame = 10; frame + kRound < kFrames; frame += kRound) {
         // The tap is to the right of what the field holds, where it leaves the caret at the end.
