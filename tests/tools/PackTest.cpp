@@ -1,8 +1,10 @@
 #include "core/VirtualFilePackage.h"
 #include "core/resources/ResourceFileList.h"
+#include "core/utility/Archives.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
+#include "pack/Packer.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -110,6 +112,72 @@ TEST_F(Packing, RefusesANameThatNoListCanHold) {
         EXPECT_EQ(result.status, 1);
         EXPECT_FALSE(Directory::Exists(target / "package")) << path;
     }
+}
+
+/// Every file below the folder, with its content.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& path : Directory::ListFiles(folder))
+        files[path] = File::ReadAllText(Path::Combine(folder, path));
+    return files;
+}
+
+TEST_F(Packing, ARefusedRunLeavesTheOutputFolderAsItWas) {
+    const TempFolder source, target;
+    const std::string package = target / "package";
+    source.Write("app.ini", "Version = 1.0.0\n");
+    source.Write("config.ini", "AppVersion = 1.0.0\nResourceVersion = 1.0.0\n");
+    source.Write("lua64/main.lua", "return 1");
+    source.Write("ui.ab/Dot.json", "{}");
+    source.Write("zed.txt", "z");
+    Utility::LzmaDataToFile(AsBytes("data"), source / "res/data.7z");
+    Pack({source.path()}, package, Whole::Application);
+    const auto packed = FilesOf(target.path());
+    EXPECT_EQ(ResourceFileList(package + "/filelist.txt").FindItem("res/data.7z")->size,
+              File::Size(source / "res/data.7z"));
+
+    // Each would change what was written before it is refused, were anything written.
+    source.Write("config.ini", "AppVersion = 1.0.0\nResourceVersion = 1.0.1\n");
+    source.Write("lua64/main.lua", "return 2");
+    const std::string png = PngOf(1, 1, Colors::kRed), sevenZip("7z\xbc\xaf\x27\x1c\x00\x04", 8);
+    const struct {
+        SourceFiles added;
+        std::string error;
+    } kCases[] = {
+        {{{"Zed.txt", "Z"}}, R"(two sources would become "zed.txt": "Zed.txt" and "zed.txt")"},
+        {{{"res/Data", "d"}}, R"(two sources would become "res/data": "res/Data" and "res/data.7z")"},
+        {{{"FileList.txt", ""}}, R"(two sources would become "filelist.txt": the package's list and "FileList.txt")"},
+        {{{"Lua.pak", ""}}, R"(two sources would become "lua.pak": the scripts of lua64/ and "Lua.pak")"},
+        {{{"res/archive.7z", sevenZip}}, R"(the file "res/archive.7z" is not LZMA, as its name says: )"},
+        {{{"b.ab/Bad.json", "{"}}, "b.ab: Bad.json"},
+        {{{"c.ab/x/ui.atlas/a.png", png}, {"c.ab/y/ui.atlas/b.png", png}}, "two sources would become"},
+        {{{"a|b.txt", ""}}, R"(holds a "|")"},
+        {{{"app.ini", "Version = 1.0.1\n"}}, "must equal the Version"},
+    };
+    for (const auto& [added, error] : kCases) {
+        const TempFolder more;
+        for (const auto& [path, content] : added) more.Write(path, content);
+        EXPECT_THAT(ErrorOf([&] { Pack({source.path(), more.path()}, package, Whole::Application); }),
+                    HasSubstr(error));
+        EXPECT_EQ(FilesOf(target.path()), packed) << error;
+    }
+    EXPECT_THAT(ErrorOf([&] { Pack({source.path(), source / "gone"}, package, Whole::Application); }),
+                HasSubstr("gone\" is no folder"));
+
+    // A folder that holds what no package does is not replaced, which would delete it.
+    target.Write("package/notes.txt", "mine");
+    const auto withNotes = FilesOf(target.path());
+    EXPECT_EQ(ErrorOf([&] { Pack({source.path()}, package, Whole::Application); }),
+              fmt::format("\"{}\" holds \"notes.txt\", which no package does: packing would delete it", package));
+    EXPECT_EQ(FilesOf(target.path()), withNotes);
+    File::Delete(package + "/notes.txt");
+
+    Pack({source.path()}, package, Whole::Application);
+    EXPECT_EQ(ResourceFileList(package + "/filelist.txt").FindItem("zed.txt")->version, "1.0.1");
+    EXPECT_THAT(Directory::ListFiles(target.path()),
+                testing::UnorderedElementsAre("package/app.ini", "package/config.ini", "package/filelist.txt",
+                                              "package/lua.pak", "package/res/data.7z", "package/Resource",
+                                              "package/ui.ab", "package/zed.txt"));
 }
 
 TEST_F(Packing, AtlasSpritesKeepTheirPixelsAndShapes) {

@@ -1,6 +1,10 @@
 #include "pack/Packer.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -8,6 +12,7 @@
 #include "core/SimpleConfig.h"
 #include "core/VirtualFilePackage.h"
 #include "core/resources/ResourceFileList.h"
+#include "core/utility/Archives.h"
 #include "core/utility/Checksums.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -47,35 +52,37 @@ std::map<std::string, FileSet> TakeFolders(FileSet& files, const std::set<std::s
 
 class Packer {
 public:
-    explicit Packer(std::string package) : _package(std::move(package)) {}
-
-    void Pack(FileSet files) {
+    /// Sorts the files into what they become, and refuses what the package cannot hold.
+    explicit Packer(FileSet files) {
         files.erase(_names.FileListFileName);
-        FileSet settings;
         for (const std::string& name : {std::string(kSettingsFile), _names.AppConfigFileName}) {
-            if (auto file = files.extract(name)) settings.insert(std::move(file));
+            if (auto file = files.extract(name)) _settings.insert(std::move(file));
         }
-        auto scripts = TakeScripts(files);
-        auto bundles = TakeFolders(files, {"." + _names.DefaultAssetBundleExt, ".chs", ".eng", ".ar"});
-        for (const auto& [folder, content] : bundles) CheckListable(folder);
-        for (const auto& [path, content] : files) CheckListable(path);
+        _scripts = TakeScripts(files);
+        _bundles = TakeFolders(files, {"." + _names.DefaultAssetBundleExt, ".chs", ".eng", ".ar"});
+        _files = std::move(files);
+        CheckNames();
+        for (const auto& [path, content] : _files) {
+            if (path.ends_with(".7z")) CheckLzma(path, content);
+        }
+    }
 
-        for (const auto& [name, content] : settings) File::WriteAllBytes(PathOf(name), content);
-        if (!scripts.empty()) Write(_names.LuaPackFileName, VirtualFilePackage::Build(scripts));
-        PackBundles(std::move(bundles));
-        for (const auto& [path, content] : files) Write(Strings::ToLower(path), content);
+    /// Into a folder that holds nothing yet.
+    void WriteTo(std::string folder) {
+        _package = std::move(folder);
+        Directory::Create(_package);
+        for (const auto& [name, content] : _settings) File::WriteAllBytes(PathOf(name), content);
+        if (!_scripts.empty()) Write(_names.LuaPackFileName, VirtualFilePackage::Build(_scripts));
+        PackBundles(std::move(_bundles));
+        for (const auto& [path, content] : _files) Write(Strings::ToLower(path), content);
         WriteFileList();
     }
 
 private:
     std::string PathOf(std::string_view name) const { return Path::Combine(_package, name); }
 
-    void List(const std::string& name) {
-        if (!_listed.insert(name).second) throw Error("two sources would become \"{}\"", name);
-    }
-
     void Write(const std::string& name, ByteSpan content) {
-        List(name);
+        _listed.insert(name);
         FileWriter writer(PathOf(name));
         writer.Write(content);
         writer.Commit(FileWriter::Flush::Later);
@@ -88,6 +95,46 @@ private:
         }
         for (const auto& script : scripts) files.erase(script.first);
         return scripts;
+    }
+
+    /// Each name that the package will hold, and the one that each file takes on the device, comes from one source.
+    void CheckNames() const {
+        std::map<std::string, std::string> taken;  // the name, and what it comes from
+        const auto take = [&](const std::string& name, const std::string& source) {
+            if (const auto [other, isNew] = taken.emplace(name, source); !isNew)
+                throw Error("two sources would become \"{}\": {} and {}", name, other->second, source);
+        };
+        const auto quoted = [](std::string_view name) { return fmt::format("\"{}\"", name); };
+        take(_names.FileListFileName, "the package's list");
+        for (const std::string& name : {std::string(kSettingsFile), _names.AppConfigFileName}) take(name, quoted(name));
+        if (!_scripts.empty()) take(_names.LuaPackFileName, fmt::format("the scripts of {}", kScriptFolder));
+        if (!_bundles.empty()) take(_names.AssetBundleManifestName, "the bundles' manifest");
+        for (const auto& [folder, content] : _bundles) {
+            CheckListable(folder);
+            take(Strings::ToLower(folder), quoted(folder + "/"));
+        }
+        for (const auto& [path, content] : _files) {
+            CheckListable(path);
+            const ResourceFileInfo item{.fileName = Strings::ToLower(path)};
+            take(item.fileName, quoted(path));
+            // The device holds it decoded, under the name without the suffix.
+            if (item.IsCompressed()) take(item.DecodedName(), quoted(path));
+        }
+    }
+
+    /// A name in a list that ends in .7z makes the host decode the file, at every start until it can.
+    static void CheckLzma(const std::string& path, ByteSpan content) {
+        try {
+            const auto read = [&](std::span<uint8_t> buffer) {
+                const size_t length = std::min(buffer.size(), content.size());
+                std::ranges::copy(content.first(length), buffer.begin());
+                content = content.subspan(length);
+                return length;
+            };
+            Utility::DeLzma({read, content.size()}, {[](ByteSpan) {}});
+        } catch (const std::exception& error) {
+            throw Error("the file \"{}\" is not LZMA, as its name says: {}", path, error.what());
+        }
     }
 
     /// A name is written into a line of the file list, which such a name would turn into one that the host cannot
@@ -105,7 +152,7 @@ private:
             _bundleNames.insert(AssetBundle::WithoutVariant(Strings::ToLower(folder)));
         for (auto& [folder, files] : bundles)
             Detail::ReadAt(folder, [&] { PackBundle(Strings::ToLower(folder), files); });
-        List(_names.AssetBundleManifestName);
+        _listed.insert(_names.AssetBundleManifestName);
         _manifest.Save(PathOf(_names.AssetBundleManifestName));
     }
 
@@ -124,7 +171,7 @@ private:
             if (path.ends_with(".json")) Detail::ReadAt(path, [&] { dependencies.merge(BundlesNamedIn(content)); });
             archive.Add(path, std::move(content));
         }
-        List(name);
+        _listed.insert(name);
         archive.Commit();
 
         AssetBundleManifest::Bundle& bundle = _manifest.bundles[name];
@@ -144,15 +191,8 @@ private:
     }
 
     void WriteFileList() const {
-        const std::string path = PathOf(_names.FileListFileName);
-        const ResourceFileList earlier(path);
-        for (const ResourceFileInfo& item : earlier.items()) {
-            if (!_listed.contains(item.fileName)) File::Delete(PathOf(item.fileName));
-        }
-        File::Delete(path);
-
         const auto version = SimpleConfig(PathOf(_names.AppConfigFileName)).GetString("ResourceVersion", "1.0.0");
-        ResourceFileList list(path);
+        ResourceFileList list(PathOf(_names.FileListFileName));
         for (const std::string& name : _listed) {
             const Bytes content = File::ReadAllBytes(PathOf(name));
             list.AddItem(
@@ -162,11 +202,49 @@ private:
     }
 
     const AppConst _names;
+    FileSet _settings, _files;
+    std::vector<std::pair<std::string, Bytes>> _scripts;
+    std::map<std::string, FileSet> _bundles;
     std::string _package;
     std::set<std::string> _bundleNames;  // without their variants
     std::set<std::string> _listed;
     AssetBundleManifest _manifest;
 };
+
+/// Replacing the folder deletes what it holds, which had better be an earlier package.
+void CheckReplaceable(const std::string& package) {
+    if (!Directory::Exists(package)) {
+        if (File::Exists(package)) throw Error("\"{}\" is a file, not a folder for the package", package);
+        return;
+    }
+    const AppConst names;
+    std::set<std::string> packed = {names.FileListFileName, kSettingsFile, names.AppConfigFileName};
+    const ResourceFileList earlier(Path::Combine(package, names.FileListFileName));
+    for (const ResourceFileInfo& item : earlier.items()) packed.insert(item.fileName);
+    for (const std::string& file : Directory::ListFiles(package)) {
+        if (!packed.contains(file))
+            throw Error("\"{}\" holds \"{}\", which no package does: packing would delete it", package, file);
+    }
+}
+
+/// Puts the new folder in the place of the old in one step, so that a kill leaves one of them whole there.
+void Replace(const std::string& staging, const std::string& package) {
+    if (!Directory::Exists(package)) {
+        File::Move(staging, package);
+        return;
+    }
+    if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) == 0) {
+        Directory::Delete(staging);  // now the old package
+        return;
+    }
+    if (errno != EINVAL) throw Error("Could not replace \"{}\": {}", package, std::strerror(errno));
+    // A file system that cannot swap two folders leaves a moment without the package.
+    const std::string old = staging + "-old";
+    Directory::Delete(old);
+    File::Move(package, old);
+    File::Move(staging, package);
+    Directory::Delete(old);
+}
 
 /// The host runs no package without these, nor extracts one without a Version.
 void CheckApplication(const std::vector<std::string>& sources, const FileSet& files) {
@@ -199,11 +277,13 @@ void CheckApplication(const std::vector<std::string>& sources, const FileSet& fi
 }  // namespace
 
 void Pack(const std::vector<std::string>& sources, const std::string& package, Whole whole) {
-    const std::string target = std::filesystem::weakly_canonical(package).string() + "/";
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(package));
+    if (!canonical.has_filename()) canonical = canonical.parent_path();
+    const std::string target = canonical.string();
     FileSet files;
     for (const std::string& source : sources) {
         if (!Directory::Exists(source)) throw Error("\"{}\" is no folder", source);
-        if (target.starts_with(std::filesystem::canonical(source).string() + "/")) {
+        if ((target + "/").starts_with(std::filesystem::canonical(source).string() + "/")) {
             throw Error("the package cannot lie inside its source \"{}\"", source);
         }
         for (const std::string& path : Directory::ListFiles(source)) {
@@ -213,7 +293,21 @@ void Pack(const std::vector<std::string>& sources, const std::string& package, W
         }
     }
     if (whole == Whole::Application) CheckApplication(sources, files);
-    Packer(package).Pack(std::move(files));
+    Packer packer(std::move(files));
+    CheckReplaceable(target);
+
+    // Built whole beside its place, where what a killed run left is cleared first.
+    const std::string staging =
+        Path::Combine(canonical.parent_path().string(), "." + canonical.filename().string() + ".packing");
+    Directory::Delete(staging);
+    try {
+        packer.WriteTo(staging);
+        FileWriter::FlushFileSystem(staging);
+    } catch (...) {
+        Directory::Delete(staging);
+        throw;
+    }
+    Replace(staging, target);
 }
 
 }  // namespace Tavlo
