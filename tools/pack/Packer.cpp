@@ -211,10 +211,10 @@ private:
     AssetBundleManifest _manifest;
 };
 
-/// Replacing the folder deletes what it holds, which had better be an earlier package.
-void CheckReplaceable(const std::string& package) {
+/// Replacing the folder deletes what it holds, which had better be an earlier package. `shown` is its path as given.
+void CheckReplaceable(const std::string& package, const std::string& shown) {
     if (!Directory::Exists(package)) {
-        if (File::Exists(package)) throw Error("\"{}\" is a file, not a folder for the package", package);
+        if (File::Exists(package)) throw Error("\"{}\" is a file, not a folder for the package", shown);
         return;
     }
     const AppConst names;
@@ -223,7 +223,7 @@ void CheckReplaceable(const std::string& package) {
     for (const ResourceFileInfo& item : earlier.items()) packed.insert(item.fileName);
     for (const std::string& file : Directory::ListFiles(package)) {
         if (!packed.contains(file))
-            throw Error("\"{}\" holds \"{}\", which no package does: packing would delete it", package, file);
+            throw Error("\"{}\" holds \"{}\", which no package does: packing would delete it", shown, file);
     }
 }
 
@@ -294,7 +294,7 @@ void Pack(const std::vector<std::string>& sources, const std::string& package, W
     }
     if (whole == Whole::Application) CheckApplication(sources, files);
     Packer packer(std::move(files));
-    CheckReplaceable(target);
+    CheckReplaceable(target, package);
 
     // Built whole beside its place, where what a killed run left is cleared first.
     const std::string staging =
