@@ -227,6 +227,15 @@ void CheckReplaceable(const std::string& package, const std::string& shown) {
     }
 }
 
+/// Removes a package that was built but not put in its place, as when a refusal comes while it is written.
+struct StagingFolder {
+    std::string path;
+    ~StagingFolder() {
+        std::error_code ignored;  // what is left is cleared by the next run
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 /// Puts the new folder in the place of the old in one step, so that a kill leaves one of them whole there.
 void Replace(const std::string& staging, const std::string& package) {
     if (!Directory::Exists(package)) {
@@ -300,13 +309,9 @@ void Pack(const std::vector<std::string>& sources, const std::string& package, W
     const std::string staging =
         Path::Combine(canonical.parent_path().string(), "." + canonical.filename().string() + ".packing");
     Directory::Delete(staging);
-    try {
-        packer.WriteTo(staging);
-        FileWriter::FlushFileSystem(staging);
-    } catch (...) {
-        Directory::Delete(staging);
-        throw;
-    }
+    const StagingFolder left{staging};
+    packer.WriteTo(staging);
+    FileWriter::FlushFileSystem(staging);
     Replace(staging, target);
 }
 
