@@ -319,20 +319,24 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
         command.insert(command.end(), settings.begin(), settings.end());
         return folder.Write(name, File::ReadAllText(other.path()) + OutputOf(command));
     };
-    for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
-             {both, true},
-             {other.path(), false},
-             {"", false},
-             {damaged, false},
-             {authority.path(), true},
-             {trusted("trusted.pem", {}), true},
-             {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
-             {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
-             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
-             {folder.Write("cut.pem",
-                           File::ReadAllText(authority.path()) +
-                               "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
-              false}}) {
+    std::vector<std::pair<std::string, bool>> cases = {
+        {both, true},
+        {other.path(), false},
+        {"", false},
+        {damaged, false},
+        {authority.path(), true},
+        {trusted("trusted.pem", {}), true},
+        {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
+        {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
+        {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
+        {folder.Write("cut.pem", File::ReadAllText(authority.path()) +
+                                     "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
+         false}};
+    // As downloads and connections take them.
+    for (const auto& [text, trusted] : CaFileCases(authority)) {
+        cases.emplace_back(folder.Write(fmt::format("case{}.pem", cases.size()), text), trusted);
+    }
+    for (const auto& [caFile, loads] : cases) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -340,10 +344,10 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
             << caFile;
         if (loads) EXPECT_TRUE(AwaitPixel(50, 50, Colors::kGreen)) << caFile;
     }
-    EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
-              1);
-    EXPECT_EQ(
-        TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. A trusted certificate"), 1);
+    const std::string refused = "The browser trusts none of the certificates of CaFile. ";
+    EXPECT_EQ(TakeLogged(LogType::Error, refused + "A certificate of CaFile is damaged"), 2);
+    EXPECT_EQ(TakeLogged(LogType::Error, refused + "A trusted certificate of CaFile is damaged"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, refused), 1);  // the file that is too large
 }
 
 TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {

@@ -5,6 +5,7 @@
 #include "core/utility/Files.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/http/CaFile.h"
 #include "support/Socket.h"
 
 namespace Testing {
@@ -60,6 +61,24 @@ std::string Certificate::PaddedTo(size_t size) const {
     const std::string line(63, '.');
     while (text.size() + line.size() + 1 <= size) text += line + "\n";
     return text.append(size - text.size(), '.');
+}
+
+std::vector<CaFileCase> CaFileSizeCases(const Certificate& authority) {
+    return {{authority.PaddedTo(kMaxCaFileBytes), true}, {authority.PaddedTo(kMaxCaFileBytes + 1), false}};
+}
+
+std::vector<CaFileCase> CaFileCases(const Certificate& authority) {
+    const std::string text = File::ReadAllText(authority.path());
+    std::string older = text;
+    for (const char* line : {"BEGIN", "END"}) {
+        const std::string label = fmt::format("-----{} CERTIFICATE-----", line);
+        older.replace(older.find(label), label.size(), fmt::format("-----{} X509 CERTIFICATE-----", line));
+    }
+    std::vector<CaFileCase> cases = CaFileSizeCases(authority);
+    cases.push_back({"Our authority:  " + text, true});
+    cases.push_back({older, true});
+    cases.push_back({text + "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n", false});
+    return cases;
 }
 
 Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {
