@@ -35,6 +35,9 @@ std::vector<CaFileCase> CaFileSizeCases(const Certificate& authority);
 /// damaged block after the authority.
 std::vector<CaFileCase> CaFileCases(const Certificate& authority);
 
+/// `count` authorities of their own, each a self-signed certificate of one shared key, as the text of a CaFile.
+std::string ManyAuthorities(int count);
+
 struct NginxOptions {
     /// With one, the server speaks https only.
     const Certificate* certificate = nullptr;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/FileLock.h"
 #include "engine/base/Strings.h"
 #include "engine/http/CaFile.h"
 
@@ -36,8 +36,10 @@ constexpr const char* kDatabaseFiles[] = {"cert9.db", "key4.db"};
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 /// Runs a program in `folder` to its end. Throws with what it has written to its error stream if it fails; false when
-/// it was stopped first.
-bool RunToEnd(const std::vector<std::string>& command, const std::string& folder, const std::stop_token& stop) {
+/// it was stopped first. It holds `lock` as well, so that a program left behind by a killed host still keeps others
+/// out.
+bool RunToEnd(const std::vector<std::string>& command, const std::string& folder, int lock,
+              const std::stop_token& stop) {
     const std::string errorFile = Path::Combine(folder, "errors.txt");
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
@@ -48,6 +50,7 @@ bool RunToEnd(const std::vector<std::string>& command, const std::string& folder
     posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&streams, lock, STDERR_FILENO + 1);
     pid_t id = -1;
     const int failure = posix_spawnp(&id, arguments[0], &streams, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
@@ -107,7 +110,8 @@ private:
 };
 
 /// False when it was stopped first. All the certificates go to one run of `certutil`, from a list of its commands.
-bool Make(const std::string& folder, const std::vector<std::string>& authorities, const std::stop_token& stop) {
+bool Make(const std::string& folder, const std::vector<std::string>& authorities, int lock,
+          const std::stop_token& stop) {
     Directory::Create(folder);
     const MemoryFolder memory;
     const std::string& work = memory.path().empty() ? folder : memory.path();
@@ -118,8 +122,8 @@ bool Make(const std::string& folder, const std::vector<std::string>& authorities
         commands += fmt::format("-A -n \"CaFile {}\" -t C,, -i {}\n", i + 1, name);
     }
     File::WriteAllText(Path::Combine(work, "commands.txt"), commands);
-    if (!RunToEnd({"certutil", "-N", "-d", "sql:.", "--empty-password"}, work, stop)) return false;
-    if (!authorities.empty() && !RunToEnd({"certutil", "-B", "-i", "commands.txt", "-d", "sql:."}, work, stop)) {
+    if (!RunToEnd({"certutil", "-N", "-d", "sql:.", "--empty-password"}, work, lock, stop)) return false;
+    if (!authorities.empty() && !RunToEnd({"certutil", "-B", "-i", "commands.txt", "-d", "sql:."}, work, lock, stop)) {
         return false;
     }
     for (size_t i = 0; i < authorities.size(); ++i) File::Delete(Path::Combine(work, fmt::format("{}.pem", i + 1)));
@@ -129,30 +133,6 @@ bool Make(const std::string& folder, const std::vector<std::string>& authorities
     }
     return true;
 }
-
-/// Held by one process at a time, for the database beside it: hosts that share a data folder take turns. The system
-/// lets it go when its process ends, however that is.
-class DatabaseLock {
-public:
-    explicit DatabaseLock(const std::string& path) : _file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (_file < 0) throw Error("{} cannot be opened: {}", path, std::strerror(errno));
-    }
-    ~DatabaseLock() { close(_file); }
-    DatabaseLock(const DatabaseLock&) = delete;
-
-    /// False when it was stopped first.
-    bool Take(const std::stop_token& stop) const {
-        while (flock(_file, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) throw Error("The certificate database cannot be locked");
-            if (stop.stop_requested()) return false;
-            std::this_thread::sleep_for(kPollInterval);
-        }
-        return true;
-    }
-
-private:
-    int _file;
-};
 
 }  // namespace
 
@@ -177,7 +157,8 @@ void CertificateDatabase::Run(const std::stop_token& stop) {
 void CertificateDatabase::Update(const std::stop_token& stop) {
     const std::string database = FolderIn(_home), made = database + kMaking, replaced = database + kReplaced;
     Directory::Create(Path::GetDirectoryName(database));
-    const DatabaseLock lock(database + kLock);
+    // Hosts that share a data folder take turns.
+    FileLock lock(database + kLock);
     if (!lock.Take(stop)) return;
     // What a process stopped halfway has left: a whole new database, marked by what it was made from, or the old one.
     if (!Directory::Exists(database)) {
@@ -197,7 +178,7 @@ void CertificateDatabase::Update(const std::stop_token& stop) {
     const std::string madeFrom = Path::Combine(database, kMadeFrom);
     if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == certificates) return;
 
-    if (!Make(made, authorities, stop)) return Directory::Delete(made);
+    if (!Make(made, authorities, lock.descriptor(), stop)) return Directory::Delete(made);
     // Last, so that a database without it is made again.
     const std::string copy = Path::Combine(made, kMadeFrom);
     File::WriteAllText(copy, certificates);
