@@ -533,13 +533,14 @@ TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) 
     const Certificate certificate("IP:127.0.0.1", &authority);
     Nginx secure({.certificate = &certificate});
     secure.root.Write("page.html", "<body style='background:lime'>");
-    {
-        // The database that they find is made from another CaFile.
-        const CertificateDatabase old(HomeFolder(), other.path());
-        ASSERT_TRUE(StepUntil([&] { return old.isDone(); }));
-        ASSERT_EQ(old.failure(), "");
-    }
     const TempFolder first, second;
+    {
+        // They find the data folder of an earlier run, with a database made from another CaFile.
+        const auto earlier = StartHost(first, secure.Url("/page.html"), other.path());
+        earlier->WaitForText("CallOnError[net::ERR_CERT_AUTHORITY_INVALID]", 60);
+        earlier->Signal(SIGTERM);
+        ASSERT_EQ(earlier->Wait(), 0) << earlier->errors();
+    }
     const std::string caFile =
         folder.Write("authorities.pem", File::ReadAllText(authority.path()) + ManyAuthorities(100));
     const auto hosts = {StartHost(first, secure.Url("/page.html"), caFile),

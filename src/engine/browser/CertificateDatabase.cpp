@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -35,26 +36,51 @@ constexpr const char* kMemoryFolder = "/dev/shm";
 constexpr const char* kDatabaseFiles[] = {"cert9.db", "key4.db"};
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
+/// The path of the program `name` on the PATH.
+std::string FindProgram(const std::string& name) {
+    const char* searchPath = std::getenv("PATH");
+    for (const std::string_view folder : Strings::Split(searchPath ? searchPath : "/usr/bin", ':')) {
+        const std::string path = Path::Combine(folder, name);
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    throw Error("{} cannot be run: it is not installed", name);
+}
+
+/// What the child does between its fork and its program. Only calls that are safe there.
+[[noreturn]] void BecomeProgram(const char* path, char* const* arguments, const char* folder, int lock, pid_t host) {
+    // It ends with the host, so that a host killed midway leaves nothing that goes on writing.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != host || chdir(folder) != 0) _exit(EXIT_FAILURE);
+    const int input = open("/dev/null", O_RDONLY), output = open("/dev/null", O_WRONLY);
+    const int errors = open("errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (input < 0 || output < 0 || errors < 0) _exit(EXIT_FAILURE);
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    // It holds the lock too, until it has ended.
+    if (lock == STDERR_FILENO + 1) {
+        fcntl(lock, F_SETFD, 0);
+    } else {
+        dup2(lock, STDERR_FILENO + 1);
+    }
+    closefrom(STDERR_FILENO + 2);
+    execve(path, arguments, environ);
+    _exit(EXIT_FAILURE);
+}
+
 /// Runs a program in `folder` to its end. Throws with what it has written to its error stream if it fails; false when
-/// it was stopped first. It holds `lock` as well, so that a program left behind by a killed host still keeps others
-/// out.
+/// it was stopped first.
 bool RunToEnd(const std::vector<std::string>& command, const std::string& folder, int lock,
               const std::stop_token& stop) {
     const std::string errorFile = Path::Combine(folder, "errors.txt");
+    const std::string path = FindProgram(command[0]);
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addchdir_np(&streams, folder.c_str());
-    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&streams, lock, STDERR_FILENO + 1);
-    pid_t id = -1;
-    const int failure = posix_spawnp(&id, arguments[0], &streams, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-    if (failure != 0) throw Error("{} cannot be run: {}", command[0], std::strerror(failure));
+    const pid_t host = getpid();
+    const pid_t id = fork();
+    if (id == 0) BecomeProgram(path.c_str(), arguments.data(), folder.c_str(), lock, host);
+    if (id < 0) throw Error("{} cannot be run: {}", command[0], std::strerror(errno));
     int status = 0;
     for (bool stopped = false;;) {
         const pid_t ended = waitpid(id, &status, stopped ? 0 : WNOHANG);
