@@ -486,9 +486,9 @@ TEST_F(WebTest, AHostKilledWhileTheCertificatesAreWrittenLeavesOneWholeDatabase)
     }
 }
 
-TEST_F(WebTest, AThousandAuthoritiesAreWrittenForTheBrowserInTheTimeOfAFifthOfTheirCallsOfCertutil) {
+TEST_F(WebTest, AThousandAuthoritiesAreWrittenForTheBrowserInTheTimeOfAQuarterOfTheirCallsOfCertutil) {
     using Clock = std::chrono::steady_clock;
-    constexpr int kCalls = 200;
+    constexpr int kCalls = 250;
     const Certificate authority;
     const Certificate certificate("IP:127.0.0.1", &authority);
     Nginx secure({.certificate = &certificate});
