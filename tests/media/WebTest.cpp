@@ -34,7 +34,7 @@ protected:
         return count;
     }
 
-    /// The certificates that the database in `folder` holds.
+    /// The certificates that the database in the folder `database` holds.
     static int CountCertificates(const std::string& database) {
         int count = 0;
         for (const std::string_view line : Strings::SplitLines(OutputOf({"certutil", "-L", "-d", "sql:" + database}))) {
