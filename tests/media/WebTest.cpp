@@ -37,7 +37,8 @@ protected:
     /// The certificates that the database in the folder `database` holds.
     static int CountCertificates(const std::string& database) {
         int count = 0;
-        for (const std::string_view line : Strings::SplitLines(OutputOf({"certutil", "-L", "-d", "sql:" + database}))) {
+        const std::string listed = OutputOf({"certutil", "-L", "-d", "sql:" + database});
+        for (const std::string_view line : Strings::SplitLines(listed)) {
             count += line.starts_with("CaFile ");
         }
         return count;
