@@ -1,11 +1,11 @@
-// The certificates of CaFile, as the browser is given them: a text is refused, or gives plain certificate blocks,
+// The certificates of CaFile, as every user of it takes them: a text is refused, or gives plain certificate blocks,
 // never more than the blocks that it holds.
 
 #include <cstdlib>
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Error.h"
-#include "engine/browser/CertificateDatabase.h"
+#include "engine/http/CaFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Morvex;

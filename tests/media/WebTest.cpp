@@ -1,8 +1,10 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "MediaTest.h"
 #include "engine/base/Strings.h"
+#include "engine/browser/CertificateDatabase.h"
 #include "engine/canvas/Canvas.h"
 #include "support/Deployment.h"
 #include "support/Gestures.h"
@@ -31,6 +33,34 @@ protected:
         }
         return count;
     }
+
+    /// The certificates that the database in the folder `database` holds.
+    static int CountCertificates(const std::string& database) {
+        int count = 0;
+        const std::string listed = OutputOf({"certutil", "-L", "-d", "sql:" + database});
+        for (const std::string_view line : Strings::SplitLines(listed)) {
+            count += line.starts_with("CaFile ");
+        }
+        return count;
+    }
+
+    /// A host whose first scene opens `url` in a web view, with `caFile`, on this test's data folder.
+    std::unique_ptr<Process> StartHost(const TempFolder& host, const std::string& url, const std::string& caFile) {
+        Deployment::WritePackage(host, "1.0.0",
+                                 {{"lua64/main.lua", fmt::format(R"(
+            local canvas = Morvex.GameObject.New("Canvas"):AddComponent(Morvex.Canvas)
+            local view = Morvex.GameObject.New("View")
+            view.transform:SetParent(canvas.transform, false)
+            view:AddComponent(Morvex.RectTransform)
+            view:AddComponent(Tavlo.UIWebView).url = "{}")",
+                                                                 url)}},
+                                 "Update = False");
+        return std::make_unique<Process>(
+            std::vector<std::string>{ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
+            ProcessOptions{.environment = {"TAVLO_CaFile=" + caFile}});
+    }
+
+    std::string HomeFolder() const { return Path::Combine(options.dataPath, "Browser/Home"); }
 
     Nginx server;
     Gestures user{*this};
@@ -319,20 +349,24 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
         command.insert(command.end(), settings.begin(), settings.end());
         return folder.Write(name, File::ReadAllText(other.path()) + OutputOf(command));
     };
-    for (const auto& [caFile, loads] : std::vector<std::pair<std::string, bool>>{
-             {both, true},
-             {other.path(), false},
-             {"", false},
-             {damaged, false},
-             {authority.path(), true},
-             {trusted("trusted.pem", {}), true},
-             {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
-             {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
-             {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
-             {folder.Write("cut.pem",
-                           File::ReadAllText(authority.path()) +
-                               "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
-              false}}) {
+    std::vector<std::pair<std::string, bool>> cases = {
+        {both, true},
+        {other.path(), false},
+        {"", false},
+        {damaged, false},
+        {authority.path(), true},
+        {trusted("trusted.pem", {}), true},
+        {trusted("servers.pem", {"-addtrust", "serverAuth"}), true},
+        {trusted("mail.pem", {"-addtrust", "emailProtection"}), false},
+        {trusted("rejected.pem", {"-addtrust", "serverAuth", "-addreject", "serverAuth"}), false},
+        {folder.Write("cut.pem", File::ReadAllText(authority.path()) +
+                                     "-----BEGIN TRUSTED CERTIFICATE-----\nMIIB\n-----END TRUSTED CERTIFICATE-----\n"),
+         false}};
+    // As downloads and connections take them.
+    for (const auto& [text, trusted] : CaFileCases(authority)) {
+        cases.emplace_back(folder.Write(fmt::format("case{}.pem", cases.size()), text), trusted);
+    }
+    for (const auto& [caFile, loads] : cases) {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         EXPECT_TRUE(
@@ -340,10 +374,10 @@ TEST_F(WebTest, ASecurePageLoadsOnlyWhenCaFileHoldsItsAuthority) {
             << caFile;
         if (loads) EXPECT_TRUE(AwaitPixel(50, 50, Colors::kGreen)) << caFile;
     }
-    EXPECT_EQ(TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. certutil has failed"),
-              1);
-    EXPECT_EQ(
-        TakeLogged(LogType::Error, "The browser trusts none of the certificates of CaFile. A trusted certificate"), 1);
+    const std::string refused = "The browser trusts none of the certificates of CaFile. ";
+    EXPECT_EQ(TakeLogged(LogType::Error, refused + "A certificate of CaFile is damaged"), 2);
+    EXPECT_EQ(TakeLogged(LogType::Error, refused + "A trusted certificate of CaFile is damaged"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Error, refused), 1);  // the file that is too large
 }
 
 TEST_F(WebTest, TheCertificatesAreWrittenForTheBrowserOnlyWhenCaFileChanges) {
@@ -407,53 +441,125 @@ TEST_F(WebTest, TheHostWritesTheCertificatesForTheBrowserAsItStarts) {
     EXPECT_EQ(CountBrowserProcesses(), 0);
 }
 
-TEST_F(WebTest, AHostStoppedWhileTheCertificatesAreWrittenLeavesTheOldOnes) {
-    const Certificate authority, other;
+TEST_F(WebTest, AHostKilledWhileTheCertificatesAreWrittenLeavesOneWholeDatabase) {
+    const Certificate authority;
     const Certificate certificate("IP:127.0.0.1", &authority);
     Nginx secure({.certificate = &certificate});
     secure.root.Write("page.html", "<body style='background:lime'>");
     const std::string caFile = folder.Write("authorities.pem", File::ReadAllText(authority.path()));
-    const std::string database = Path::Combine(options.dataPath, "Browser/Home/.pki/nssdb");
+    const std::string database = CertificateDatabase::FolderIn(HomeFolder());
     const auto loadPage = [&] {
         Start({{"CaFile", caFile}}, 100);
         RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
         return AwaitLog(LogType::Info, "CallOnLoaded[https:");
     };
     ASSERT_TRUE(loadPage());
-    File::WriteAllText(Path::Combine(database, "mark"), "");
     Quit();
 
-    // The system's authorities make a file that takes a while.
     const TempFolder host;
-    Deployment::WritePackage(host, "1.0.0", {{"lua64/main.lua", R"(
-        Morvex.GameObject.New("View"):AddComponent(Tavlo.UIWebView2).url = "about:blank")"}},
-                             "Update = False");
-    const std::string longer = host.Write(
-        "authorities.pem", File::ReadAllText("/etc/ssl/certs/ca-certificates.crt") + File::ReadAllText(other.path()));
-    Process program({ProgramPath("tavlo"), host / "package", "--headless", "--data", options.dataPath},
-                    {.environment = {"TAVLO_CaFile=" + longer}});
-    // Wherever it is written, it is stopped once it holds a few dozen of them.
-    const auto isWriting = [&] {
-        return std::ranges::any_of(std::array{database, database + ".new"}, [](const std::string& folder) {
-            std::error_code missing;
-            const uintmax_t size = std::filesystem::file_size(folder + "/cert9.db", missing);
-            return !missing && size > 100000;
-        });
-    };
-    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30); !isWriting();) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << program.errors();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    program.Signal(SIGKILL);
-    program.Wait();
+    const std::string longer =
+        host.Write("authorities.pem", ManyAuthorities(300) + File::ReadAllText(authority.path()));
+    for (const int delay : {0, 50, 100, 200, 300, 500, 800, 1200}) {
+        SCOPED_TRACE(delay);
+        const auto program = StartHost(host, "about:blank#certificates", longer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        program->Signal(SIGKILL);
+        program->Wait();
+        // The database that the next host takes: the one in place, or else a new one that was finished.
+        const std::string taken = Directory::Exists(database)                                    ? database
+                                  : File::Exists(Path::Combine(database + ".new", "CaFile.pem")) ? database + ".new"
+                                                                                                 : database + ".old";
+        ASSERT_TRUE(File::Exists(Path::Combine(taken, "CaFile.pem")));
+        const std::string madeFrom = File::ReadAllText(Path::Combine(taken, "CaFile.pem"));
+        int recorded = 0;
+        for (size_t at = madeFrom.find("-----BEGIN"); at != std::string::npos;
+             at = madeFrom.find("-----BEGIN", at + 1)) {
+            ++recorded;
+        }
+        EXPECT_EQ(CountCertificates(taken), recorded);
 
-    // The old database, whole: it holds the one authority.
-    const std::string listed = OutputOf({"certutil", "-L", "-d", "sql:" + database});
-    EXPECT_THAT(listed, HasSubstr("CaFile 1 "));
-    EXPECT_THAT(listed, testing::Not(HasSubstr("CaFile 2 ")));
-    EXPECT_TRUE(loadPage());
-    EXPECT_TRUE(File::Exists(Path::Combine(database, "mark")));
+        // The next host, with CaFile changed back, has its page and the database of that.
+        EXPECT_TRUE(loadPage());
+        Quit();
+        EXPECT_EQ(CountCertificates(database), 1);
+        EXPECT_FALSE(Directory::Exists(database + ".new"));
+        EXPECT_FALSE(Directory::Exists(database + ".old"));
+    }
+}
+
+TEST_F(WebTest, AThousandAuthoritiesAreWrittenForTheBrowserInTheTimeOfAQuarterOfTheirCallsOfCertutil) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kCalls = 250;
+    const Certificate authority;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const std::string caFile =
+        folder.Write("authorities.pem", ManyAuthorities(1000) + File::ReadAllText(authority.path()));
+
+    // One call that adds one authority to a database on the same disk: the middle one of three.
+    std::vector<Clock::duration> calls;
+    for (int i = 0; i < 3; ++i) {
+        const std::string database = folder / fmt::format("one{}", i);
+        Directory::Create(database);
+        OutputOf({"certutil", "-N", "-d", "sql:" + database, "--empty-password"});
+        const auto start = Clock::now();
+        OutputOf({"certutil", "-A", "-d", "sql:" + database, "-n", "one", "-t", "C,,", "-i", authority.path()});
+        calls.push_back(Clock::now() - start);
+    }
+    std::ranges::sort(calls);
+    const Clock::duration limit = kCalls * calls[1];
+
+    const auto start = Clock::now();
+    {
+        const CertificateDatabase database(HomeFolder(), caFile);
+        while (!database.isDone() && Clock::now() - start < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const double ratio = std::chrono::duration<double>(Clock::now() - start) / calls[1];
+        ASSERT_TRUE(database.isDone()) << "not done in the time of " << kCalls << " calls";
+        EXPECT_EQ(database.failure(), "");
+        std::printf("The database took the time of %.0f calls of certutil, each %.0f ms\n", ratio,
+                    std::chrono::duration<double, std::milli>(calls[1]).count());
+    }
+    EXPECT_EQ(CountCertificates(CertificateDatabase::FolderIn(HomeFolder())), 1001);
+    // It is the browser's, up to date.
+    Start({{"CaFile", caFile}}, 100);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+    EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnLoaded[https:"));
+}
+
+TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) {
+    const Certificate authority, other;
+    const Certificate certificate("IP:127.0.0.1", &authority);
+    Nginx secure({.certificate = &certificate});
+    secure.root.Write("page.html", "<body style='background:lime'>");
+    const TempFolder first, second;
+    {
+        // They find the data folder of an earlier run, with a database made from another CaFile.
+        const auto earlier = StartHost(first, secure.Url("/page.html"), other.path());
+        earlier->WaitForText("CallOnError[net::ERR_CERT_AUTHORITY_INVALID]", 60);
+        earlier->Signal(SIGTERM);
+        ASSERT_EQ(earlier->Wait(), 0) << earlier->errors();
+    }
+    const std::string caFile =
+        folder.Write("authorities.pem", File::ReadAllText(authority.path()) + ManyAuthorities(100));
+    const auto hosts = {StartHost(first, secure.Url("/page.html"), caFile),
+                        StartHost(second, secure.Url("/page.html"), caFile)};
+    for (const auto& host : hosts) EXPECT_NO_THROW(host->WaitForText("CallOnLoaded[https:", 60)) << host->errors();
+    for (const auto& host : hosts) {
+        host->Signal(SIGTERM);
+        EXPECT_EQ(host->Wait(), 0) << host->errors();
+        EXPECT_THAT(host->errors(), testing::Not(HasSubstr("trusts none"))) << host->errors();
+    }
+    const std::string database = CertificateDatabase::FolderIn(HomeFolder());
+    EXPECT_EQ(CountCertificates(database), 101);
+    EXPECT_EQ(File::ReadAllText(Path::Combine(database, "CaFile.pem")), File::ReadAllText(caFile));
     EXPECT_FALSE(Directory::Exists(database + ".new"));
+    EXPECT_FALSE(Directory::Exists(database + ".old"));
+    // The profile that the second one had for the run has gone with it.
+    const std::string profiles = Path::Combine(options.dataPath, "Cache/BrowserProfiles");
+    EXPECT_TRUE(!Directory::Exists(profiles) || std::filesystem::is_empty(profiles));
 }
 
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {

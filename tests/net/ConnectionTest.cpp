@@ -1,6 +1,5 @@
 #include <thread>
 
-#include "engine/http/CaFile.h"
 #include "net/ConnectionManager.h"
 #include "net/Protocol.h"
 #include "support/EngineTest.h"
@@ -209,16 +208,16 @@ TEST_F(ConnectionThread, WebsocketVerifiesCertificateAndHostName) {
     Quit();
 }
 
-TEST_F(ConnectionThread, WebsocketTakesACaFileUpToTheSizeThatDownloadsTakeToo) {
+TEST_F(ConnectionThread, WebsocketTakesACaFileAsDownloadsAndWebViewsTakeIt) {
     const Certificate certificate("IP:127.0.0.1");
     const WebsocketPeer peer(&certificate);
-    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
-        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
+    for (const auto& [text, trusted] : CaFileCases(certificate)) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", text);
         Restart();
         StartScript();
         RunLua(fmt::format("net:ConnectWS(1, 'wss://127.0.0.1:{}')", peer.port));
-        if (size == kMaxCaFileBytes) {
-            EXPECT_EQ(Take(1), "open1");
+        if (trusted) {
+            EXPECT_EQ(Take(1), "open1") << text.substr(0, 100);
             RunLua("net:Disconnect(1)");
         } else {
             EXPECT_EQ(Take(1), "end1");

@@ -1,10 +1,16 @@
 #include "support/Nginx.h"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <memory>
 #include <thread>
 
 #include "core/utility/Files.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/http/CaFile.h"
 #include "support/Socket.h"
 
 namespace Testing {
@@ -60,6 +66,50 @@ std::string Certificate::PaddedTo(size_t size) const {
     const std::string line(63, '.');
     while (text.size() + line.size() + 1 <= size) text += line + "\n";
     return text.append(size - text.size(), '.');
+}
+
+std::vector<CaFileCase> CaFileSizeCases(const Certificate& authority) {
+    return {{authority.PaddedTo(kMaxCaFileBytes), true}, {authority.PaddedTo(kMaxCaFileBytes + 1), false}};
+}
+
+std::vector<CaFileCase> CaFileCases(const Certificate& authority) {
+    const std::string text = File::ReadAllText(authority.path());
+    std::string older = text;
+    for (const char* line : {"BEGIN", "END"}) {
+        const std::string label = fmt::format("-----{} CERTIFICATE-----", line);
+        older.replace(older.find(label), label.size(), fmt::format("-----{} X509 CERTIFICATE-----", line));
+    }
+    std::vector<CaFileCase> cases = CaFileSizeCases(authority);
+    cases.push_back({"Our authority:  " + text, true});
+    cases.push_back({older, true});
+    cases.push_back({text + "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n", false});
+    return cases;
+}
+
+std::string ManyAuthorities(int count) {
+    constexpr long kLifetime = 2 * 24 * 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("prime256v1"), EVP_PKEY_free);
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        const std::unique_ptr<X509, decltype(&X509_free)> authority(X509_new(), X509_free);
+        X509* const made = authority.get();
+        X509_set_version(made, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(made), i);
+        X509_gmtime_adj(X509_getm_notBefore(made), 0);
+        X509_gmtime_adj(X509_getm_notAfter(made), kLifetime);
+        const std::string name = fmt::format("Test authority {}", i);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(made), "CN", MBSTRING_UTF8,
+                                   reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1, 0);
+        X509_set_issuer_name(made, X509_get_subject_name(made));
+        X509_set_pubkey(made, key.get());
+        X509_sign(made, key.get(), EVP_sha256());
+        const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(out.get(), made);
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(out.get(), &data);
+        text.append(data, size);
+    }
+    return text;
 }
 
 Nginx::Nginx(const NginxOptions& options) : _secure(options.certificate != nullptr) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/Process.h"
 
 namespace Testing {
@@ -18,6 +21,22 @@ public:
 private:
     TempFolder _files;
 };
+
+/// A CaFile that holds an authority, and whether the servers that it signs are to be trusted. Every user of CaFile
+/// takes each of these alike; where it does not trust them, it logs that it trusts none of the certificates of CaFile.
+struct CaFileCase {
+    std::string text;
+    bool trusted;
+};
+
+/// The largest file that is taken, and one byte more.
+std::vector<CaFileCase> CaFileSizeCases(const Certificate& authority);
+/// Those, and the forms that readers of certificates differ on: a block after text in its line, the older label, and a
+/// damaged block after the authority.
+std::vector<CaFileCase> CaFileCases(const Certificate& authority);
+
+/// `count` authorities of their own, each a self-signed certificate of one shared key, as the text of a CaFile.
+std::string ManyAuthorities(int count);
 
 struct NginxOptions {
     /// With one, the server speaks https only.

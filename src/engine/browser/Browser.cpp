@@ -1,10 +1,18 @@
 #include "engine/browser/Browser.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "engine/base/Application.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/FileLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Strings.h"
 #include "engine/browser/BrowserProcess.h"
 #include "engine/browser/CertificateDatabase.h"
 #include "engine/scene/Frame.h"
@@ -14,11 +22,28 @@ namespace Morvex {
 namespace {
 
 std::string ProfileFolder() { return Path::Combine(Application::persistentDataPath(), "Browser"); }
+/// The profiles of hosts that found the shared one in use, each named by its process.
+std::string OwnProfilesFolder() { return Path::Combine(Application::persistentDataPath(), "Cache/BrowserProfiles"); }
+
+/// Those of processes that have gone.
+void RemoveOldProfiles() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(OwnProfilesFolder(), ignored)) {
+        const auto owner = Strings::ParseInt(entry.path().filename().string());
+        if (owner && *owner > 0 && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
 
 }  // namespace
 
 Browser::Browser() : _frames(Frame::On(FramePhase::Devices).Subscribe([this] { Poll(); })) {}
-Browser::~Browser() = default;
+Browser::~Browser() {
+    _process.reset();
+    std::error_code ignored;
+    if (_profile.starts_with(OwnProfilesFolder())) std::filesystem::remove_all(_profile, ignored);
+}
 
 void Browser::PrepareCertificates() {
     if (_process || _certificates) return;
@@ -61,13 +86,27 @@ void Browser::Start() {
         Log::Error("The browser trusts none of the certificates of CaFile. {}", certificates->failure());
     }
     try {
-        _process = std::make_unique<BrowserProcess>(_program, ProfileFolder());
+        TakeProfile();
+        _process = std::make_unique<BrowserProcess>(_program, _profile, BrowserProcess::HomeFolder(ProfileFolder()));
     } catch (const Error& error) {
         _unsent.clear();
         _replies.clear();
         return lost.Invoke(error.what());
     }
     for (const std::string& message : std::exchange(_unsent, {})) _process->Send(message);
+}
+
+void Browser::TakeProfile() {
+    if (_profileLock) return;
+    Directory::Create(ProfileFolder());
+    // The browser refuses a profile that another browser has open.
+    _profileLock = std::make_unique<FileLock>(Path::Combine(ProfileFolder(), "Host.lock"));
+    if (_profileLock->TryTake()) {
+        _profile = ProfileFolder();
+        return;
+    }
+    RemoveOldProfiles();
+    _profile = Path::Combine(OwnProfilesFolder(), std::to_string(getpid()));
 }
 
 void Browser::Dispatch(const Json& message) {

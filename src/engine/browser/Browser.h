@@ -12,10 +12,13 @@ namespace Morvex {
 
 class BrowserProcess;
 class CertificateDatabase;
+class FileLock;
 
 /// The service that speaks the DevTools protocol with the one browser behind all web views. The first call starts the
 /// browser, and so does the next one after it has been lost. The browser is started once its certificate database is
-/// up to date, and the calls made meanwhile wait for it. Replies and events arrive at the start of a frame.
+/// up to date, and the calls made meanwhile wait for it. Replies and events arrive at the start of a frame. Of hosts
+/// that share a data folder, the first keeps the browser's profile there; the others each have one of their own for the
+/// run, with the same certificate database.
 class Browser {
 public:
     /// `error` is empty when the call has succeeded.
@@ -40,10 +43,13 @@ private:
     void Poll();
     void Start();
     void Dispatch(const Json& message);
+    void TakeProfile();
 
     std::unique_ptr<BrowserProcess> _process;
     std::unique_ptr<CertificateDatabase> _certificates;  // brought up to date before the browser starts
-    std::vector<std::string> _unsent;                    // until it has started
+    std::unique_ptr<FileLock> _profileLock;              // held while the shared profile is this host's
+    std::string _profile;
+    std::vector<std::string> _unsent;  // until it has started
     std::string _program;
     std::string _startFailure;
     std::map<int, Reply> _replies;

@@ -98,9 +98,8 @@ std::string BrowserProcess::HomeFolder(const std::string& profileFolder) {
     return Path::Combine(profileFolder, "Home");
 }
 
-BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder) {
+BrowserProcess::BrowserProcess(const std::string& program, const std::string& profileFolder, const std::string& home) {
     std::vector<std::string> command = MakeCommand(program, profileFolder);
-    const std::string home = HomeFolder(profileFolder);
     Directory::Create(home);
     std::vector<std::string> environment = MakeEnvironment(home);
     const std::vector<char*> arguments = Pointers(command);

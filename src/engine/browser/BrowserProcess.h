@@ -17,8 +17,9 @@ public:
     /// The browser's home, where it finds its certificate database besides the system's authorities.
     static std::string HomeFolder(const std::string& profileFolder);
 
-    /// `program` as found above.
-    BrowserProcess(const std::string& program, const std::string& profileFolder);
+    /// `program` as found above. `home` is the HomeFolder of a profile: this one's own, or that of another that is in
+    /// use.
+    BrowserProcess(const std::string& program, const std::string& profileFolder, const std::string& home);
     ~BrowserProcess();
     BrowserProcess(const BrowserProcess&) = delete;
 

@@ -1,19 +1,20 @@
 #include "engine/browser/CertificateDatabase.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
-#include "engine/base/Base64.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/FileLock.h"
 #include "engine/base/Strings.h"
 #include "engine/http/CaFile.h"
 
@@ -28,153 +29,138 @@ constexpr const char* kMadeFrom = "CaFile.pem";
 constexpr const char* kMaking = ".new";
 constexpr const char* kReplaced = ".old";
 
-constexpr uint8_t kSequence = 0x30;
-constexpr uint8_t kObject = 0x06;
-constexpr uint8_t kRejectedUses = 0xa0;
-// The uses of an authority that count for servers: serving over TLS, and any use at all.
-constexpr uint8_t kServerUse[] = {0x2b, 0x06, 0x01, 0x05, 0x05, 0x07, 0x03, 0x01};
-constexpr uint8_t kAnyUse[] = {0x55, 0x1d, 0x25, 0x00};
+constexpr const char* kLock = ".lock";
+// Where the system keeps files in memory. The database is made there, as each certificate that it takes is a
+// transaction of its own that waits for the disk, and only its finished files are copied beside the old one.
+constexpr const char* kMemoryFolder = "/dev/shm";
+constexpr const char* kDatabaseFiles[] = {"cert9.db", "key4.db"};
+constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
-struct Element {
-    uint8_t tag;
-    ByteSpan contents;
-    size_t size;  // with its tag and length
-};
-
-/// The first element of DER at `bytes`.
-Element ReadElement(ByteSpan bytes) {
-    const auto damaged = [] { return Error("A trusted certificate of CaFile is damaged"); };
-    if (bytes.size() < 2 || (bytes[0] & 0x1f) == 0x1f) throw damaged();
-    size_t length = bytes[1], header = 2;
-    if (length & 0x80) {
-        const size_t count = length & 0x7f;
-        if (count == 0 || count > 4 || bytes.size() < header + count) throw damaged();
-        length = 0;
-        for (size_t i = 0; i < count; ++i) length = length << 8 | bytes[header + i];
-        header += count;
+/// The path of the program `name` on the PATH.
+std::string FindProgram(const std::string& name) {
+    const char* searchPath = std::getenv("PATH");
+    for (const std::string_view folder : Strings::Split(searchPath ? searchPath : "/usr/bin", ':')) {
+        const std::string path = Path::Combine(folder, name);
+        if (access(path.c_str(), X_OK) == 0) return path;
     }
-    if (length > bytes.size() - header) throw damaged();
-    return {bytes[0], bytes.subspan(header, length), header + length};
+    throw Error("{} cannot be run: it is not installed", name);
 }
 
-bool NamesServers(ByteSpan uses) {
-    for (ByteSpan rest = uses; !rest.empty();) {
-        const Element use = ReadElement(rest);
-        rest = rest.subspan(use.size);
-        if (use.tag == kObject &&
-            (std::ranges::equal(use.contents, kServerUse) || std::ranges::equal(use.contents, kAnyUse))) {
-            return true;
-        }
+/// What the child does between its fork and its program. Only calls that are safe there.
+[[noreturn]] void BecomeProgram(const char* path, char* const* arguments, const char* folder, int lock, pid_t host) {
+    // It ends with the host, so that a host killed midway leaves nothing that goes on writing.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != host || chdir(folder) != 0) _exit(EXIT_FAILURE);
+    const int input = open("/dev/null", O_RDONLY), output = open("/dev/null", O_WRONLY);
+    const int errors = open("errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (input < 0 || output < 0 || errors < 0) _exit(EXIT_FAILURE);
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    // It holds the lock too, until it has ended.
+    if (lock == STDERR_FILENO + 1) {
+        fcntl(lock, F_SETFD, 0);
+    } else {
+        dup2(lock, STDERR_FILENO + 1);
     }
-    return false;
+    closefrom(STDERR_FILENO + 2);
+    execve(path, arguments, environ);
+    _exit(EXIT_FAILURE);
 }
 
-/// Trust settings list the uses that a certificate is trusted for, and then, tagged, those that it is rejected for.
-/// Without either it is trusted as any other authority.
-bool TrustsServers(ByteSpan settings) {
-    std::optional<bool> listed;
-    for (ByteSpan rest = settings; !rest.empty();) {
-        const Element part = ReadElement(rest);
-        rest = rest.subspan(part.size);
-        if (part.tag == kRejectedUses && NamesServers(part.contents)) return false;
-        if (part.tag == kSequence) listed = NamesServers(part.contents);
-    }
-    return listed.value_or(true);
-}
-
-std::string PlainBlock(ByteSpan certificate) {
-    constexpr size_t kLine = 64;
-    const std::string text = Base64::Encode(certificate);
-    std::string block = "-----BEGIN CERTIFICATE-----\n";
-    for (size_t start = 0; start < text.size(); start += kLine) block.append(text, start, kLine).push_back('\n');
-    return block + "-----END CERTIFICATE-----\n";
-}
-
-/// None when its trust settings keep it from servers.
-std::optional<std::string> FromTrustedBlock(std::string_view body) {
-    Bytes bytes;
-    try {
-        bytes = Base64::Decode(body);
-    } catch (const Error&) {
-        throw Error("A trusted certificate of CaFile is damaged");
-    }
-    const Element certificate = ReadElement(bytes);
-    const ByteSpan rest = ByteSpan(bytes).subspan(certificate.size);
-    if (certificate.tag != kSequence) throw Error("A trusted certificate of CaFile is damaged");
-    if (!rest.empty()) {
-        const Element settings = ReadElement(rest);
-        if (settings.tag != kSequence || settings.size != rest.size()) {
-            throw Error("A trusted certificate of CaFile is damaged");
-        }
-        if (!TrustsServers(settings.contents)) return std::nullopt;
-    }
-    return PlainBlock(ByteSpan(bytes).first(certificate.size));
-}
-
-/// Runs a program to its end. Throws with what it has written to its error stream if it fails.
-void RunToEnd(const std::vector<std::string>& command, const std::string& errorFile) {
+/// Runs a program in `folder` to its end. Throws with what it has written to its error stream if it fails; false when
+/// it was stopped first.
+bool RunToEnd(const std::vector<std::string>& command, const std::string& folder, int lock,
+              const std::stop_token& stop) {
+    const std::string errorFile = Path::Combine(folder, "errors.txt");
+    const std::string path = FindProgram(command[0]);
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t id = -1;
-    const int failure = posix_spawnp(&id, arguments[0], &streams, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&streams);
-    if (failure != 0) throw Error("{} cannot be run: {}", command[0], std::strerror(failure));
+    const pid_t host = getpid();
+    const pid_t id = fork();
+    if (id == 0) BecomeProgram(path.c_str(), arguments.data(), folder.c_str(), lock, host);
+    if (id < 0) throw Error("{} cannot be run: {}", command[0], std::strerror(errno));
     int status = 0;
-    while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
+    for (bool stopped = false;;) {
+        const pid_t ended = waitpid(id, &status, stopped ? 0 : WNOHANG);
+        if (ended == id) break;
+        if (ended < 0 && errno != EINTR) throw Error("{} is lost: {}", command[0], std::strerror(errno));
+        if (!stopped && stop.stop_requested()) {
+            ::kill(id, SIGKILL);
+            stopped = true;
+        } else if (!stopped) {
+            std::this_thread::sleep_for(kPollInterval);
+        }
     }
     const std::string errors(Strings::Trim(File::Exists(errorFile) ? File::ReadAllText(errorFile) : ""));
     File::Delete(errorFile);
+    if (stop.stop_requested()) return false;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("{} has failed: {}", command[0], errors);
+    return true;
 }
 
-/// False when it was stopped first.
-bool Make(const std::string& folder, const std::vector<std::string>& authorities, const std::stop_token& stop) {
-    Directory::Create(folder);
-    const std::string errors = Path::Combine(folder, "errors.txt");
-    const std::string certificate = Path::Combine(folder, "certificate.pem");
-    RunToEnd({"certutil", "-N", "-d", "sql:" + folder, "--empty-password"}, errors);
-    for (size_t i = 0; i < authorities.size(); ++i) {
-        if (stop.stop_requested()) return false;
-        File::WriteAllText(certificate, authorities[i]);
-        RunToEnd({"certutil", "-A", "-d", "sql:" + folder, "-n", fmt::format("CaFile {}", i + 1), "-t", "C,,", "-i",
-                  certificate},
-                 errors);
+/// A folder of this process's own in memory, removed with this; or none, where the system has no such place.
+class MemoryFolder {
+public:
+    MemoryFolder() {
+        RemoveLeftovers();
+        std::string pattern = Path::Combine(kMemoryFolder, fmt::format("{}{}-XXXXXX", kMemoryPrefix, getpid()));
+        if (mkdtemp(pattern.data())) _path = pattern;
     }
-    File::Delete(certificate);
+    ~MemoryFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+    }
+    MemoryFolder(const MemoryFolder&) = delete;
+
+    const std::string& path() const { return _path; }
+
+private:
+    static constexpr std::string_view kMemoryPrefix = "tavlo-certificates-";
+
+    /// Those of processes that have gone without removing theirs.
+    static void RemoveLeftovers() {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(kMemoryFolder, ignored)) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with(kMemoryPrefix)) continue;
+            const auto owner = Strings::ParseInt(Strings::Split(name.substr(kMemoryPrefix.size()), '-')[0]);
+            if (owner && *owner > 0 && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+    }
+
+    std::string _path;
+};
+
+/// False when it was stopped first. All the certificates go to one run of `certutil`, from a list of its commands.
+bool Make(const std::string& folder, const std::vector<std::string>& authorities, int lock,
+          const std::stop_token& stop) {
+    Directory::Create(folder);
+    const MemoryFolder memory;
+    const std::string& work = memory.path().empty() ? folder : memory.path();
+    std::string commands;
+    for (size_t i = 0; i < authorities.size(); ++i) {
+        const std::string name = fmt::format("{}.pem", i + 1);
+        File::WriteAllText(Path::Combine(work, name), authorities[i]);
+        commands += fmt::format("-A -n \"CaFile {}\" -t C,, -i {}\n", i + 1, name);
+    }
+    File::WriteAllText(Path::Combine(work, "commands.txt"), commands);
+    if (!RunToEnd({"certutil", "-N", "-d", "sql:.", "--empty-password"}, work, lock, stop)) return false;
+    if (!authorities.empty() && !RunToEnd({"certutil", "-B", "-i", "commands.txt", "-d", "sql:."}, work, lock, stop)) {
+        return false;
+    }
+    for (size_t i = 0; i < authorities.size(); ++i) File::Delete(Path::Combine(work, fmt::format("{}.pem", i + 1)));
+    File::Delete(Path::Combine(work, "commands.txt"));
+    if (work != folder) {
+        for (const char* file : kDatabaseFiles) File::Copy(Path::Combine(work, file), Path::Combine(folder, file));
+    }
     return true;
 }
 
 }  // namespace
-
-std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name) {
-    constexpr std::string_view kBegin = "-----BEGIN ", kDashes = "-----";
-    std::vector<std::string> authorities;
-    bool found = false;
-    for (size_t start = text.find(kBegin); start != std::string_view::npos; start = text.find(kBegin, start + 1)) {
-        const size_t labelStart = start + kBegin.size();
-        const std::string_view label = text.substr(labelStart, text.find(kDashes, labelStart) - labelStart);
-        if (label != "CERTIFICATE" && label != "TRUSTED CERTIFICATE") continue;
-        const std::string end = fmt::format("-----END {}-----", label);
-        const size_t bodyStart = labelStart + label.size() + kDashes.size();
-        const size_t bodyEnd = text.find(end, bodyStart);
-        if (bodyEnd == std::string_view::npos) throw Error("{} ends inside a certificate", name);
-        found = true;
-        if (label == "CERTIFICATE") {
-            authorities.emplace_back(text.substr(start, bodyEnd + end.size() - start));
-        } else if (auto block = FromTrustedBlock(text.substr(bodyStart, bodyEnd - bodyStart))) {
-            authorities.push_back(std::move(*block));
-        }
-        start = bodyEnd;
-    }
-    if (!found) throw Error("{} holds no certificate", name);
-    return authorities;
-}
 
 CertificateDatabase::CertificateDatabase(std::string home, std::string caFile)
     : _home(std::move(home)), _caFile(std::move(caFile)), _thread([this](std::stop_token stop) { Run(stop); }) {}
@@ -196,19 +182,29 @@ void CertificateDatabase::Run(const std::stop_token& stop) {
 
 void CertificateDatabase::Update(const std::stop_token& stop) {
     const std::string database = FolderIn(_home), made = database + kMaking, replaced = database + kReplaced;
-    // What a stop halfway has left.
+    Directory::Create(Path::GetDirectoryName(database));
+    // Hosts that share a data folder take turns.
+    FileLock lock(database + kLock);
+    if (!lock.Take(stop)) return;
+    // What a process stopped halfway has left: a whole new database, marked by what it was made from, or the old one.
+    if (!Directory::Exists(database)) {
+        if (File::Exists(Path::Combine(made, kMadeFrom))) {
+            File::Move(made, database);
+        } else if (Directory::Exists(replaced)) {
+            File::Move(replaced, database);
+        }
+    }
     Directory::Delete(made);
     Directory::Delete(replaced);
     if (_caFile.empty()) return Directory::Delete(database);
-    CheckCaFileSize(_caFile);
-    const std::vector<std::string> authorities = AuthoritiesOf(File::ReadAllText(_caFile), _caFile);
+    const std::vector<std::string> authorities = ReadCaFile(_caFile);
     // CaFile may hold a private key beside its authorities, so only they are kept, and for the owner alone.
     std::string certificates;
-    for (const std::string& authority : authorities) certificates += authority + "\n";
+    for (const std::string& authority : authorities) certificates += authority;
     const std::string madeFrom = Path::Combine(database, kMadeFrom);
     if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == certificates) return;
 
-    if (!Make(made, authorities, stop)) return Directory::Delete(made);
+    if (!Make(made, authorities, lock.descriptor(), stop)) return Directory::Delete(made);
     // Last, so that a database without it is made again.
     const std::string copy = Path::Combine(made, kMadeFrom);
     File::WriteAllText(copy, certificates);

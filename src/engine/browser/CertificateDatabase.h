@@ -3,21 +3,15 @@
 #include <atomic>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace Morvex {
 
-/// The authorities of a PEM text that servers may be trusted by, each as a "CERTIFICATE" block. A "TRUSTED CERTIFICATE"
-/// block is a certificate followed by trust settings: it gives its certificate unless those reject servers, or list
-/// uses that leave them out. Throws for a text without certificates, or with one that ends early or is damaged; `name`
-/// stands for the text in what it says.
-std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name);
-
 /// Brings the browser's certificate database, in the home folder that the browser is given, up to date with the
-/// authorities of the file CaFile, on a thread of its own. The database is made again only when those differ from the
-/// ones it was made from, which it keeps, and in a new folder that then takes the place of the old one, so that a stop
-/// halfway leaves the old database or none. A file that cannot be taken whole leaves no database. Destroying this stops
-/// the work between two certificates.
+/// authorities of the file CaFile, read as every other user of it reads it, on a thread of its own. The database is
+/// made again only when those differ from the ones it was made from, which it keeps, by one run of `certutil` for them
+/// all, and in a new folder that then takes the place of the old one, so that a stop halfway leaves the old database or
+/// the new one, whole. Hosts that share the folder take turns, under a lock. A file that cannot be taken whole leaves
+/// no database. Destroying this stops the work at once.
 class CertificateDatabase {
 public:
     /// With an empty `caFile` there is to be no database.

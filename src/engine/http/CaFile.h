@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Morvex {
 
@@ -17,5 +18,20 @@ void CheckCaFileSize(const std::string& path);
 /// `path`, the setting CaFile, as `users` (such as "Downloads") take it: none where the file is larger than that, and
 /// an error then says that they trust none of its certificates.
 std::string CaFileWithinLimit(std::string path, std::string_view users);
+
+/// The authorities of a PEM text that servers may be trusted by, each as a plain "CERTIFICATE" block of 64 letters a
+/// line. A block may begin anywhere in its line, and "X509 CERTIFICATE" is taken as the older name of "CERTIFICATE". A
+/// "TRUSTED CERTIFICATE" block is a certificate followed by trust settings: it gives its certificate unless those
+/// reject servers, or list uses that leave them out. Throws for a text without certificates, or with one that ends
+/// early or is damaged; `name` stands for the text in what it says.
+std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name);
+
+/// The authorities of the file `path` as above, after the size check. Throws as they do.
+std::vector<std::string> ReadCaFile(const std::string& path);
+
+/// The authorities of `path`, the setting CaFile, joined into one text, as downloads and connections take them: the
+/// same reading as the browser's, so that all trust the same servers. Empty without a CaFile; empty too where the file
+/// cannot be taken whole, and an error then says that `users` trust none of its certificates.
+std::string CaFileAuthorities(const std::string& path, std::string_view users);
 
 }  // namespace Morvex

@@ -24,14 +24,14 @@ void HttpExchange::Set(CURLoption option, Value value) {
         throw Error("{}", Curl::Get().curl_easy_strerror(code));
 }
 
-HttpExchange::HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, const std::string& certificatesPath)
+HttpExchange::HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, const std::string& certificates)
     : _transfer(std::move(transfer)), _multi(multi) {
     Set(CURLOPT_ERRORBUFFER, _errorText);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a name to be resolved
     Set(CURLOPT_BUFFERSIZE, kBufferSize);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_transfer->options.timeout * 1000));
-    SetAddress(certificatesPath);
+    SetAddress(certificates);
     SetBody();
     SetHeaders();
     SetCallbacks();
@@ -41,7 +41,7 @@ HttpExchange::HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, con
 
 HttpExchange::~HttpExchange() { Curl::Get().curl_multi_remove_handle(_multi, handle()); }
 
-void HttpExchange::SetAddress(const std::string& certificatesPath) {
+void HttpExchange::SetAddress(const std::string& certificates) {
     const WebRequestOptions& options = _transfer->options;
     const std::string address = Url::MakeSendable(Strings::Trim(options.url));
     Set(CURLOPT_URL, address.c_str());
@@ -49,7 +49,10 @@ void HttpExchange::SetAddress(const std::string& certificatesPath) {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (const auto url = Url::Parse(address); url && url->IsLoopback()) Set(CURLOPT_PROXY, "");
     // The system's roots are still found, in the library's default folder.
-    if (!certificatesPath.empty()) Set(CURLOPT_CAINFO, certificatesPath.c_str());
+    if (!certificates.empty()) {
+        curl_blob blob{const_cast<char*>(certificates.data()), certificates.size(), CURL_BLOB_NOCOPY};
+        Set(CURLOPT_CAINFO_BLOB, &blob);
+    }
 
     if (const auto& key = options.storageKey) {
         // A signature holds for one address, exactly as it is written.

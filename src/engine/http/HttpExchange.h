@@ -9,7 +9,7 @@ namespace Morvex {
 class HttpExchange {
 public:
     /// Joins `multi`. Throws for a request that cannot be sent.
-    HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, const std::string& certificatesPath);
+    HttpExchange(std::shared_ptr<Transfer> transfer, CURLM* multi, const std::string& certificates);
     ~HttpExchange();
 
     CURL* handle() const { return _handle.get(); }
@@ -22,7 +22,7 @@ private:
 
     template <class Value>
     void Set(CURLoption option, Value value);
-    void SetAddress(const std::string& certificatesPath);
+    void SetAddress(const std::string& certificates);
     void SetBody();
     void SetHeaders();
     void SetCallbacks();

@@ -51,7 +51,7 @@ void FinishCompleted(CURLM* multi, std::list<HttpExchange>& exchanges) {
 
 }  // namespace
 
-WebClient::WebClient() : _certificatesPath(CaFileWithinLimit(Application::SettingPath("CaFile"), "Downloads")) {
+WebClient::WebClient() : _certificates(CaFileAuthorities(Application::SettingPath("CaFile"), "Downloads")) {
     // Once for the process: the library cannot be set up again after it has been shut down.
     [[maybe_unused]] static const CURLcode initialized = Curl::Get().curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = {Curl::Get().curl_multi_init(), Curl::Get().curl_multi_cleanup};
@@ -84,7 +84,7 @@ void WebClient::Run(std::stop_token stop) {
         for (const auto& transfer : TakeNewcomers()) {
             try {
                 if (!transfer->options.url.starts_with(kFileScheme)) {
-                    exchanges.emplace_back(transfer, _multi.get(), _certificatesPath);
+                    exchanges.emplace_back(transfer, _multi.get(), _certificates);
                     continue;
                 }
                 ReadLocalFile(*transfer, stop);

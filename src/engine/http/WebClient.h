@@ -24,7 +24,7 @@ private:
     void Run(std::stop_token stop);
     std::vector<std::shared_ptr<Transfer>> TakeNewcomers();
 
-    std::string _certificatesPath;
+    std::string _certificates;  // those of CaFile, for every exchange
     std::shared_ptr<void> _multi;
     std::mutex _mutex;
     std::vector<std::shared_ptr<Transfer>> _newcomers;

@@ -96,8 +96,8 @@ private:
     Task CoSecure() {
         asio::ssl::context trust(asio::ssl::context::tls_client);
         trust.set_default_verify_paths();
-        if (const std::string caFile = CaFileWithinLimit(_certificatesPath, "Connections"); !caFile.empty()) {
-            trust.load_verify_file(caFile);
+        if (const std::string authorities = CaFileAuthorities(_certificatesPath, "Connections"); !authorities.empty()) {
+            trust.add_certificate_authority(asio::buffer(authorities));
         }
 
         auto& tls = _webSocket.emplace<SecureStream>(socket(), trust).next_layer();

@@ -2,7 +2,6 @@
 
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
-#include "engine/http/CaFile.h"
 #include "engine/http/Url.h"
 #include "engine/http/WebRequest.h"
 #include "support/EngineTest.h"
@@ -102,17 +101,16 @@ TEST_F(WebRequestThread, VerifiesCertificateAndHostName) {
     EXPECT_EQ(Fetch({.url = server.Url("/a")}).text(), "secret");
 }
 
-TEST_F(WebRequestThread, ACaFileIsTakenUpToTheSizeThatWebViewsTakeToo) {
+TEST_F(WebRequestThread, ACaFileIsTakenAsWebViewsAndConnectionsTakeIt) {
     const Certificate certificate;
     Nginx server({.certificate = &certificate});
     server.root.Write("a", "secret");
-    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
-        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
-        ASSERT_EQ(File::Size(options.settings["CaFile"]), size);
+    for (const auto& [text, trusted] : CaFileCases(certificate)) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", text);
         Restart();
         const WebRequest fetched = Fetch({.url = server.Url("/a")});
-        if (size == kMaxCaFileBytes) {
-            EXPECT_EQ(fetched.text(), "secret");
+        if (trusted) {
+            EXPECT_EQ(fetched.text(), "secret") << text.substr(0, 100);
         } else {
             EXPECT_THAT(fetched.error(), HasSubstr("certificate"));
             EXPECT_EQ(TakeLogged(LogType::Error, "Downloads trust none of the certificates of CaFile."), 1);

@@ -82,12 +82,12 @@ TEST_F(VideoThreadTest, StreamsTakeACaFileUpToTheSizeThatDownloadsTakeToo) {
     const Certificate certificate;
     const Nginx server({.certificate = &certificate});
     MakeColourVideo(server.root / "a.mp4");
-    for (const uint64_t size : {kMaxCaFileBytes, kMaxCaFileBytes + 1}) {
-        options.settings["CaFile"] = folder.Write("authorities.pem", certificate.PaddedTo(size));
+    for (const auto& [text, trusted] : CaFileSizeCases(certificate)) {
+        options.settings["CaFile"] = folder.Write("authorities.pem", text);
         Restart();
         error.clear();
         Open(server.Url("/a.mp4"));
-        if (size == kMaxCaFileBytes) {
+        if (trusted) {
             EXPECT_TRUE(Shows(Colors::kRed));
         } else {
             EXPECT_TRUE(StepUntil([&] { return !error.empty(); }));
