@@ -225,6 +225,12 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
         EXPECT_NEAR(player->time(), frames / 25.0, 0.05) << path;
         EXPECT_NEAR(player->length(), frames / 25.0, 1e-3) << path;
         EXPECT_EQ(player->frameCount(), frames) << path;
+
+        // A seek finds its picture, which replaces the last.
+        const auto shown = [&] { return NumberIn(player->texture().As<Texture2D>()->picture()); };
+        player->SetFrame(frames * 3 / 4);
+        ASSERT_TRUE(StepUntil([&] { return shown() != frames - 1; })) << path;
+        EXPECT_EQ(shown(), frames * 3 / 4) << path;
     }
 }
 
