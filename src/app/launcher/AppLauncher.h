@@ -66,6 +66,11 @@ private:
     Routine CoUpdateResourcesWithScatterMode(SimpleConfig server);
     /// Whether it installed the server's version: it leaves the files as they are where that is no higher.
     Morvex::RoutineOf<bool> CoUpdateResourcesWithZipMode(SimpleConfig server);
+    /// Moves a chain of patches into place once it is complete, and records its version. A kill may cut that short,
+    /// so every update begins with it.
+    Routine CoInstallStagedChain();
+    /// A newly installed package replaces whatever an update had staged.
+    static void DiscardStagedChain();
     /// These tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
     Morvex::RoutineOf<bool> CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share);
