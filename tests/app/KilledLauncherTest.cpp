@@ -190,13 +190,13 @@ protected:
     // Some answers of the server are errors, such as a version that is not three numbers in zip mode.
     KilledUpdate() { _errorsEnd = false; }
 
-    void Install(Way way) {
+    void Install(Way way, const Release& installed = kInstalled) {
         const char* settings[] = {"", "UseZipPatch = true",
                                   "UseMicroClient = true\nMicroClientBackgroundDownload = true"};
         Deployment::WritePackage(
-            _folder, kInstalled.version, kInstalled.files,
+            _folder, installed.version, installed.files,
             fmt::format("Update = true\nVersionBaseUrl = {}\n{}", _server.Url(), settings[static_cast<int>(way)]));
-        Publish(kInstalled);
+        Publish(installed);
         ASSERT_EQ(RunHost({}, way == Way::Background), 'a');
     }
 
@@ -276,6 +276,83 @@ TEST_F(KilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
         if (way != Way::Zip) EXPECT_EQ(UnlikeEntries(expected), "");
     }
 }
+
+/// The release with `count` more files, filled with `letter`.
+Release WithMany(Release release, char letter, int count) {
+    for (int i = 0; i < count; ++i)
+        release.files[fmt::format("many/{}/{}.ab", i % 30, i)] = std::string(2000 + i, letter);
+    return release;
+}
+
+/// The parameter is the way of updating. Kills come at random moments of a large update, each followed by another
+/// answer.
+class RandomlyKilledUpdate : public KilledUpdate, public testing::WithParamInterface<Way> {};
+
+TEST_P(RandomlyKilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
+    constexpr int kKillsForEachAnswer = 2, kManyFiles = 300;
+    const Way way = GetParam();
+    const Release installed = WithMany(kInstalled, 'a', kManyFiles), released = WithMany(kReleased, 'b', kManyFiles);
+    Release later = WithMany(kLater, 'c', kManyFiles / 2);
+    for (int i = kManyFiles / 2; i < kManyFiles; ++i) {
+        const std::string name = fmt::format("many/{}/{}.ab", i % 30, i);
+        later.files[name] = installed.files.at(name);
+    }
+    const Release answers[] = {released, installed, WithMany(kLower, 'l', kManyFiles),
+                               WithMany(kNamedOtherwise, 'n', kManyFiles), later};
+    const auto byVersion = [&](const std::string& version) -> const Release* {
+        for (const Release& release : answers) {
+            if (release.version == version) return &release;
+        }
+        return nullptr;
+    };
+    const bool background = way == Way::Background;
+    ASSERT_NO_FATAL_FAILURE(Install(way, installed));
+    OutputOf({"cp", "-a", _folder / "data", _folder / "installed"});
+
+    const auto release = [&] {
+        Directory::Delete(_server.root.path());
+        Publish(released);
+        Deployment::PublishPatch(_server.root, "1.0.0", "1.0.1", Changes(installed, released));
+    };
+    release();
+    const auto start = Clock::now();
+    ASSERT_EQ(RunHost({}, background), 'b');
+    const std::chrono::duration<double> span = Clock::now() - start;
+
+    std::mt19937 random(static_cast<int>(way));
+    std::map<std::string, std::map<std::string, int>> ran;  // by answer, then by the version that ran
+    for (int kill = 0; kill < kKillsForEachAnswer * std::ssize(answers); ++kill) {
+        const Release& answer = answers[kill % std::ssize(answers)];
+        SCOPED_TRACE(fmt::format("kill {}, then {}", kill, answer.version));
+        Directory::Delete(_folder / "data");
+        OutputOf({"cp", "-a", _folder / "installed", _folder / "data"});
+        release();
+        const pid_t child = Start({}, background);
+        std::this_thread::sleep_for(span * std::uniform_real_distribution()(random));
+        ::kill(child, SIGKILL);
+        Wait(child);
+
+        Publish(answer);
+        if (&answer == &answers[4]) {
+            Deployment::PublishPatch(_server.root, "1.0.0", "1.0.2", Changes(installed, later));
+            Deployment::PublishPatch(_server.root, "1.0.1", "1.0.2", Changes(released, later));
+        }
+        const char scripts = RunHost({}, background);
+        const Release* recorded = byVersion(Recorded());
+        ASSERT_TRUE(recorded) << Recorded();
+        ++ran[answer.version][recorded->version];
+        EXPECT_EQ(scripts, recorded->scripts);
+        EXPECT_EQ(Deployment::Mismatches(Installed(), recorded->files), "");
+        if (way != Way::Zip) EXPECT_EQ(recorded, &answer);
+        if (way != Way::Zip) EXPECT_EQ(UnlikeEntries(answer), "");
+    }
+    for (const auto& [answer, versions] : ran) {
+        for (const auto& [version, count] : versions)
+            fmt::print("{}: then {}, {} started {} times\n", kWayNames[static_cast<int>(way)], answer, version, count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomlyKilledUpdate, testing::Values(Way::Scatter, Way::Zip, Way::Background));
 
 }  // namespace
 }  // namespace Testing
