@@ -321,6 +321,7 @@ TEST_P(RandomlyKilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
 
     std::mt19937 random(static_cast<int>(way));
     std::map<std::string, std::map<std::string, int>> ran;  // by answer, then by the version that ran
+    int mixedKills = 0;                                     // that left files of both versions
     for (int kill = 0; kill < kKillsForEachAnswer * std::ssize(answers); ++kill) {
         const Release& answer = answers[kill % std::ssize(answers)];
         SCOPED_TRACE(fmt::format("kill {}, then {}", kill, answer.version));
@@ -331,6 +332,9 @@ TEST_P(RandomlyKilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
         std::this_thread::sleep_for(span * std::uniform_real_distribution()(random));
         ::kill(child, SIGKILL);
         Wait(child);
+        const bool mixed = !Deployment::Mismatches(Installed(), installed.files).empty() &&
+                           !Deployment::Mismatches(Installed(), released.files).empty();
+        mixedKills += mixed;
 
         Publish(answer);
         if (&answer == &answers[4]) {
@@ -346,6 +350,7 @@ TEST_P(RandomlyKilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
         if (way != Way::Zip) EXPECT_EQ(recorded, &answer);
         if (way != Way::Zip) EXPECT_EQ(UnlikeEntries(answer), "");
     }
+    fmt::print("{}: {} of the kills left files of both versions\n", kWayNames[static_cast<int>(way)], mixedKills);
     for (const auto& [answer, versions] : ran) {
         for (const auto& [version, count] : versions)
             fmt::print("{}: then {}, {} started {} times\n", kWayNames[static_cast<int>(way)], answer, version, count);
