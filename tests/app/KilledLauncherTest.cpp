@@ -95,6 +95,15 @@ protected:
     std::string Installed(std::string_view name = "") const {
         return Path::Combine(_folder / "data/RuntimeFiles", name);
     }
+    /// All but the download folder, which the next update empties; a start that completes a staged chain fetches no
+    /// patch list there.
+    std::vector<std::string> InstalledNames() const {
+        std::vector<std::string> names = Directory::ListFiles(Installed());
+        std::erase_if(names, [](const std::string& name) {
+            return name.starts_with("download/") && !name.starts_with("download/unpacked");
+        });
+        return names;
+    }
     std::string Recorded() const {
         return Tavlo::SimpleConfig::ReadString(Installed("config.ini"), "ResourceVersion", "");
     }
@@ -123,7 +132,7 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
     const auto start = Clock::now();
     ASSERT_EQ(Wait(Start()), 'c');
     std::chrono::duration<double> span = Clock::now() - start;
-    const std::vector<std::string> names = Directory::ListFiles(installed);
+    const std::vector<std::string> names = InstalledNames();
 
     std::mt19937 random(GetParam());
     for (int kills = 0; kills < kKillsInASeries;) {
@@ -142,7 +151,7 @@ TEST_P(KilledLauncher, TheNextStartHasTheServersFilesBeforeMainRuns) {
 
         ASSERT_EQ(Wait(Start()), 'c');
         ASSERT_EQ(Deployment::Mismatches(installed, latest), "");
-        ASSERT_EQ(Directory::ListFiles(installed), names);
+        ASSERT_EQ(InstalledNames(), names);
     }
 }
 
