@@ -18,8 +18,8 @@ class PanelBehaviour;
 ///
 /// It may be killed at any moment. Every file is replaced in one step, and what says that work is complete (AppVersion,
 /// an entry of the local list, ResourceVersion) is written after that work, so the next start does what is left. What
-/// claims a file that is about to be replaced (its entry) is withdrawn before, so that whatever the server names after a
-/// kill, the files on disk are those of the version recorded.
+/// claims a file that is about to be replaced (its entry) is withdrawn before, so that whatever the server names after
+/// a kill, the files on disk are those of the version recorded.
 class AppLauncher final : public Morvex::Behaviour {
 public:
     static void Describe(Morvex::Fields<AppLauncher>& fields);

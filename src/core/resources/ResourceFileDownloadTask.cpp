@@ -51,8 +51,8 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     const std::stop_callback abortOnStop(stop, [&] { request.Abort(); });
     while (!request.WaitAtMost(kProgressInterval)) _progress = request.downloadProgress();
     _progress = request.downloadProgress();
-    bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
     const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen());
+    bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
     if (fetched && !_trialPath.empty()) {
         writeFailed = !Guarded([&] {
             File::Move(DecodedTrialPath(), Path::Combine(_downloadSaveDir, _resoureFileInfo.DecodedName()));
