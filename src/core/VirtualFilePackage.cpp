@@ -1,5 +1,6 @@
 #include "core/VirtualFilePackage.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -24,8 +25,16 @@ VirtualFilePackage::VirtualFilePackage(const std::string& path, FileAccess acces
     }
 }
 
+bool VirtualFilePackage::IsWhole(const std::string& path) {
+    const VirtualFilePackage package(path, FileAccess::Read);
+    if (package.isDamaged()) return false;
+    const std::string fault = package.FindFault();
+    if (!fault.empty()) Log::Error("The package \"{}\" is damaged: {}", path, fault);
+    return fault.empty();
+}
+
 bool VirtualFilePackage::FetchedOneOpens(const std::string& path, std::string_view url) {
-    if (!VirtualFilePackage(path, FileAccess::Read).isDamaged()) return true;
+    if (IsWhole(path)) return true;
     Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page", url);
     return false;
 }
@@ -69,6 +78,7 @@ bool VirtualFilePackage::ReadFileIndexTable() {
     table.resize(_fs->ReadAt(_fileIndexTableOffset, table));
 
     bool sound = true;
+    _indexEndsInPart = table.size() % PACKAGE_SINGLE_FILE_INDEX_SIZE != 0;
     for (size_t at = 0; at + PACKAGE_SINGLE_FILE_INDEX_SIZE <= table.size(); at += PACKAGE_SINGLE_FILE_INDEX_SIZE) {
         const VirtualFileIndex entry{LoadLittleEndian<uint64_t>(&table[at]), LoadLittleEndian<uint32_t>(&table[at + 8]),
                                      LoadLittleEndian<int32_t>(&table[at + 12]),
@@ -80,6 +90,26 @@ bool VirtualFilePackage::ReadFileIndexTable() {
         }
     }
     return sound;
+}
+
+std::string VirtualFilePackage::FindFault() const {
+    if (!_fs) return "";
+    if (_indexEndsInPart) return "its index is cut short";
+    // A package is written as its files one after the other, so an entry lost from the end of the index leaves bytes
+    // that no entry claims.
+    std::vector<VirtualFileIndex> entries;
+    for (const auto& [id, entry] : _fileIndexes) entries.push_back(entry);
+    std::ranges::sort(entries, {}, &VirtualFileIndex::dataOffset);
+    int64_t next = PACKAGE_HEADER_SIZE;
+    for (const VirtualFileIndex& entry : entries) {
+        if (entry.dataOffset != next) return fmt::format("no entry of its index holds the bytes from {}", next);
+        const auto content = ReadFile(entry);
+        if (!content || Utility::GetCRC32(*content) != entry.crc32)
+            return fmt::format("the file {:016x} does not have the checksum that its index gives", entry.fileId);
+        next += entry.dataLen;
+    }
+    if (next != _fileIndexTableOffset) return fmt::format("no entry of its index holds the bytes from {}", next);
+    return "";
 }
 
 std::optional<VirtualFileIndex> VirtualFilePackage::FindFileIndex(uint64_t fileId) const {

@@ -37,8 +37,12 @@ public:
     /// The bytes of a package with these files, by relative path. Throws when two paths have one id.
     static Morvex::Bytes Build(const std::vector<std::pair<std::string, Morvex::Bytes>>& files);
 
-    /// Whether a script package fetched from `url` to `path` can be opened. One that cannot is logged, naming the
-    /// address, since a network may have served a page in its place. A missing file counts as one that opens.
+    /// Whether the package at `path` holds every file that it indexes, each with the checksum that the index gives,
+    /// and nothing else: the test for one that has come from outside. What is wrong is logged. A missing file counts
+    /// as whole.
+    static bool IsWhole(const std::string& path);
+    /// Whether a script package fetched from `url` to `path` is whole. One that is not is logged, naming the address,
+    /// since a network may have served a page in its place, or cut it short. A missing file counts as whole.
     static bool FetchedOneOpens(const std::string& path, std::string_view url);
 
     /// Whether entries had to be left out, or the file is no package at all.
@@ -54,12 +58,15 @@ private:
     bool ReadHeader();
     /// False when entries had to be left out.
     bool ReadFileIndexTable();
+    /// What makes the package less than whole; empty when nothing does.
+    std::string FindFault() const;
 
     mutable std::mutex _mutex;
     std::optional<Morvex::FileReader> _fs;
     int32_t _fileIndexTableOffset = 0;
     std::unordered_map<uint64_t, VirtualFileIndex> _fileIndexes;
     bool _isDamaged = false;
+    bool _indexEndsInPart = false;  // the file ends inside an entry of the index
 };
 
 /// Packages in the order of adding; the first that holds a file answers for it.

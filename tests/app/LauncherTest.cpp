@@ -241,42 +241,38 @@ TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
 }
 
 TEST_F(Launcher, ScriptsThatCannotBeOpenedAreNeverInstalled) {
-    const auto scripts = [](std::string_view ran) {
-        return std::string(
-            AsText(VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(fmt::format("ran = '{}'", ran))}})));
-    };
-    const Resources packaged = {{"lua.pak", scripts("packaged")}}, released = {{"lua.pak", scripts("released")}};
-    const std::string loginPage = "<html>\n<a href=\"login\">Log in</a>\n</html>";
+    const ScriptPackages scripts;
+    const Resources packaged = {{"lua.pak", scripts.packaged}}, released = {{"lua.pak", scripts.released}};
     Nginx server;
-    Deployment::Publish(server.root, server.Url(), "1.0.1", released);
-    // A size of 0 measures nothing, so only the package itself can tell that a network served its page instead.
-    File::WriteAllText(server.root / "1.0.1/filelist.txt",
-                       fmt::format("lua.pak|{:x}|1.0.1|0|1\n", Utility::GetCRC32(released.at("lua.pak"))));
-    server.root.Write("1.0.1/lua.pak", loginPage);
-    Package(fmt::format("Update = true\nVersionBaseUrl = {}\n", server.Url()), packaged);
-    EXPECT_EQ(Start(), "box: lua.pak");
-    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
-    EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
-    EXPECT_TRUE(OkQuits());
-    EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
+    for (const bool zip : {false, true}) {
+        for (const auto& [body, damage] : scripts.broken) {
+            SCOPED_TRACE(fmt::format("zip {}, {}", zip, damage));
+            Directory::Delete(Installed(""));
+            Directory::Delete(server.root.path());
+            Deployment::Publish(server.root, server.Url(), "1.0.1", released);
+            // A size of 0 measures nothing, so only the package itself can tell that it is not what was released.
+            File::WriteAllText(server.root / "1.0.1/filelist.txt",
+                               fmt::format("lua.pak|{:x}|1.0.1|0|1\n", Utility::GetCRC32(scripts.released)));
+            server.root.Write("1.0.1/lua.pak", body);
+            Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"lua.pak", body}});
+            Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}\n", server.Url(), zip), packaged);
+            EXPECT_EQ(Start(), zip ? "box: Update Failed!" : "box: lua.pak");
+            EXPECT_EQ(TakeLogged(LogType::Error, damage), 1);
+            EXPECT_EQ(
+                TakeLogged(LogType::Error, zip ? "The patches from 1.0.0 to 1.0.1 bring a lua.pak that cannot be opened"
+                                               : "lua.pak\" is no script package that can be opened"),
+                1);
+            EXPECT_TRUE(OkQuits());
+            EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
 
-    server.root.Write("1.0.1/lua.pak", released.at("lua.pak"));
-    EXPECT_EQ(Start(), "released");
-    EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
-
-    Directory::Delete(Installed(""));
-    Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = true\n", server.Url()), packaged);
-    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"lua.pak", loginPage}});
-    EXPECT_EQ(Start(), "box: Update Failed!");
-    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
-    EXPECT_EQ(TakeLogged(LogType::Error, "The patches from 1.0.0 to 1.0.1 bring a lua.pak that cannot be opened"), 1);
-    EXPECT_TRUE(OkQuits());
-    EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
-
-    File::Delete(server.root / "patchlist.txt");
-    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
-    EXPECT_EQ(Start(), "released");
-    EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
+            // Nothing is recorded, so the next update fetches it again.
+            server.root.Write("1.0.1/lua.pak", scripts.released);
+            File::Delete(server.root / "patchlist.txt");
+            Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
+            EXPECT_EQ(Start(), "released");
+            EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
+        }
+    }
 }
 
 TEST_F(Launcher, TheServersConfigurationNeverReplacesOurs) {
@@ -355,6 +351,12 @@ TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
         {false, "/1.0.1/filelist.txt", loginPage, APP_DOWNLOAD_FILELIST_FAILED[0], "filelist.txt\" has"},
         {false, "/1.0.1/filelist.txt", {.body = ""}, APP_DOWNLOAD_FILELIST_FAILED[0], "filelist.txt\" lists no file"},
         {false, "/1.0.1/filelist.txt", {.body = "\n"}, APP_DOWNLOAD_FILELIST_FAILED[0], "filelist.txt\" lists no file"},
+        // The launcher never installs its own records from a list.
+        {false,
+         "/1.0.1/filelist.txt",
+         {.body = "config.ini|c|1.0.1|24|1\nfilelist.txt|c|1.0.1|9|1\n"},
+         APP_DOWNLOAD_FILELIST_FAILED[0],
+         "filelist.txt\" lists no file"},
         {false,
          "/1.0.1/filelist.txt",
          {.body = "\r\n"},
@@ -393,8 +395,7 @@ TEST_F(Launcher, EveryFaultEndsInItsBoxAndLeavesTheInstallationAsItWas) {
         if (zip) SimpleConfig(Installed("config.ini")).SetBoolean("UseZipPatch", true);
         server.Answer(path, {reply});
         EXPECT_EQ(Start(reply.fault == Fault::Stall ? 0.1f : 30), fmt::format("box: {}", message));
-        // The worker that unpacks a patch tells of its failure as information.
-        EXPECT_GE(TakeLogged(LogType::Error, cause) + TakeLogged(LogType::Info, cause), 1);
+        EXPECT_GE(TakeLogged(LogType::Error, cause), 1);
         EXPECT_TRUE(OkQuits());
         EXPECT_EQ(Mismatches(kPackaged) + Setting("ResourceVersion"), "1.0.0");
         server.Answer(path, {});

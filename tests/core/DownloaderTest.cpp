@@ -2,7 +2,8 @@
 #include <thread>
 
 #include "core/ResourceFileDownloadManager.h"
-#include "core/VirtualFilePackage.h"
+#include "core/utility/Archives.h"
+#include "support/Deployment.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
@@ -84,26 +85,44 @@ TEST_F(DownloaderThread, RetriesBadAnswersAndKeepsTheOldFileMeanwhile) {
     EXPECT_GE(TakeFailures(), 3);
 }
 
-TEST_F(DownloaderThread, AScriptPackageThatCannotBeOpenedIsNeverInstalled) {
-    const auto scripts = [](std::string_view ran) {
-        return std::string(
-            AsText(VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(fmt::format("ran = '{}'", ran))}})));
+TEST_F(DownloaderThread, AScriptPackageIsInstalledOnlyWholeAndDecodedAsTheLauncherDoes) {
+    const ScriptPackages scripts;
+    const auto compressed = [&](std::string_view content) {
+        const TempFolder encoded;
+        Utility::LzmaDataToFile(AsBytes(content), encoded / "package");
+        return File::ReadAllText(encoded / "package");
     };
-    Install("lua.pak", scripts("installed"));
-    // A size of 0 measures nothing, so only the package itself can tell that a network served its page instead.
-    _server.Answer("/2/lua.pak", {{.body = "<html>log in</html>"}, {.body = scripts("released")}});
-    Start({{"lua.pak", 1}}, true, 0);
-    ASSERT_TRUE(Reports("2 lua.pak 0 19 1, "));
-    EXPECT_EQ(Installed("lua.pak"), scripts("installed"));
-    EXPECT_FALSE(File::Exists(folder / "data/RuntimeFiles/filelist.txt"));
+    for (const std::string name : {"lua.pak", "lua.pak.7z"}) {
+        const bool lzma = name.ends_with(".7z");
+        auto broken = scripts.broken;
+        if (lzma) {
+            for (auto& [body, damage] : broken) body = compressed(body);
+            broken.emplace_back(scripts.loginPage, "lua.pak.7z\" could not be decoded");
+        }
+        for (const auto& [body, damage] : broken) {
+            SCOPED_TRACE(name + ": " + damage);
+            Quit();
+            Directory::Delete(folder / "data");
+            Restart();
+            Install("lua.pak", scripts.packaged);
+            // A size of 0 measures nothing, so only the package itself can tell that it is not what was released.
+            _server.Answer("/2/" + name,
+                           {{.body = body}, {.body = lzma ? compressed(scripts.released) : scripts.released}});
+            Start({{name, 1}}, true, 0);
+            ASSERT_TRUE(Reports(fmt::format("2 {} 0 ", name)));
+            EXPECT_EQ(Installed("lua.pak"), scripts.packaged);
+            EXPECT_FALSE(File::Exists(folder / "data/RuntimeFiles/filelist.txt"));
 
-    ASSERT_TRUE(StepUntil([&] { return File::Exists(folder / "data/RuntimeFiles/filelist.txt"); }));
-    Quit();
-    EXPECT_EQ(Installed("lua.pak"), scripts("released"));
-    EXPECT_EQ(Installed("filelist.txt"), "lua.pak|new|2|0|1\n");
-    EXPECT_EQ(TakeLogged(LogType::Error, "is damaged: 0 files can be read from it"), 1);
-    EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
-    EXPECT_EQ(TakeFailures(), 1);
+            ASSERT_TRUE(StepUntil([&] { return File::Exists(folder / "data/RuntimeFiles/filelist.txt"); }));
+            Quit();
+            EXPECT_EQ(Installed("lua.pak"), scripts.released);
+            EXPECT_EQ(Installed("filelist.txt"), name + "|new|2|0|1\n");
+            EXPECT_EQ(TakeLogged(LogType::Error, damage), 1);
+            EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"),
+                      damage.find("decoded") == std::string::npos);
+            EXPECT_EQ(TakeFailures(), 1);
+        }
+    }
 }
 
 TEST_F(DownloaderThread, AFileRequestedDuringAFailingBackgroundAttemptGoesFirst) {

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/VirtualFilePackage.h"
 #include "core/resources/ResourceFileList.h"
 #include "core/utility/Archives.h"
 #include "core/utility/Checksums.h"
+#include "engine/base/Strings.h"
 #include "support/Process.h"
 
 namespace Testing::Deployment {
@@ -62,3 +64,24 @@ std::string Mismatches(const std::string& folder, const Resources& files) {
 }
 
 }  // namespace Testing::Deployment
+
+namespace Testing {
+
+using namespace Morvex;
+
+std::string ScriptPackages::Of(std::string_view ran) {
+    return std::string(AsText(Tavlo::VirtualFilePackage::Build(
+        {{"lua64/main.lua", ToBytes(fmt::format("ran = '{}'", ran))}, {"lua64/other.lua", ToBytes("return 1")}})));
+}
+
+ScriptPackages::ScriptPackages()
+    : broken{
+          {loginPage, "is damaged: 0 files can be read from it"},
+          {released.substr(0, released.size() - 7), "is damaged: its index is cut short"},
+          // The index loses its last entry, and the package a script.
+          {released.substr(0, released.size() - Tavlo::VirtualFilePackage::PACKAGE_SINGLE_FILE_INDEX_SIZE),
+           "is damaged: no entry of its index holds the bytes from"},
+          {Strings::ReplaceAll(released, "released", "releasee"), "does not have the checksum that its index gives"},
+      } {}
+
+}  // namespace Testing

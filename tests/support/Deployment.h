@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -9,6 +10,18 @@ namespace Testing {
 
 /// Resource files by name, with their content.
 using Resources = std::map<std::string, std::string>;
+
+/// Script packages whose lua64/main.lua sets `ran`, and what a network may serve in their place.
+struct ScriptPackages {
+    static std::string Of(std::string_view ran);
+
+    const std::string packaged = Of("packaged"), released = Of("released");
+    const std::string loginPage = "<html>\n<a href=\"login\">Log in</a>\n</html>";
+    /// Each is the released one but for one fault, with the error that tells of it.
+    const std::vector<std::pair<std::string, std::string>> broken;
+
+    ScriptPackages();
+};
 
 /// Writes packages and the folders of an update server, as a release process would. Lists give every file priority 1,
 /// and a file whose name ends in ".7z" is stored compressed.

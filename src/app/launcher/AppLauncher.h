@@ -17,7 +17,9 @@ class PanelBehaviour;
 /// and then adds the application root to its own object.
 ///
 /// It may be killed at any moment. Every file is replaced in one step, and what says that work is complete (AppVersion,
-/// an entry of the local list, ResourceVersion) is written after that work, so the next start does what is left.
+/// an entry of the local list, ResourceVersion) is written after that work, so the next start does what is left. What
+/// claims a file that is about to be replaced (its entry) is withdrawn before, so that whatever the server names after
+/// a kill, the files on disk are those of the version recorded.
 class AppLauncher final : public Morvex::Behaviour {
 public:
     static void Describe(Morvex::Fields<AppLauncher>& fields);
@@ -66,6 +68,11 @@ private:
     Routine CoUpdateResourcesWithScatterMode(SimpleConfig server);
     /// Whether it installed the server's version: it leaves the files as they are where that is no higher.
     Morvex::RoutineOf<bool> CoUpdateResourcesWithZipMode(SimpleConfig server);
+    /// Moves a chain of patches into place once it is complete, and records its version. A kill may cut that short,
+    /// so every update begins with it.
+    Routine CoInstallStagedChain();
+    /// A newly installed package replaces whatever an update had staged.
+    static void DiscardStagedChain();
     /// These tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
     Morvex::RoutineOf<bool> CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share);

@@ -69,6 +69,7 @@ Routine AppLauncher::CoExtractResourceFiles() {
     std::string failure;
     try {
         FileWriter::RemoveLeftovers(Utility::GetRuntimeFilesPath());
+        DiscardStagedChain();
         InstallConfigWithoutAppVersion();
         LoadLocalAppConfig();
         SetMessageText(LangsStringDefs::APP_EXTRACTING_RES);

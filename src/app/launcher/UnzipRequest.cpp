@@ -28,7 +28,8 @@ void UnzipRequest::DoUnzip(const std::stop_token& stopped) {
         Unpack(stopped);
     } catch (const std::exception& failure) {
         _error = true;
-        Log::Info("{}", failure.what());
+        // Such a failure ends the update, and this is what tells why.
+        stopped.stop_requested() ? Log::Info("{}", failure.what()) : Log::Error("{}", failure.what());
     }
     _progress = 1;
     _isDone = true;

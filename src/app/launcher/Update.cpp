@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/launcher/AppLauncher.h"
 #include "app/launcher/AppMessageBox.h"
@@ -41,6 +42,8 @@ class UpdateFailure : public std::runtime_error {
 const AppConfigKey& Keys() { return AppConfigKey::Get(); }
 std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
 std::string StagingFolder() { return InDownloadFolder("unpacked"); }
+/// Written once the staged chain is complete, with the version that it installs.
+std::string StagingMark() { return InDownloadFolder("unpacked.complete"); }
 
 std::vector<std::string> VersionFileKeys() {
     const AppConfigKey& keys = Keys();
@@ -71,14 +74,33 @@ bool IsLaunchersRecord(std::string_view name) {
     return name == AppConst::Get().AppConfigFileName || name == AppConst::Get().FileListFileName;
 }
 
+bool IsResourceFile(const ResourceFileInfo& info) { return !IsLaunchersRecord(info.DecodedName()); }
+
+/// Before the first of these files replaces an installed one: the entries of the installed files, by the names that
+/// they are installed under, stop claiming them. Otherwise a kill after a file and before its entry would leave the new
+/// file under the old entry, and a later list that names the old one again would never replace it.
+void MarkNotInstalled(ResourceFileList& local, const std::vector<ResourceFileInfo>& replacing) {
+    std::unordered_set<std::string> names;
+    for (const ResourceFileInfo& info : replacing) names.insert(info.DecodedName());
+    bool marked = false;
+    for (const ResourceFileInfo& listed : local.items()) {
+        if (listed.crc32 == "0" || !names.contains(listed.DecodedName())) continue;
+        local.MarkStale(listed.fileName);
+        marked = true;
+    }
+    if (marked) local.Save();
+}
+
 void MoveFiles(const std::string& from, const std::string& to) {
+    if (!Directory::Exists(from)) return;  // moved already
     for (const std::string& name : Directory::ListFiles(from))
         File::Move(Path::Combine(from, name), Path::Combine(to, name));
+    FileWriter::FlushFileSystem(to);
     Directory::Delete(from);
 }
 
-/// A missing package counts as one that opens: there is nothing to replace the installed one with.
-bool OpensAsScripts(const std::string& path) { return !VirtualFilePackage(path, FileAccess::Read).isDamaged(); }
+/// A missing package counts as whole: there is nothing to replace the installed one with.
+bool OpensAsScripts(const std::string& path) { return VirtualFilePackage::IsWhole(path); }
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
@@ -120,6 +142,8 @@ Routine AppLauncher::CoUpdateResources() {
 }
 
 Routine AppLauncher::CoFollowServer() {
+    // Whatever the server says now, the files on disk must first be those of one version.
+    co_await CoInstallStagedChain();
     const AppConst& names = AppConst::Get();
     SimpleConfig& config = *_localAppConfig;
     const std::string versionBaseUrl = config.GetString(Keys().VersionBaseUrl, "");
@@ -194,14 +218,16 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
     const std::string remoteUrl = Url::Join(baseUrl, server.GetString(Keys().ResourceVersion, "") + "/" + listName);
     const bool fetched = co_await CoDownloadSingleFile(remoteUrl, remotePath);
     const ResourceFileList remote(remotePath);
+    // The launcher's own records are never installed from a list.
+    const bool listsFiles = std::ranges::any_of(remote.items(), IsResourceFile);
     if (fetched && remote.isOtherText()) {
         Log::Error("\"{}\" has no line of the form name|crc32|version|size|priority: it may be a web page", remoteUrl);
-    } else if (fetched && !remote.hasMalformedLines() && remote.GetItemCount() == 0) {
+    } else if (fetched && !remote.hasMalformedLines() && !listsFiles) {
         Log::Error("\"{}\" lists no file", remoteUrl);
     }
-    // A skipped line would leave a stale file. A release has files, so a list without any entry is none, and would
-    // record the new version over the old files.
-    if (!fetched || remote.hasMalformedLines() || remote.GetItemCount() == 0)
+    // A skipped line would leave a stale file. A release has files, so a list without any is none, and would record
+    // the new version over the old files.
+    if (!fetched || remote.hasMalformedLines() || !listsFiles)
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_FILELIST_FAILED));
 
     ResourceFileList local(Path::Combine(Utility::GetRuntimeFilesPath(), listName));
@@ -211,6 +237,7 @@ Routine AppLauncher::CoUpdateResourcesWithScatterMode(SimpleConfig server) {
     ReportCheckUpgrade(server);
     ReportStartUpgrade();
 
+    MarkNotInstalled(local, wanted);
     Share share;
     for (const ResourceFileInfo& info : wanted) share.totalSize += info.size;
     for (size_t i = 0; i < wanted.size(); ++i) {
@@ -234,7 +261,11 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
     // and once listed it would never be fetched again.
     const std::string fetched = InDownloadFolder(name);
     if (!co_await CoFetchFile(info, baseUrl, fetched, share)) co_return false;
-    if (!VirtualFilePackage::FetchedOneOpens(fetched, info.MakeUrl(baseUrl))) co_return false;
+    // Every script is read through, so this runs beside the frames.
+    const auto opens = std::make_shared<bool>();
+    co_await CoRunInBackground(
+        [opens, fetched, url = info.MakeUrl(baseUrl)] { *opens = VirtualFilePackage::FetchedOneOpens(fetched, url); });
+    if (!*opens) co_return false;
     File::Move(fetched, path);
     co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
     co_return true;
@@ -300,16 +331,34 @@ RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     }
     // A patch's own configuration would name the new version before all of its files are in place.
     File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
-    if (const std::string scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName);
-        !OpensAsScripts(scripts)) {
+    const auto opens = std::make_shared<bool>();
+    co_await CoRunInBackground([opens, scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName)] {
+        *opens = OpensAsScripts(scripts);
+    });
+    if (!*opens) {
         Log::Error("The patches from {} to {} bring a {} that cannot be opened, so none of them is installed", current,
                    target, AppConst::Get().LuaPackFileName);
         Directory::Delete(StagingFolder());
         throw UpdateFailure(GetLangString(APP_DOWNLOAD_PATCH_FAILED));
     }
-    co_await CoRunInBackground([from = StagingFolder(), to = Utility::GetRuntimeFilesPath()] { MoveFiles(from, to); });
+    // From here the chain is installed, whatever the server says at the next start.
+    FileWriter mark(StagingMark());
+    mark.Write(AsBytes(target));
+    mark.Commit();
+    co_await CoInstallStagedChain();
     co_return true;
 }
+
+Routine AppLauncher::CoInstallStagedChain() {
+    if (!File::Exists(StagingMark())) co_return;
+    const std::string version = File::ReadAllText(StagingMark());
+    co_await CoRunInBackground([from = StagingFolder(), to = Utility::GetRuntimeFilesPath()] { MoveFiles(from, to); });
+    _localAppConfig->DoSetValue(Keys().ResourceVersion, version);
+    _localAppConfig->Save();
+    File::Delete(StagingMark());
+}
+
+void AppLauncher::DiscardStagedChain() { File::Delete(StagingMark()); }
 
 RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
     SetMessageText(APP_EXTRACTING_PATCH);

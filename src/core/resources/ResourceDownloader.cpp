@@ -1,6 +1,7 @@
 #include "core/resources/ResourceDownloader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Tavlo {
 
@@ -111,6 +112,10 @@ ResourceDownloader::Job* ResourceDownloader::PopOrWait(Queue& queue, Lock& lock)
 
 bool ResourceDownloader::Attempt(Job& job, Lane& lane, Lock& lock) {
     lock.unlock();
+    if (!MarkNotInstalled()) {
+        lock.lock();
+        return false;
+    }
     const auto failure = job.task->Download(_client, _stopped.get_token());
     if (job.task->IsDone()) UpdateLocalFileList(job.task->resourceFileInfo());
     lock.lock();
@@ -153,6 +158,24 @@ void ResourceDownloader::UpdateLocalFileList(const ResourceFileInfo& info) {
     const std::lock_guard lock(_localListMutex);
     _localFileList.UpdateItem(info);
     if (!Guarded([this] { _localFileList.Save(); })) ReportStorageFull();
+}
+
+bool ResourceDownloader::MarkNotInstalled() {
+    const std::lock_guard lock(_localListMutex);
+    if (std::exchange(_markedNotInstalled, true)) return !_storageFull;
+    // Each file is recorded after it is in place. Until then no entry may claim the file that it replaces, or a kill in
+    // between would leave the new file under the old entry, and a list that names the old one again would never
+    // replace it. One save covers all of them; a file that is never fetched stays stale, which costs only a fetch.
+    std::unordered_set<std::string> planned;
+    for (const auto& [name, job] : _allDownloadTaskDic) planned.insert(job.task->resourceFileInfo().DecodedName());
+    bool marked = false;
+    for (const ResourceFileInfo& listed : _localFileList.items()) {
+        if (listed.crc32 == "0" || !planned.contains(listed.DecodedName())) continue;
+        _localFileList.MarkStale(listed.fileName);
+        marked = true;
+    }
+    if (marked && !Guarded([this] { _localFileList.Save(); })) ReportStorageFull();
+    return !_storageFull;
 }
 
 void ResourceDownloader::AddToRequiredFileList(const ResourceFileInfo& info) {

@@ -66,12 +66,15 @@ private:
     void NotifyChange();
     void WaitForChange(Lock& lock, Clock::time_point deadline);
 
+    /// Once, before the first file is replaced. False when the list could not be saved.
+    bool MarkNotInstalled();
     void UpdateLocalFileList(const ResourceFileInfo& info);
     void AddToRequiredFileList(const ResourceFileInfo& info);
     void ReportStorageFull();
 
     std::mutex _localListMutex, _requiredListMutex;
     ResourceFileList _localFileList, _requiredFileList;
+    bool _markedNotInstalled = false;  // under the lock of the local list
 
     // One lock covers the jobs, both queues and the posting of messages, so a job is never between two places.
     std::mutex _mutex;

@@ -5,6 +5,7 @@
 
 #include "core/AppConst.h"
 #include "core/VirtualFilePackage.h"
+#include "core/utility/Archives.h"
 #include "engine/base/Log.h"
 #include "engine/http/WebRequest.h"
 
@@ -25,8 +26,8 @@ ResourceFileDownloadTask::ResourceFileDownloadTask(ResourceFileInfo info, std::s
       _downloadBaseUrl(std::move(downloadBaseUrl)),
       _downloadSaveDir(std::move(downloadSaveDir)) {
     // A page served in place of the scripts would leave nothing to run, and once listed it would never be fetched
-    // again.
-    if (_resoureFileInfo.fileName == AppConst::Get().LuaPackFileName) {
+    // again. As the launcher does, they are decoded when they come compressed.
+    if (_resoureFileInfo.DecodedName() == AppConst::Get().LuaPackFileName) {
         _trialPath = Path::Combine(Path::Combine(_downloadSaveDir, AppConst::Get().DownloadFolderName),
                                    _resoureFileInfo.fileName);
     }
@@ -54,7 +55,7 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
     if (fetched && !_trialPath.empty()) {
         writeFailed = !Guarded([&] {
-            File::Move(_trialPath, MakeSavePath());
+            File::Move(DecodedTrialPath(), Path::Combine(_downloadSaveDir, _resoureFileInfo.DecodedName()));
             FileWriter::FlushFileSystem(_downloadSaveDir);
         });
     }
@@ -78,8 +79,24 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     };
 }
 
+std::string ResourceFileDownloadTask::DecodedTrialPath() const {
+    if (!_resoureFileInfo.IsCompressed()) return _trialPath;
+    return Path::Combine(Path::GetDirectoryName(_trialPath), Path::GetFileName(_resoureFileInfo.DecodedName()));
+}
+
 bool ResourceFileDownloadTask::TriedScriptsOpen() {
-    if (VirtualFilePackage::FetchedOneOpens(_trialPath, MakeDownloadUrl())) return true;
+    if (_resoureFileInfo.IsCompressed()) {
+        try {
+            Utility::DeLzmaFileToFile(_trialPath, DecodedTrialPath());
+            File::Delete(_trialPath);
+        } catch (const std::exception& failure) {
+            // Most likely not LZMA at all, such as a page served in its place: as with any bad answer, it is retried.
+            Log::Error("\"{}\" could not be decoded: {}", MakeDownloadUrl(), failure.what());
+            _errorString = failure.what();
+            return false;
+        }
+    }
+    if (VirtualFilePackage::FetchedOneOpens(DecodedTrialPath(), MakeDownloadUrl())) return true;
     _errorString = "no script package that can be opened";
     return false;
 }

@@ -49,11 +49,13 @@ public:
 
 private:
     bool TriedScriptsOpen();
+    /// Where the script package is opened: the trial path, or beside it once decoded.
+    std::string DecodedTrialPath() const;
 
     ResourceFileInfo _resoureFileInfo;
     std::string _downloadBaseUrl;
     std::string _downloadSaveDir;
-    std::string _trialPath;  // where the script package is fetched and opened before it replaces the installed one
+    std::string _trialPath;  // where the script package is fetched and tried before it replaces the installed one
     int _tryTimes = 0;
 };
 
