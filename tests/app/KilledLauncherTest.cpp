@@ -73,7 +73,7 @@ protected:
         });
         Engine engine({.packagePath = _folder / "package",
                        .dataPath = _folder / "data",
-                       .settings = {{"Version", "1.0.0"}},
+                       .settings = {{"Version", _version}},
                        .headless = true,
                        .fixedFrameTime = 0.02});
         Tavlo::InstallHost();
@@ -111,6 +111,8 @@ protected:
     TempFolder _folder;
     /// Otherwise they are only shown.
     bool _errorsEnd = true;
+    /// That of the application that is installed.
+    std::string _version = "1.0.0";
 };
 
 /// The parameter numbers a series of kills. In every other one the update comes as patches.
@@ -284,6 +286,23 @@ TEST_F(KilledUpdate, EachNextStartRunsOneWholeVersionAndRecordsIt) {
         EXPECT_EQ(Recorded(), expected.version);
         if (way != Way::Zip) EXPECT_EQ(UnlikeEntries(expected), "");
     }
+}
+
+TEST_F(KilledUpdate, ANewlyInstalledApplicationReplacesAStagedChainThoughItsExtractionIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(Install(Way::Zip));
+    Publish(kReleased);
+    Deployment::PublishPatch(_server.root, "1.0.0", "1.0.1", Changes(kInstalled, kReleased));
+    ASSERT_EQ(RunHost(KillAfterInstalling("")), kKilled);
+
+    // The server still names 1.0.1, which is below the new application's own resources.
+    const Release application = MakeRelease("2.0.0", 'p', "x2", "y2");
+    Deployment::WritePackage(_folder, application.version, application.files,
+                             fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = true", _server.Url()));
+    _version = application.version;
+    ASSERT_EQ(RunHost(KillAfterInstalling("lua.pak")), kKilled);
+    EXPECT_EQ(RunHost(), 'p');
+    EXPECT_EQ(Deployment::Mismatches(Installed(), application.files), "");
+    EXPECT_EQ(Recorded(), "2.0.0");
 }
 
 /// The release with `count` more files, filled with `letter`.
