@@ -236,6 +236,9 @@ struct StagingFolder {
     }
 };
 
+/// Where the old package waits while the new one moves in, on a file system that cannot swap two folders.
+std::string OldPackage(const std::string& staging) { return staging + "-old"; }
+
 /// Puts the new folder in the place of the old in one step, so that a kill leaves one of them whole there.
 void Replace(const std::string& staging, const std::string& package) {
     if (!Directory::Exists(package)) {
@@ -247,11 +250,16 @@ void Replace(const std::string& staging, const std::string& package) {
         return;
     }
     if (errno != EINVAL) throw Error("Could not replace \"{}\": {}", package, std::strerror(errno));
-    // A file system that cannot swap two folders leaves a moment without the package.
-    const std::string old = staging + "-old";
+    // A file system that cannot swap two folders leaves a moment without the package, which the next run mends.
+    const std::string old = OldPackage(staging);
     Directory::Delete(old);
     File::Move(package, old);
-    File::Move(staging, package);
+    try {
+        File::Move(staging, package);
+    } catch (const std::exception&) {
+        File::Move(old, package);
+        throw;
+    }
     Directory::Delete(old);
 }
 
@@ -303,11 +311,13 @@ void Pack(const std::vector<std::string>& sources, const std::string& package, W
     }
     if (whole == Whole::Application) CheckApplication(sources, files);
     Packer packer(std::move(files));
-    CheckReplaceable(target, package);
 
     // Built whole beside its place, where what a killed run left is cleared first.
     const std::string staging =
         Path::Combine(canonical.parent_path().string(), "." + canonical.filename().string() + ".packing");
+    if (!Directory::Exists(target) && Directory::Exists(OldPackage(staging))) File::Move(OldPackage(staging), target);
+    Directory::Delete(OldPackage(staging));
+    CheckReplaceable(target, package);
     Directory::Delete(staging);
     const StagingFolder left{staging};
     packer.WriteTo(staging);
