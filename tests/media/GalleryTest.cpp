@@ -155,28 +155,13 @@ constexpr const char* kSavers = R"(
     shots = Widget(Tavlo.ScreenShotManager)
     shots.onScreenShotCallback = Record("shot"))";
 
-TEST_F(GalleryTest, NamesThatLeaveTheirFolderAreRefusedAndNothingIsWritten) {
+TEST_F(GalleryTest, NamesThatLeaveTheirFolderOrNameNoFileAreRefusedAndNothingIsWritten) {
     Start();
     RunLua(kSavers);
-
-    for (const char* call : kNamedSaves) {
-        for (const std::string& name : {std::string("../x"), std::string("a/../../x"), folder / "outside/x"}) {
-            EXPECT_THAT(LuaError(fmt::format(fmt::runtime(call), name)), HasSubstr("leads out of")) << call << name;
-        }
-    }
-    Step(2);
-    EXPECT_EQ(Calls("shot"), "");
-    EXPECT_EQ(RunLua("return eye.enabled"), "true");
-    std::vector<std::string> written = Directory::ListFiles(folder.path());
-    std::erase_if(written, [](const std::string& file) { return !Path::GetFileName(file).starts_with("x"); });
-    EXPECT_THAT(written, IsEmpty());
-}
-
-TEST_F(GalleryTest, NamesOfNoFileAreRefusedBeforeTheExtensionIsAdded) {
-    Start();
-    RunLua(kSavers);
-    const std::pair<const char*, const char*> names[] = {
-        {"", "No file name was given"}, {".", "leads out of"},     {"a/..", "leads out of"},
+    // Those of no file are refused before the extension is added, which would make a name of them.
+    const std::pair<std::string, const char*> names[] = {
+        {"../x", "leads out of"},       {"a/../../x", "leads out of"}, {folder / "outside/x", "leads out of"},
+        {"", "No file name was given"}, {".", "leads out of"},         {"a/..", "leads out of"},
         {"a/", "names a folder"},       {"a/.", "names a folder"},
     };
     for (const char* call : kNamedSaves) {
@@ -189,7 +174,9 @@ TEST_F(GalleryTest, NamesOfNoFileAreRefusedBeforeTheExtensionIsAdded) {
     EXPECT_EQ(Calls("shot"), "");
     EXPECT_EQ(RunLua("return eye.enabled"), "true");
     std::vector<std::string> written = Directory::ListFiles(folder.path());
-    std::erase_if(written, [](const std::string& file) { return !file.ends_with("jpg"); });
+    std::erase_if(written, [](const std::string& file) {
+        return !Path::GetFileName(file).starts_with("x") && !file.ends_with("jpg");
+    });
     EXPECT_THAT(written, IsEmpty());
 }
 

@@ -266,6 +266,25 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             RunLua(show);
             DrawFrame();
         }
+        // A page narrower than a letter of its field would lose the caret after each letter.
+        for (const char* width : {"1.2", "2"}) {
+            SCOPED_TRACE(width);
+            RunLua(
+                fmt::format("view.transform.anchorMax = Morvex.Vector2.New(0, 1) view.transform.sizeDelta = "
+                            "Morvex.Vector2.New({}, 0)",
+                            width));
+            Step();
+            DrawFrame();
+            user.Tap({0.5f, 100});
+            user.PressKey(KeyCode::End);
+            for (const char* text : {"a", "LOST", "b"}) user.Type(text);
+            expected += "aLOSTb";
+            EXPECT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
+            RunLua(
+                "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New()");
+            Step();
+            DrawFrame();
+        }
         tapPage();
         user.Type("!");
         EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");

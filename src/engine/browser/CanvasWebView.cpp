@@ -50,10 +50,13 @@ void CanvasWebView::OnDestroy() {
 }
 
 void CanvasWebView::OnLateUpdate() {
-    // A page laid out in no room may lose its place in a text field, and none of it would be seen: it keeps its size.
+    // In a page laid out narrower than a text field's padding and one letter, the field has no room for its text, and
+    // the browser puts the caret back at its start after each letter; little of such a page could be read anyway. So
+    // it keeps its size, and its picture is drawn smaller.
+    constexpr int kSmallestSide = 32;
     const Vector2 size = rectTransform()->rect().size() * resolution;
     const int width = Math::RoundToInt(size.x), height = Math::RoundToInt(size.y);
-    if (width > 0 && height > 0) _view->Resize(width, height);
+    if (width >= kSmallestSide && height >= kSmallestSide) _view->Resize(width, height);
     if (_decoding.IsDone()) ShowPicture(_decoding.Take(), _texture, *this);
     if (_decoding) return;
     if (auto jpeg = _view->TakePicture()) {

@@ -179,7 +179,9 @@ void WebView::ApplySize() const {
 }
 
 void WebView::SetRenderingEnabled(bool enabled) {
-    if (std::exchange(_rendering, enabled) != enabled) ApplyRendering();
+    if (std::exchange(_rendering, enabled) == enabled) return;
+    _picture.clear();
+    ApplyRendering();
 }
 
 void WebView::ApplyRendering() const {
@@ -188,7 +190,9 @@ void WebView::ApplyRendering() const {
 }
 
 std::optional<Bytes> WebView::TakePicture() {
-    if (_picture.empty() || !_rendering) return std::nullopt;
+    // Before it is ready, the view holds the empty page that it starts with, and its owner has not yet had a chance to
+    // turn its pictures off.
+    if (_picture.empty() || !_rendering || !isReady()) return std::nullopt;
     return Base64::Decode(std::exchange(_picture, {}));
 }
 

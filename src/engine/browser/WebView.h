@@ -66,7 +66,7 @@ public:
     void Resize(int width, int height);
     void SetRenderingEnabled(bool enabled);
     bool renderingEnabled() const { return _rendering; }
-    /// A JPEG of the page, if it has changed since the last one was taken.
+    /// A JPEG of the page, if it has changed since the last one was taken. None before the view is ready.
     std::optional<Bytes> TakePicture();
 
     Event<const std::string&> messageEmitted;

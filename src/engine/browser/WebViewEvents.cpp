@@ -50,7 +50,8 @@ void WebView::OnPageEvent(const std::string& method, const Json& event) {
     // Input on its way to the document that this one replaces is lost with it, and gets no answer.
     if (method == "Page.frameNavigated" && TextOf(event["frame"]["id"]) == _target) _input.clear();
     if (method == "Page.screencastFrame") {
-        _picture = event["data"].AsString();
+        // One that was on its way as the pictures were turned off is not shown.
+        if (_rendering) _picture = event["data"].AsString();
         Command("Page.screencastFrameAck", Json::Object({{"sessionId", event["sessionId"]}}));
     } else if (method == "Runtime.bindingCalled") {
         messageEmitted.Invoke(TextOf(event["payload"]));

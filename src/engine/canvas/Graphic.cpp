@@ -12,8 +12,8 @@
 #include "engine/canvas/MeshEffect.h"
 #include "engine/canvas/RaycastFilter.h"
 #include "engine/canvas/RectMask2D.h"
-#include "engine/canvas/RectTransformUtility.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -30,20 +30,46 @@ Rect BoundsOf(const VertexList& mesh) {
     return Rect::FromMinMax(min, max);
 }
 
-/// Whether a rectangle in the space of a root canvas holds the centre of a pixel of the screen, which is what drawing
-/// fills.
-bool LeavesAPixel(const Rect& area, const Canvas& root) {
+/// A flat, convex polygon: what is left of it where a linear function of its points is 0 or more.
+template <class Point, class Side>
+void KeepWhere(std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from), b = side(to);
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(Math::Lerp(from, to, a / (a - b)));
+    }
+    polygon = std::move(kept);
+}
+
+/// Whether a polygon in the space of a root canvas holds the centre of a pixel of the screen, which is what drawing
+/// fills. The camera sees it in depth, as the drawing does: turned away from the canvas's plane, it is not flat on it.
+bool LeavesAPixel(const std::vector<Vector3>& area, const Canvas& root) {
     const Ref<Camera> camera = root.worldCamera();
-    // A canvas in the world that no camera is named for has no pixels to count.
-    if (!camera && !root.isOverlay()) return area.width > 0 && area.height > 0;
     const Matrix4x4 toWorld = root.transform()->localToWorldMatrix();
+    std::vector<Vector2> points;
+    if (!camera) {
+        for (const Vector3& point : area) points.emplace_back(Math::MultiplyPoint(toWorld, point));
+    } else {
+        // Cut at the near and the far plane, before the points are divided by their depth.
+        std::vector<Vector4> clipped;
+        const Matrix4x4 toClip = camera->worldToClipMatrix() * toWorld;
+        for (const Vector3& point : area) clipped.push_back(toClip * Vector4(point, 1));
+        KeepWhere(clipped, [](const Vector4& point) { return point.w + point.z; });
+        KeepWhere(clipped, [](const Vector4& point) { return point.w - point.z; });
+        const Rect pixels = camera->pixelRect();
+        for (const Vector4& point : clipped) {
+            points.push_back(pixels.min() + (Vector2(point) / point.w * 0.5f + 0.5f) * pixels.size());
+        }
+    }
     Vector2 min(Math::kInfinity), max(-Math::kInfinity);
-    for (const Vector2 corner : {area.min(), area.max(), Vector2(area.x, area.yMax()), Vector2(area.xMax(), area.y)}) {
-        const Vector3 world = Math::MultiplyPoint(toWorld, Vector3(corner, 0));
-        const Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, world);
+    for (const Vector2 point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    // A canvas in the world that no camera is named for has no pixels to count.
+    if (!camera && !root.isOverlay()) return max.x > min.x && max.y > min.y;
     const auto centres = [](float from, float to) { return std::ceil(to - 0.5f) - std::ceil(from - 0.5f); };
     return centres(min.x, max.x) > 0 && centres(min.y, max.y) > 0;
 }
@@ -97,11 +123,22 @@ bool Graphic::IsShown() const {
     }
     if (!root || Color32(Colors::kWhite.WithAlpha(alphaAtCanvas)).a == 0) return false;
 
+    // Masks clip on the canvas's plane, where the drawing compares each fragment's place with their rectangles.
     const Transform& space = *root->transform();
-    Rect area = RectTransformUtility::Transformed(GetPixelAdjustedRect(),
-                                                  space.worldToLocalMatrix() * transform()->localToWorldMatrix());
+    const Matrix4x4 toRoot = space.worldToLocalMatrix() * transform()->localToWorldMatrix();
+    const Rect rect = GetPixelAdjustedRect();
+    std::vector<Vector3> area;
+    for (const Vector2 corner : {rect.min(), Vector2(rect.xMax(), rect.y), rect.max(), Vector2(rect.x, rect.yMax())}) {
+        area.push_back(Math::MultiplyPoint(toRoot, Vector3(corner, 0)));
+    }
     masks.resize(masksAtCanvas);
-    for (const RectMask2D* mask : masks) area = RectTransformUtility::Intersection(area, mask->ClipIn(space));
+    for (const RectMask2D* mask : masks) {
+        const Rect clip = mask->ClipIn(space);
+        KeepWhere(area, [&](const Vector3& point) { return point.x - clip.x; });
+        KeepWhere(area, [&](const Vector3& point) { return clip.xMax() - point.x; });
+        KeepWhere(area, [&](const Vector3& point) { return point.y - clip.y; });
+        KeepWhere(area, [&](const Vector3& point) { return clip.yMax() - point.y; });
+    }
     return LeavesAPixel(area, *root);
 }
 

@@ -34,8 +34,9 @@ public:
     /// The nearest enabled canvas on this object or above it.
     Ref<Canvas> canvas() const;
     /// Whether the canvases draw it as things stand: it is active, no canvas above it is disabled, its colour, its tint
-    /// and the groups above it leave it some alpha in 8 bits, and its rectangle, clipped by the masks above it, holds
-    /// the centre of a pixel. Whether that pixel is on the screen, and what covers it, are not asked.
+    /// and the groups above it leave it some alpha in 8 bits, and its rectangle, clipped by the masks above it and seen
+    /// in depth between the near and the far plane of its canvas's camera, holds the centre of a pixel. Whether that
+    /// pixel is on the screen, and what covers it, are not asked.
     bool IsShown() const;
     /// The place in the last frame's drawing order; -1 before it has had one.
     int depth() const { return _depth; }

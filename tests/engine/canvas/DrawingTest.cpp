@@ -66,6 +66,17 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
         const char* name;
         std::function<Ref<Image>()> make;
         bool shown, onScreen = true;
+        // Edge-on to the canvas, it leaves pixels only where the camera sees it in perspective.
+        bool needsDepth = false;
+    };
+    const auto turned = [&](float degrees) {
+        return [=, this] {
+            const auto image = AddImage({-100, -100, 200, 200});
+            image->rectTransform()->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+            image->rectTransform()->SetAnchoredPosition({-60, 0});
+            image->transform()->SetLocalEulerAngles({0, degrees, 0});
+            return image;
+        };
     };
     const Vector4 allClipped(0, 0, 0, 1e4);
     const Case cases[] = {
@@ -105,6 +116,7 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
              const auto outer = Spawn<Canvas>(mask->transform());
              outer->SetRenderMode(canvas->renderMode());
              outer->SetWorldCamera(canvas->worldCamera());
+             outer->SetPlaneDistance(canvas->planeDistance());
              return AddImage({10, 10, 50, 50}, kWhite, outer->transform());
          },
          true},
@@ -126,16 +138,31 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
          },
          false},
         {"faint", [&] { return AddImage({10, 10, 50, 50}, kWhite.WithAlpha(0.004f)); }, true},
+        {"edge-on off centre", turned(90), true, true, true},
+        {"nearly edge-on off centre", turned(89.9f), true, true, true},
     };
-    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
+    const Ref<Camera> camera = Camera::main();
+    camera->fieldOfView = 60;
+    const struct {
+        const char* name;
+        RenderMode mode;
+        bool perspective;
+    } views[] = {{"over the screen", RenderMode::ScreenSpaceOverlay, false},
+                 {"orthographic camera", RenderMode::ScreenSpaceCamera, false},
+                 {"perspective camera", RenderMode::ScreenSpaceCamera, true}};
+    for (const auto& [view, mode, perspective] : views) {
+        SCOPED_TRACE(view);
         canvas->SetRenderMode(mode);
-        canvas->SetWorldCamera(Camera::main());
+        canvas->SetWorldCamera(camera);
+        camera->orthographic = !perspective;
+        canvas->SetPlaneDistance(perspective ? 10 : 50);
         for (const Case& each : cases) {
             SCOPED_TRACE(each.name);
             const Ref<Image> image = each.make();
             const bool drawn = CountPixels(DrawFrame(), kBlack, 0) < 200 * 200;
-            EXPECT_EQ(image->IsShown(), each.shown);
-            if (each.onScreen) EXPECT_EQ(drawn, each.shown);
+            const bool shown = each.shown && (perspective || !each.needsDepth);
+            EXPECT_EQ(image->IsShown(), shown);
+            if (each.onScreen) EXPECT_EQ(drawn, shown);
             Ref<Transform> top = image->transform();
             while (top->parent() && top->parent() != canvas->transform()) top = top->parent();
             DestroyImmediate(top->gameObject());
