@@ -122,16 +122,6 @@ void CheckCaFileSize(const std::string& path) {
     }
 }
 
-std::string CaFileWithinLimit(std::string path, std::string_view users) {
-    try {
-        CheckCaFileSize(path);
-    } catch (const Error& error) {
-        Log::Error("{} trust none of the certificates of CaFile. {}", users, error.what());
-        return "";
-    }
-    return path;
-}
-
 std::vector<std::string> AuthoritiesOf(std::string_view text, std::string_view name) {
     constexpr std::string_view kBegin = "-----BEGIN ", kDashes = "-----";
     std::vector<std::string> authorities;
@@ -172,6 +162,24 @@ std::string CaFileAuthorities(const std::string& path, std::string_view users) {
         return "";
     }
     return text;
+}
+
+std::string CaFileAuthoritiesCopy(const std::string& path, std::string_view users, const std::string& copy) {
+    const std::string authorities = CaFileAuthorities(path, users);
+    if (authorities.empty()) {
+        File::Delete(copy);
+        return "";
+    }
+    try {
+        // Hosts that share a data folder write the same text, each whole.
+        FileWriter writer(copy);
+        writer.Write(AsBytes(authorities));
+        writer.Commit();
+    } catch (const Error& error) {
+        Log::Error("{} trust none of the certificates of CaFile. {}", users, error.what());
+        return "";
+    }
+    return copy;
 }
 
 }  // namespace Morvex

@@ -15,10 +15,6 @@ constexpr uint64_t kMaxCaFileBytes = 16 << 20;
 /// Throws, naming the file, when it is larger than that.
 void CheckCaFileSize(const std::string& path);
 
-/// `path`, the setting CaFile, as `users` (such as "Downloads") take it: none where the file is larger than that, and
-/// an error then says that they trust none of its certificates.
-std::string CaFileWithinLimit(std::string path, std::string_view users);
-
 /// The authorities of a PEM text that servers may be trusted by, each as a plain "CERTIFICATE" block of 64 letters a
 /// line. A block may begin anywhere in its line, and "X509 CERTIFICATE" is taken as the older name of "CERTIFICATE". A
 /// "TRUSTED CERTIFICATE" block is a certificate followed by trust settings: it gives its certificate unless those
@@ -33,5 +29,10 @@ std::vector<std::string> ReadCaFile(const std::string& path);
 /// same reading as the browser's, so that all trust the same servers. Empty without a CaFile; empty too where the file
 /// cannot be taken whole, and an error then says that `users` trust none of its certificates.
 std::string CaFileAuthorities(const std::string& path, std::string_view users);
+
+/// For a library that reads its authorities from a file of its own (streamed videos): the authorities of `path` as
+/// `CaFileAuthorities` takes them, saved as `copy`, whose path it gives. Empty where there are none to trust, and then
+/// `copy` is removed.
+std::string CaFileAuthoritiesCopy(const std::string& path, std::string_view users, const std::string& copy);
 
 }  // namespace Morvex

@@ -100,17 +100,17 @@ TEST_F(VideoThreadTest, StreamsPictureAndSoundOnlyFromATrustedServer) {
     EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10; }));
 }
 
-TEST_F(VideoThreadTest, StreamsTakeACaFileUpToTheSizeThatDownloadsTakeToo) {
+TEST_F(VideoThreadTest, StreamsTrustTheAuthoritiesOfCaFileAsDownloadsDo) {
     const Certificate certificate;
     const Nginx server({.certificate = &certificate});
     MakeColourVideo(server.root / "a.mp4");
-    for (const auto& [text, trusted] : CaFileSizeCases(certificate)) {
+    for (const auto& [text, trusted] : CaFileCases(certificate)) {
         options.settings["CaFile"] = folder.Write("authorities.pem", text);
         Restart();
         error.clear();
         Open(server.Url("/a.mp4"));
         if (trusted) {
-            EXPECT_TRUE(Shows(Colors::kRed));
+            EXPECT_TRUE(Shows(Colors::kRed)) << text.substr(0, 100);
         } else {
             EXPECT_TRUE(StepUntil([&] { return !error.empty(); }));
             EXPECT_EQ(TakeLogged(LogType::Error, "Streamed videos trust none of the certificates of CaFile."), 1);
