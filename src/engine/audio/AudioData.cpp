@@ -1,7 +1,7 @@
 #include "engine/audio/AudioData.h"
 
 #include "engine/base/Error.h"
-#include "engine/video/MediaReader.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Morvex {
 namespace {
@@ -11,7 +11,7 @@ constexpr size_t kMaxSamples = 256 << 20;  // three quarters of an hour in stere
 }  // namespace
 
 AudioData AudioData::Decode(ByteSpan file, int frequency, int channels) {
-    MediaReader reader({.bytes = file}, {.kind = MediaKind::Sound, .frequency = frequency, .channels = channels});
+    MediaProcess reader({.bytes = file}, {.kind = MediaKind::Sound, .frequency = frequency, .channels = channels});
     AudioData sound{reader.info().channels, reader.info().frequency};
     while (const auto chunk = reader.Read()) {
         if (sound.samples.size() + chunk->samples.size() > kMaxSamples) throw Error("The sound is too long");
@@ -26,7 +26,7 @@ namespace {
 /// Counts the frames of the sound, and keeps its samples while it may be short enough to be held whole. Gives false for
 /// a sound that proves short after all when it was counted without them.
 bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLength, SoundFile& read) {
-    MediaReader reader(source, {.kind = MediaKind::Sound}, stop);
+    MediaProcess reader(source, {.kind = MediaKind::Sound}, stop);
     const MediaInfo& info = reader.info();
     read.sound = {info.channels, info.frequency};
     // What the file declares is only a hint: one that claims to be long is counted without its samples, and should

@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/DecoderThreads.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Morvex {
 namespace {
@@ -38,7 +39,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     const size_t chunksAhead = track.kind == MediaKind::Sound ? 32 : 4;
     // And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
     const size_t bytesAhead = track.kind == MediaKind::Sound ? 4 << 20 : 64 << 20;
-    std::optional<MediaReader> reader(std::in_place, source, track, stop);
+    std::optional<MediaProcess> reader(std::in_place, source, track, stop);
     std::unique_lock lock(mutex);
     info = reader->info();
     const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead && bytes < bytesAhead); };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+
+#include "engine/video/MediaReader.h"
+
+namespace Morvex {
+
+/// A MediaReader in a process of its own, the reader program beside the host's, with a memory limit that the system
+/// enforces: whatever a file makes the libraries do, it costs the host no more than that limit and the chunks it
+/// hands over, and a reader that crashes or hangs takes nothing else with it. It blocks, and is for one thread at a
+/// time, as a MediaReader is; failures throw, in words. The process is ended at once when `stop` is requested or the
+/// reader is dropped.
+class MediaProcess {
+public:
+    /// The most that a reader may take beyond what it holds when it has started, by what it reads: pictures take
+    /// the decoder's reference pictures and the library's own.
+    static constexpr int kPictureMegabytes = 128;
+    static constexpr int kSoundMegabytes = 32;
+    /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
+    /// needs of its reader.
+    static constexpr double kFirstLookSeconds = 5;
+
+    MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop = {});
+    ~MediaProcess();
+    MediaProcess(const MediaProcess&) = delete;
+
+    const MediaInfo& info() const { return _info; }
+    /// None at the end, and once `stop` has been requested.
+    std::optional<MediaChunk> Read();
+    void Seek(double seconds);
+
+    static int MegabytesFor(MediaKind kind) { return kind == MediaKind::Sound ? kSoundMegabytes : kPictureMegabytes; }
+
+    /// Of all readers that have ended since the host started, and those that run, the sum of their peaks of resident
+    /// memory in kilobytes: added to the host's own peak, no less than what the host and its readers held at once.
+    static int64_t PeakKilobytes();
+
+private:
+    struct Child;
+
+    /// The reader's next message, waiting no longer than `seconds` when that is given.
+    std::vector<uint8_t> Answer(std::optional<double> seconds = std::nullopt);
+    /// Why the reader has gone, in words; it is ended first.
+    [[noreturn]] void Fail(std::string why = {});
+
+    std::unique_ptr<Child> _child;
+    MediaKind _kind;
+    MediaInfo _info;
+    std::stop_token _stop;
+};
+
+}  // namespace Morvex

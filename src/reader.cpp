@@ -1,0 +1,19 @@
+// The reader of media files: the host starts one for each file that it plays, with a socket as descriptor 3 and
+// the megabytes that it may use as its argument.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/video/MediaServer.h"
+
+int main(int argc, char** argv) {
+    const int megabytes = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (megabytes <= 0) {
+        std::fputs("tavlo-reader is started by the host, for the files that it plays\n", stderr);
+        return 2;
+    }
+    // The host ends it, also when a key ends the host.
+    std::signal(SIGINT, SIG_IGN);
+    return Morvex::ServeMedia(3, megabytes);
+}
