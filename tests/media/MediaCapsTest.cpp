@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include "MediaTest.h"
+#include "engine/video/MediaProcess.h"
 #include "support/ScriptedServer.h"
 
 namespace Testing {
@@ -42,6 +45,39 @@ TEST_F(MediaCapsTest, TheSoundOfFilesWhosePartsAddUpTooMuchPlaysInLittleMemoryOr
         }
     }
     RunLua("music:Stop()");
+}
+
+TEST_F(MediaCapsTest, FilesThatTakeTheirReaderPastItsLimitOrItsTimeAreRefusedInWordsInLittleMemory) {
+    const std::vector<std::string> paths = MakeHostileMedia(folder.path());
+    const std::string limit = "RemoteAudioPlayer:The file takes more than the 32 MB that its reader may use";
+    const std::string causes[] = {limit, limit, limit, "RemoteAudioPlayer:The file took too long to read"};
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const PeakMemory peak;
+        EXPECT_EQ(Load("sound", paths[i]), "(false,0)") << paths[i];
+        EXPECT_EQ(TakeLogged(LogType::Error, causes[i]), 1) << paths[i];
+        // With the server's copy of the file, and the readers' own memory: before, 430 to 1,160 MB.
+        EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
+    }
+}
+
+TEST_F(MediaCapsTest, StoppingOrQuittingEndsTheReaderAtOnce) {
+    const std::string slow = MakeHostileMedia(folder.path()).back();
+    const std::string name = "/" + Path::GetFileName(slow);
+    server.Answer(name, {{.body = std::string(AsText(File::ReadAllBytes(slow)))}});
+    for (const bool quits : {false, true}) {
+        RunLua(fmt::format(R"(sound:Play("{}"))", server.Url(name)));
+        ASSERT_TRUE(StepUntil([] { return !MediaProcess::Running().empty(); }));
+        const std::vector<int> readers = MediaProcess::Running();
+        if (quits) {
+            Restart();
+        } else {
+            RunLua("sound:Stop()");
+        }
+        // Killed at once, and reaped by the thread that read from it.
+        EXPECT_TRUE(StepUntil([] { return MediaProcess::Running().empty(); }));
+        for (const int pid : readers) EXPECT_NE(::kill(pid, 0), 0);
+        if (!quits) EXPECT_EQ(Calls("loaded"), "");
+    }
 }
 
 TEST_F(MediaCapsTest, AFileOfAKindThatIsNotPlayedIsNamedInTheLog) {

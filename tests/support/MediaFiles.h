@@ -26,6 +26,11 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 /// 16-bit FFV1 at the cap and a FLAC sound (Matroska); seven tracks that each declare 1.3 million samples of one size,
 /// and a PCM sound (MP4). Gives their paths, in that order.
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
+/// Small sound files of other shapes whose every part passes the caps of their kinds, but which take a reader far
+/// past any limit, or far too long: 32 PCM tracks whose one chunk holds 1.4e9 samples (MP4); 32 PCM tracks of one
+/// sample size whose 1.39 million samples last 2 each (MP4); 300,000 chapters (Matroska); a FLAC of 100,000 distinct
+/// tag names. Gives their paths.
+std::vector<std::string> MakeHostileMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
 /// Puts each box of that type in an MP4 file's description inside a box of its own, named `container`.
@@ -64,7 +69,8 @@ private:
 #endif
 #endif
 
-/// The most that this process has held since this was made, beyond what it held then, in megabytes.
+/// The most that this process has held since this was made, beyond what it held then, in megabytes, with the peaks
+/// of the media readers it started meanwhile (their sum, as if they had all peaked at once).
 class PeakMemory {
 public:
 #if defined(TESTING_ADDRESS_SANITIZER)
@@ -83,6 +89,7 @@ public:
 
 private:
     int64_t _start;
+    int64_t _readersStart;
 };
 
 /// Collects what the mixer puts out.

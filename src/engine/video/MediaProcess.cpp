@@ -266,3 +266,14 @@ int64_t MediaProcess::PeakKilobytes() {
 }
 
 }  // namespace Morvex
+
+namespace Morvex {
+
+std::vector<int> MediaProcess::Running() {
+    const std::lock_guard lock(peaks().mutex);
+    std::vector<int> pids;
+    for (const auto& [pid, running] : peaks().running) pids.push_back(pid);
+    return pids;
+}
+
+}  // namespace Morvex

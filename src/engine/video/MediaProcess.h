@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 #include "engine/video/MediaReader.h"
 
@@ -38,6 +39,8 @@ public:
     /// Of all readers that have ended since the host started, and those that run, the sum of their peaks of resident
     /// memory in kilobytes: added to the host's own peak, no less than what the host and its readers held at once.
     static int64_t PeakKilobytes();
+    /// The process numbers of the readers that run.
+    static std::vector<int> Running();
 
 private:
     struct Child;
