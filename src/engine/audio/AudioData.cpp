@@ -1,6 +1,7 @@
 #include "engine/audio/AudioData.h"
 
 #include "engine/base/Error.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaProcess.h"
 
 namespace Morvex {
@@ -54,6 +55,11 @@ bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLen
 SoundFile ReadSound(const MediaSource& source, const std::stop_token& stop) {
     SoundFile read;
     if (!Count(source, stop, true, read)) Count(source, stop, false, read);
+    std::vector<float>& whole = read.sound.samples;
+    if (!whole.empty()) {
+        read.budget = MediaBudget::TryTake(static_cast<int64_t>(whole.size() * sizeof(float) * 2));
+        if (!read.budget) whole = std::vector<float>();
+    }
     return read;
 }
 

@@ -25,7 +25,8 @@ struct AudioData {
 
 /// A sound file made ready to be a clip, on any thread, in its own format. A short one is decoded whole. A longer one
 /// is decoded through once, to check it and count its frames, and keeps only the file, to be decoded again while it
-/// plays: a whole sound takes its size twice, here and in the mixer.
+/// plays: a whole sound takes its size twice, here and in the mixer. One that would pass the media's budget whole is
+/// streamed as a long one is.
 struct SoundFile {
     /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
     static constexpr size_t kMostWholeSamples = 1 << 23;
@@ -42,6 +43,8 @@ struct SoundFile {
     std::shared_ptr<const void> pathHolder;
     std::shared_ptr<const Bytes> file;
     size_t frames = 0;
+    /// Of a sound held whole: its samples and the mixer's copy, out of the media's budget.
+    std::shared_ptr<const void> budget;
 };
 
 }  // namespace Morvex

@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/DecoderThreads.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaProcess.h"
 
 namespace Morvex {
@@ -40,8 +41,15 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     // And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
     const size_t bytesAhead = track.kind == MediaKind::Sound ? 4 << 20 : 64 << 20;
     std::optional<MediaProcess> reader(std::in_place, source, track, stop);
+    const MediaInfo& opened = reader->info();
+    // What is queued is held in the host, out of the media's budget.
+    const int64_t pictureBytes = int64_t{opened.width} * opened.height * sizeof(Color32);
+    MediaBudget::Share queued = MediaBudget::Take(
+        track.kind == MediaKind::Sound ? bytesAhead : std::min<int64_t>(bytesAhead, chunksAhead * pictureBytes));
+    // Given back when the feed is dropped, as the chunks are no longer taken.
+    const std::stop_callback givingBack(stop, [&queued] { queued.reset(); });
     std::unique_lock lock(mutex);
-    info = reader->info();
+    info = opened;
     const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead && bytes < bytesAhead); };
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> target = std::exchange(seek, std::nullopt);

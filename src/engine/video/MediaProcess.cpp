@@ -22,6 +22,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Strings.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaWire.h"
 
 extern char** environ;
@@ -105,10 +106,12 @@ struct MediaProcess::Child {
         if (socket >= 0) ::close(socket);
     }
 
-    /// Ends the process at once, from any thread; it is reaped by the thread that reads.
+    /// Ends the process at once, from any thread; it is reaped by the thread that reads. What it took of the budget
+    /// is free as soon as it is killed.
     void Kill() {
         const std::lock_guard lock(mutex);
         if (pid > 0 && !reaped) ::kill(pid, SIGKILL);
+        budget.reset();
     }
 
     /// Kills and reaps it, and gives how it ended.
@@ -127,6 +130,7 @@ struct MediaProcess::Child {
     }
 
     std::mutex mutex;
+    MediaBudget::Share budget;
     pid_t pid = 0;
     bool reaped = false;
     int status = 0;
@@ -136,7 +140,10 @@ struct MediaProcess::Child {
 };
 
 MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop)
-    : _child(std::make_unique<Child>()), _kind(track.kind), _stop(std::move(stop)) {
+    : _child(std::make_unique<Child>()),
+      _kind(track.kind),
+      _stop(std::move(stop)) {
+    _child->budget = MediaBudget::Take(int64_t{MegabytesFor(_kind) + kStartMegabytes} << 20);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
         throw Error("No reader can be started: {}", std::strerror(errno));

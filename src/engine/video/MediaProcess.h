@@ -14,13 +14,16 @@ namespace Morvex {
 /// enforces: whatever a file makes the libraries do, it costs the host no more than that limit and the chunks it
 /// hands over, and a reader that crashes or hangs takes nothing else with it. It blocks, and is for one thread at a
 /// time, as a MediaReader is; failures throw, in words. The process is ended at once when `stop` is requested or the
-/// reader is dropped.
+/// reader is dropped. Its limit is taken from the media's budget while it runs.
 class MediaProcess {
 public:
     /// The most that a reader may take beyond what it holds when it has started, by what it reads: pictures take
     /// the decoder's reference pictures and the library's own.
-    static constexpr int kPictureMegabytes = 128;
+    static constexpr int kPictureMegabytes = 160;
     static constexpr int kSoundMegabytes = 32;
+    /// What a reader holds when it has started, its libraries for the most part, which its share of the budget counts
+    /// besides its limit.
+    static constexpr int kStartMegabytes = 28;
     /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
     /// needs of its reader.
     static constexpr double kFirstLookSeconds = 5;
