@@ -187,14 +187,39 @@ std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
     return {references, lossless, tracks};
 }
 
+namespace {
+
+int64_t ResidentKilobytes(const std::string& statm) {
+    try {
+        const std::string text = File::ReadAllText(statm);
+        return std::stoll(text.substr(text.find(' ') + 1)) * (::sysconf(_SC_PAGESIZE) / 1024);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int64_t TogetherKilobytes() {
+    int64_t kilobytes = ResidentKilobytes("/proc/self/statm");
+    for (const int pid : MediaProcess::Running()) kilobytes += ResidentKilobytes(fmt::format("/proc/{}/statm", pid));
+    return kilobytes;
+}
+
+}  // namespace
+
 PeakMemory::PeakMemory() {
     File::AppendText("/proc/self/clear_refs", "5");  // starts the peak again from now
-    _start = Kilobytes("VmRSS:");
-    _readersStart = MediaProcess::PeakKilobytes();
+    _start = TogetherKilobytes();
+    _watcher = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const int64_t now = TogetherKilobytes();
+            if (now > _together) _together = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
 }
 
 int64_t PeakMemory::megabytes() const {
-    return (Kilobytes("VmHWM:") - _start + MediaProcess::PeakKilobytes() - _readersStart) / 1024;
+    return (std::max({Kilobytes("VmHWM:"), _together.load(), TogetherKilobytes()}) - _start) / 1024;
 }
 
 Ears::Ears()

@@ -69,8 +69,8 @@ private:
 #endif
 #endif
 
-/// The most that this process has held since this was made, beyond what it held then, in megabytes, with the peaks
-/// of the media readers it started meanwhile (their sum, as if they had all peaked at once).
+/// The most that this process and its media readers have held together since this was made, beyond what they held
+/// then, in megabytes. The readers' memory is looked at every two milliseconds.
 class PeakMemory {
 public:
 #if defined(TESTING_ADDRESS_SANITIZER)
@@ -85,11 +85,13 @@ public:
 #endif
 
     PeakMemory();
+    PeakMemory(const PeakMemory&) = delete;
     int64_t megabytes() const;
 
 private:
     int64_t _start;
-    int64_t _readersStart;
+    std::atomic<int64_t> _together = 0;  // kilobytes
+    std::jthread _watcher;
 };
 
 /// Collects what the mixer puts out.

@@ -32,25 +32,14 @@ namespace {
 
 constexpr const char* kProgram = "tavlo-reader";
 
-/// The peaks of the readers, for those who measure what the media cost.
+/// The readers that run, for those who measure what the media cost.
 struct Peaks {
     std::mutex mutex;
     std::map<pid_t, bool> running;
-    int64_t endedKilobytes = 0;
 };
 Peaks& peaks() {
     static Peaks shared;
     return shared;
-}
-
-int64_t HighWaterKilobytes(pid_t pid) {
-    try {
-        const std::string status = File::ReadAllText(fmt::format("/proc/{}/status", pid));
-        const size_t at = status.find("VmHWM:");
-        return at == std::string::npos ? 0 : std::atoll(status.c_str() + at + std::strlen("VmHWM:"));
-    } catch (const std::exception&) {
-        return 0;
-    }
 }
 
 /// Shared memory that the host maps to read chunks from.
@@ -119,12 +108,10 @@ struct MediaProcess::Child {
         Kill();
         const std::lock_guard lock(mutex);
         if (pid > 0 && !reaped) {
-            rusage used{};
-            while (::wait4(pid, &status, 0, &used) < 0 && errno == EINTR) continue;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) continue;
             reaped = true;
             const std::lock_guard counting(peaks().mutex);
             peaks().running.erase(pid);
-            peaks().endedKilobytes += used.ru_maxrss;
         }
         return status;
     }
@@ -140,9 +127,7 @@ struct MediaProcess::Child {
 };
 
 MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop)
-    : _child(std::make_unique<Child>()),
-      _kind(track.kind),
-      _stop(std::move(stop)) {
+    : _child(std::make_unique<Child>()), _kind(track.kind), _stop(std::move(stop)) {
     _child->budget = MediaBudget::Take(int64_t{MegabytesFor(_kind) + kStartMegabytes} << 20);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -263,13 +248,6 @@ void MediaProcess::Seek(double seconds) {
     seek.Put(seconds);
     if (!MediaWire::Send(_child->socket, seek.bytes())) Fail();
     Answer();
-}
-
-int64_t MediaProcess::PeakKilobytes() {
-    const std::lock_guard lock(peaks().mutex);
-    int64_t kilobytes = peaks().endedKilobytes;
-    for (const auto& [pid, running] : peaks().running) kilobytes += HighWaterKilobytes(pid);
-    return kilobytes;
 }
 
 }  // namespace Morvex

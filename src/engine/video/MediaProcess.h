@@ -39,9 +39,6 @@ public:
 
     static int MegabytesFor(MediaKind kind) { return kind == MediaKind::Sound ? kSoundMegabytes : kPictureMegabytes; }
 
-    /// Of all readers that have ended since the host started, and those that run, the sum of their peaks of resident
-    /// memory in kilobytes: added to the host's own peak, no less than what the host and its readers held at once.
-    static int64_t PeakKilobytes();
     /// The process numbers of the readers that run.
     static std::vector<int> Running();
 
