@@ -86,6 +86,49 @@ TEST_F(RemoteAudioTest, MusicOfThreeQuartersOfAnHourPlaysToItsEndInLittleMemory)
     EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
 
+TEST_F(RemoteAudioTest, SoundsOfThreeQuartersOfAnHourPlayInOrderToTheirEnd) {
+    // 8 kHz mono whose pitch rises steadily, so that what is heard tells where in the file it comes from.
+    constexpr double kLength = 2700, kLowest = 200, kRise = 0.6;  // seconds, hertz, and hertz a second
+    Nginx files;
+    RunLua(R"(
+        sound = Widget(Tavlo.RemoteSoundPlayer)
+        for _, player in ipairs({music, sound}) do
+            player.downloadFinishedCallback, player.playFinishedCallback = Record("loaded"), Record("played")
+        end)");
+    const struct {
+        std::string name, codec, player;
+    } kFiles[] = {{"long.wav", "pcm_s16le", "music"},
+                  {"long.mp3", "libmp3lame", "sound"},
+                  {"long.flac", "flac", "music"},
+                  {"long.ogg", "libvorbis", "sound"}};
+    for (const auto& [name, codec, player] : kFiles) {
+        MakeMedia(files.root / name, fmt::format("-f lavfi -i aevalsrc=sin(2*PI*({}*t+{}*t*t/2))/2:s=8000:d={} -c:a {}",
+                                                 kLowest, kRise, kLength, codec));
+        RunLua(fmt::format(R"(calls = {{}} {}:Play("{}"))", player, files.Url("/" + name)));
+        ASSERT_TRUE(AwaitCall("loaded")) << name;
+        EXPECT_THAT(Calls("loaded"), testing::StartsWith("(true,2700")) << name;
+
+        // Each second that is heard, once it sounds, comes from where the player says it is: within the few seconds
+        // of a pitch measured over a second, and of the mixer's converting 8 kHz a twentieth of a percent fast.
+        const std::string source = player + ".gameObject:GetComponent(Morvex.AudioSource)";
+        Ears ears;
+        int seconds = 0;
+        std::vector<std::string> misplaced;
+        while (Calls("played").empty() && seconds < kLength + 10) {
+            const double from = std::stod(RunLua("return " + source + ".time"));
+            Step(2, 0.5);
+            ++seconds;
+            const Ears::Heard heard = ears.Take();
+            if (heard.level < 0.1f || RunLua("return " + source + ".isPlaying") != "true") continue;
+            if (const double at = (heard.hertz - kLowest) / kRise; std::abs(at - (from + 0.5)) > 4) {
+                misplaced.push_back(fmt::format("{:.0f} s heard at {:.0f} s", at, from + 0.5));
+            }
+        }
+        EXPECT_THAT(misplaced, IsEmpty()) << name;
+        EXPECT_NEAR(seconds, kLength, 3) << name;
+    }
+}
+
 TEST_F(RemoteAudioTest, ALongSoundIsReadFromItsCachedFileAndNeverHeldInMemory) {
     // Ten minutes of 48 kHz stereo, 115 MB.
     Nginx files;

@@ -44,6 +44,27 @@ std::string MakeColourVideo(const std::string& path, std::string_view more) {
                                        "s=32x16:r=10:d=0.5", more));
 }
 
+static constexpr int kNumberBits = 12;
+
+std::string MakeNumberedVideo(const std::string& path, std::string_view size, double seconds, std::string_view more) {
+    const std::string width(size.substr(0, size.find('x'))), height(size.substr(size.find('x') + 1));
+    // The blocks are drawn one pixel each and widened, so that the codec keeps them apart.
+    return MakeMedia(path, fmt::format("-f lavfi -i testsrc2=s={0}:r=25:d={1}[pattern];nullsrc=s={2}x2:r=25:d={1},"
+                                       "format=gray,geq=lum='if(bitand(N,pow(2,floor(X))),255,0)',"
+                                       "scale={3}:{4}/8:flags=neighbor[number];[pattern][number]overlay[out0] {5}",
+                                       size, seconds, kNumberBits, width, height, more));
+}
+
+int NumberIn(const Picture& picture) {
+    int number = 0;
+    const int y = picture.height - 1 - picture.height / 16;
+    for (int bit = 0; bit < kNumberBits; ++bit) {
+        const Color32 block = picture.at((2 * bit + 1) * picture.width / (2 * kNumberBits), y);
+        if (block.r + block.g + block.b > 3 * 128) number |= 1 << bit;
+    }
+    return number;
+}
+
 namespace {
 
 /// Puts `to` in place of each `from` in the file.

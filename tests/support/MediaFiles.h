@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/graphics/Picture.h"
 
 namespace Testing {
 
@@ -15,6 +16,12 @@ std::string MakeMedia(const std::string& path, std::string_view arguments);
 std::string MakeTone(const std::string& path, double seconds, int hertz = 440);
 /// 32x16 at ten frames a second: half a second each of red, green and blue. `more` are further inputs and options.
 std::string MakeColourVideo(const std::string& path, std::string_view more = "");
+/// A test pattern of `size` (as 1920x1080) at 25 frames a second, each picture numbered from 0 in twelve black and
+/// white blocks along its top, the lowest bit first. `more` are further inputs and options.
+std::string MakeNumberedVideo(const std::string& path, std::string_view size, double seconds,
+                              std::string_view more = "");
+/// The number that MakeNumberedVideo put into a picture, whose rows run from the bottom up.
+int NumberIn(const Morvex::Picture& picture);
 
 /// Small files that declare far more than they hold, each as a hostile server could send it: a WAV whose text tag
 /// claims gigabytes, a 16-bit PNG of 16000x16000, Matroska with three such pictures as its streams, and a video whose

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <tuple>
@@ -108,6 +110,27 @@ void CheckFrequency(int frequency) {
     if (frequency < kMinFrequency || frequency > kMaxFrequency) {
         throw Error("No sound can have a rate of {} Hz", frequency);
     }
+}
+
+/// In seconds from `start`, where the stream's times begin; 0 when the file does not tell. The file's own length is
+/// that of its longest stream, which may be its subtitles or its sound, so the played stream's is taken where the
+/// file gives one.
+double LengthOf(const AVFormatContext& format, const AVStream& stream, int64_t start) {
+    const double begins = static_cast<double>(start) * av_q2d(stream.time_base);
+    const double fileStart = format.start_time == AV_NOPTS_VALUE ? 0 : static_cast<double>(format.start_time);
+    const double whole = format.duration > 0
+                             ? std::max((fileStart + static_cast<double>(format.duration)) / AV_TIME_BASE - begins, 0.0)
+                             : 0;
+    double length = stream.duration > 0 ? static_cast<double>(stream.duration) * av_q2d(stream.time_base) : 0;
+    // Matroska gives where a track ends only among its tags, as hours, minutes and seconds.
+    if (const AVDictionaryEntry* tag = Av().av_dict_get(stream.metadata, "DURATION", nullptr, AV_DICT_MATCH_CASE)) {
+        unsigned hours = 0, minutes = 0;
+        double seconds = 0;
+        if (std::sscanf(tag->value, "%u:%u:%lf", &hours, &minutes, &seconds) == 3 && std::isfinite(seconds)) {
+            length = hours * 3600.0 + minutes * 60.0 + seconds - begins;
+        }
+    }
+    return length > 0 && (whole == 0 || length < whole) ? length : whole;
 }
 
 /// What each stream's decoder is opened with in the first look at the file. It decodes no pictures, which may be
@@ -248,12 +271,13 @@ struct MediaReader::Decoder {
         Av().avcodec_free_context(&codec);
     }
 
-    int64_t startTime() const { return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time; }
-
     /// The codec's way to get a picture: the library's own, within the picture cap and the decoder's budget.
     static int GetPicture(AVCodecContext* codec, AVFrame* frame, int flags);
 
     AVStream* stream = nullptr;
+    // Where the stream's times begin, fixed as it opens: the library may learn a start only further on, when the
+    // first look decoded too little to fill in the times of what it read, and the times given out must not move.
+    int64_t start = 0;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = Av().av_packet_alloc();
     AVFrame* frame = Av().av_frame_alloc();
@@ -376,8 +400,6 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
         Check(Av().avcodec_open2(context, codec, nullptr), refusal);
     }
 
-    _info.seconds = format->duration > 0 ? static_cast<double>(format->duration) / AV_TIME_BASE : 0;
-    _info.canSeek = _info.seconds > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
     const auto tag = [&](const char* key) {
         const AVDictionaryEntry* entry = Av().av_dict_get(format->metadata, key, nullptr, 0);
         return entry ? entry->value : "";
@@ -386,7 +408,14 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     _info.artist = tag("artist");
     _info.album = tag("album");
     _info.date = tag("date");
+    const bool knowsStart = stream->start_time != AV_NOPTS_VALUE;
+    if (knowsStart) _decoder->start = stream->start_time;
+    const auto measure = [&] {
+        _info.seconds = LengthOf(*format, *stream, _decoder->start);
+        _info.canSeek = _info.seconds > 0 && format->pb && (format->pb->seekable & AVIO_SEEKABLE_NORMAL);
+    };
     if (_kind == MediaKind::Sound) {
+        measure();
         CheckFrequency(context->sample_rate);
         if (track.frequency > 0) CheckFrequency(track.frequency);
         _info.frequency = track.frequency > 0 ? track.frequency : context->sample_rate;
@@ -397,6 +426,12 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     // The first look decoded none, so the first picture tells the size.
     _decoder->hasFrame = DecodeFrame();
     if (!_decoder->hasFrame) throw Error("{}", refusal.empty() ? "The file holds no pictures" : refusal);
+    // A stream that the first look could not time, as H.264 in Matroska whose pictures it did not decode, begins
+    // with its first picture.
+    if (const int64_t first = _decoder->frame->best_effort_timestamp; !knowsStart && first != AV_NOPTS_VALUE) {
+        _decoder->start = first;
+    }
+    measure();
     _info.width = _decoder->frame->width;
     _info.height = _decoder->frame->height;
     const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
@@ -440,7 +475,7 @@ std::optional<MediaChunk> MediaReader::Read() {
     }
     while (std::exchange(_decoder->hasFrame, false) || DecodeFrame()) {
         const AVFrame& frame = *_decoder->frame;
-        const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->startTime();
+        const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->start;
         const double time =
             frame.best_effort_timestamp == AV_NOPTS_VALUE ? _nextTime : stamp * av_q2d(_decoder->stream->time_base);
         const double duration = _kind == MediaKind::Sound
@@ -458,7 +493,7 @@ void MediaReader::Seek(double seconds) {
     _skipUntil = seconds;
     if (!_info.canSeek) return;
     const double ticks = std::min(seconds / av_q2d(_decoder->stream->time_base), 1e15);
-    Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->startTime() + std::llround(ticks),
+    Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->start + std::llround(ticks),
                              AVSEEK_FLAG_BACKWARD));
     Av().avcodec_flush_buffers(_decoder->codec);
     _decoder->holdsMore = _decoder->hasFrame = false;

@@ -157,6 +157,30 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     for (const std::string& path : paths) clips.push_back(Import(path));
     for (const Ref<AudioClip>& clip : clips) EXPECT_TRUE(clip->streamed());
     EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
+
+    // They play together to their ends, none of them held up.
+    std::vector<Ref<AudioSource>> sources;
+    for (const Ref<AudioClip>& clip : clips) {
+        sources.push_back(Spawn<AudioSource>());
+        sources.back()->SetClip(clip);
+        sources.back()->Play();
+    }
+    std::vector<double> ends(sources.size());
+    double lag = 0;
+    for (int frame = 1; frame < 210 / kFrameTime && std::ranges::count(ends, 0.0) > 0; ++frame) {
+        Step();
+        ears.Take();  // which would otherwise keep all that is mixed
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (sources[i]->isPlaying()) {
+                lag = std::max(lag, std::abs(sources[i]->time() - frame * kFrameTime));
+            } else if (ends[i] == 0) {
+                ends[i] = frame * kFrameTime;
+            }
+        }
+    }
+    EXPECT_LT(lag, 0.1);
+    for (const double end : ends) EXPECT_NEAR(end, 200, 0.1);
+    EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {

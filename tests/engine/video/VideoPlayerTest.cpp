@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/graphics/Texture2D.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/MediaBudget.h"
 #include "engine/video/VideoPlayer.h"
@@ -31,6 +32,27 @@ protected:
     bool Shows(Color colour) {
         return StepUntil(
             [&] { return SameColor(Graphics::ReadBack(player->targetTexture).at(8, 8), colour, kCodecTolerance); });
+    }
+
+    /// Plays the video to its end, and gives the numbers of the pictures shown, as runs in the order shown: "0-249",
+    /// or "0-24, 2-249" where it went back.
+    std::string PlayedNumbers() {
+        std::vector<std::pair<int, int>> runs;
+        const bool ended = StepUntil([&] {
+            if (const Ref<Texture> texture = player->texture()) {
+                const int number = NumberIn(texture.As<Texture2D>()->picture());
+                if (runs.empty() || (number != runs.back().second && number != runs.back().second + 1)) {
+                    runs.emplace_back(number, number);
+                }
+                runs.back().second = number;
+            }
+            return passes > 0 || !error.empty();
+        });
+        std::string played;
+        for (const auto& [first, last] : runs) {
+            played += fmt::format("{}{}-{}", played.empty() ? "" : ", ", first, last);
+        }
+        return ended ? played : "not ended: " + played;
     }
 
     Ref<VideoPlayer> player;
@@ -206,6 +228,49 @@ TEST_F(VideoThreadTest, FivePlayersOfLargeVideosTogetherKeepWithinTheMediasBudge
     players[4]->Play();
     EXPECT_TRUE(StepUntil([&] { return players[4]->texture() && players[4]->isPlaying(); }));
     EXPECT_EQ(errors[4], "");
+}
+
+TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictures) {
+    const std::string early = folder.Write("early.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+    const std::string late = folder.Write("late.srt",
+                                          "1\n00:00:00,000 --> 00:00:01,000\nHello\n\n2\n"
+                                          "00:00:59,000 --> 00:00:59,500\nGoodbye\n");
+    std::string eightTimes;
+    for (int i = 0; i < 8; ++i) eightTimes += " -map 3";
+    const struct {
+        std::string path;
+        int frames;
+    } kFiles[] = {
+        // H.264 without B-frames, as many recorders make it, in both kinds of file.
+        {MakeNumberedVideo(folder / "recorded.mkv", "128x64", 10, "-c:v libx264 -bf 0"), 250},
+        {MakeNumberedVideo(folder / "recorded.mp4", "128x64", 10, "-c:v libx264 -bf 0"), 250},
+        // Subtitles that go on long after the pictures.
+        {MakeNumberedVideo(folder / "subtitled.mkv", "128x64", 10, "-i " + late + " -c:v libx264 -bf 0 -c:s srt"), 250},
+        {MakeNumberedVideo(folder / "hd.mp4", "1920x1080", 4,
+                           "-f lavfi -i sine=600:d=4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p"),
+         100},
+        // A film of a picture stream, two sounds and eight subtitles.
+        {MakeNumberedVideo(folder / "film.mkv", "1920x1080", 4,
+                           "-f lavfi -i sine=600:d=4 -f lavfi -i sine=900:d=4 -i " + early + " -map 0 -map 1 -map 2" +
+                               eightTimes + " -c:v libx264 -preset ultrafast -c:a aac -c:s srt"),
+         100},
+    };
+    for (const auto& [path, frames] : kFiles) {
+        passes = 0;
+        error.clear();
+        Open(path);
+        EXPECT_EQ(PlayedNumbers(), fmt::format("0-{}", frames - 1)) << path;
+        EXPECT_EQ(error, "") << path;
+        EXPECT_NEAR(player->time(), frames / 25.0, 0.05) << path;
+        EXPECT_NEAR(player->length(), frames / 25.0, 1e-3) << path;
+        EXPECT_EQ(player->frameCount(), frames) << path;
+
+        // A seek finds its picture, which replaces the last.
+        const auto shown = [&] { return NumberIn(player->texture().As<Texture2D>()->picture()); };
+        player->SetFrame(frames * 3 / 4);
+        ASSERT_TRUE(StepUntil([&] { return shown() != frames - 1; })) << path;
+        EXPECT_EQ(shown(), frames * 3 / 4) << path;
+    }
 }
 
 TEST_F(VideoThreadTest, StoppingDoesNotWaitForASourceThatIsStuck) {
