@@ -1,5 +1,5 @@
 // The reader of media files: the host starts one for each file that it plays, with a socket as descriptor 3 and
-// the megabytes that it may use as its argument.
+// the megabytes that it may use and the most that the host may raise that to as its arguments.
 
 #include <csignal>
 #include <cstdio>
@@ -8,12 +8,13 @@
 #include "engine/video/MediaServer.h"
 
 int main(int argc, char** argv) {
-    const int megabytes = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (megabytes <= 0) {
+    const int megabytes = argc == 3 ? std::atoi(argv[1]) : 0;
+    const int most = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (megabytes <= 0 || most < megabytes) {
         std::fputs("tavlo-reader is started by the host, for the files that it plays\n", stderr);
         return 2;
     }
     // The host ends it, also when a key ends the host.
     std::signal(SIGINT, SIG_IGN);
-    return Morvex::ServeMedia(3, megabytes);
+    return Morvex::ServeMedia(3, megabytes, most);
 }

@@ -210,18 +210,23 @@ std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
 
 namespace {
 
-int64_t ResidentKilobytes(const std::string& statm) {
+int64_t FieldKilobytes(const std::string& path, std::string_view field) {
     try {
-        const std::string text = File::ReadAllText(statm);
-        return std::stoll(text.substr(text.find(' ') + 1)) * (::sysconf(_SC_PAGESIZE) / 1024);
+        const std::string text = File::ReadAllText(path);
+        const size_t at = text.find(field);
+        return at == std::string::npos ? 0 : std::stoll(text.substr(at + field.size()));
     } catch (const std::exception&) {
         return 0;
     }
 }
 
+/// The host's resident memory and its readers' share of theirs: the pages of the libraries that they all map are
+/// counted once.
 int64_t TogetherKilobytes() {
-    int64_t kilobytes = ResidentKilobytes("/proc/self/statm");
-    for (const int pid : MediaProcess::Running()) kilobytes += ResidentKilobytes(fmt::format("/proc/{}/statm", pid));
+    int64_t kilobytes = FieldKilobytes("/proc/self/status", "VmRSS:");
+    for (const int pid : MediaProcess::Running()) {
+        kilobytes += FieldKilobytes(fmt::format("/proc/{}/smaps_rollup", pid), "Pss:");
+    }
     return kilobytes;
 }
 

@@ -77,7 +77,8 @@ private:
 #endif
 
 /// The most that this process and its media readers have held together since this was made, beyond what they held
-/// then, in megabytes. The readers' memory is looked at every two milliseconds.
+/// then, in megabytes: the host's resident memory, and the readers' shares of theirs (so that the pages of the
+/// libraries they all map count once), looked at every two milliseconds.
 class PeakMemory {
 public:
 #if defined(TESTING_ADDRESS_SANITIZER)

@@ -54,8 +54,8 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> target = std::exchange(seek, std::nullopt);
         lock.unlock();
-        if (target && !info->canSeek) {
-            // Not every server can seek, but each can start again.
+        if (target && (!reader || !info->canSeek)) {
+            // Not every server can seek, but each can start again; and a reader that has read to the end has gone.
             reader.emplace(source, track, stop);
             if (reader->info().width != info->width || reader->info().height != info->height) {
                 throw Error("The file has changed");
@@ -66,7 +66,13 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
         lock.lock();
         if (seek) continue;
         readAll = !chunk;
-        if (!chunk) continue;
+        if (!chunk) {
+            // Its process and its share of the budget are given back until a seek asks for more.
+            lock.unlock();
+            reader.reset();
+            lock.lock();
+            continue;
+        }
         bytes += SizeOf(*chunk);
         chunks.push_back(std::move(*chunk));
     }

@@ -101,6 +101,7 @@ struct MediaProcess::Child {
         const std::lock_guard lock(mutex);
         if (pid > 0 && !reaped) ::kill(pid, SIGKILL);
         budget.reset();
+        moreBudget.reset();
     }
 
     /// Kills and reaps it, and gives how it ended.
@@ -117,7 +118,7 @@ struct MediaProcess::Child {
     }
 
     std::mutex mutex;
-    MediaBudget::Share budget;
+    MediaBudget::Share budget, moreBudget;
     pid_t pid = 0;
     bool reaped = false;
     int status = 0;
@@ -128,19 +129,22 @@ struct MediaProcess::Child {
 
 MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop)
     : _child(std::make_unique<Child>()), _kind(track.kind), _stop(std::move(stop)) {
-    _child->budget = MediaBudget::Take(int64_t{MegabytesFor(_kind) + kStartMegabytes} << 20);
+    _megabytes = _kind == MediaKind::Sound ? kSoundMegabytes : kFirstLookMegabytes;
+    _child->budget = MediaBudget::Take(int64_t{_megabytes + kStartMegabytes} << 20);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
         throw Error("No reader can be started: {}", std::strerror(errno));
     }
     _child->socket = pair[0];
     const std::string program = Application::ProgramPath(kProgram);
-    const std::string megabytes = std::to_string(MegabytesFor(_kind));
+    const std::string megabytes = std::to_string(_megabytes);
+    const std::string most = std::to_string(_kind == MediaKind::Sound ? kSoundMegabytes : kPictureMegabytes);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
     posix_spawn_file_actions_addclosefrom_np(&actions, 4);
-    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(megabytes.c_str()), nullptr};
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(megabytes.c_str()),
+                         const_cast<char*>(most.c_str()), nullptr};
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -167,6 +171,22 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     MediaWire::Reader reader(answer);
     reader.Get<MediaWire::Kind>();
     _info = MediaWire::ReadInfo(reader);
+
+    // Now that the pictures' size is known, the reader gets room for them.
+    if (const int wanted = PictureMegabytes(_info.width, _info.height);
+        _kind == MediaKind::Pictures && wanted > _megabytes) {
+        _child->moreBudget = MediaBudget::Take(int64_t{wanted - _megabytes} << 20);
+        MediaWire::Writer limit(MediaWire::Kind::Limit);
+        limit.Put(wanted);
+        if (!MediaWire::Send(_child->socket, limit.bytes())) Fail();
+        Answer();
+        _megabytes = wanted;
+    }
+}
+
+int MediaProcess::PictureMegabytes(int width, int height) {
+    const int64_t room = int64_t{kPictureRoom} * std::max(width, 0) * std::max(height, 0) * 4 >> 20;
+    return static_cast<int>(std::clamp<int64_t>(kSoundMegabytes + room, kFirstLookMegabytes, kPictureMegabytes));
 }
 
 MediaProcess::~MediaProcess() = default;
@@ -201,7 +221,7 @@ void MediaProcess::Fail(std::string why) {
     if (!why.empty()) throw Error("{}", why);
     if (_stop.stop_requested()) throw Error("The file's reader was stopped");
     if (WIFEXITED(status) && WEXITSTATUS(status) == MediaWire::kExitLimit) {
-        throw Error("{}", MediaWire::LimitText(MegabytesFor(_kind)));
+        throw Error("{}", MediaWire::LimitText(_megabytes));
     }
     if (WIFSIGNALED(status)) throw Error("The file's reader failed ({})", ::strsignal(WTERMSIG(status)));
     throw Error("The file's reader ended before it was done");

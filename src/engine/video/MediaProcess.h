@@ -17,13 +17,17 @@ namespace Morvex {
 /// reader is dropped. Its limit is taken from the media's budget while it runs.
 class MediaProcess {
 public:
-    /// The most that a reader may take beyond what it holds when it has started, by what it reads: pictures take
-    /// the decoder's reference pictures and the library's own.
-    static constexpr int kPictureMegabytes = 160;
+    /// The most that a reader may take beyond what it holds when it has started, by what it reads. Sound takes
+    /// 32 MB, and the first look at a video, which decodes its first picture, 64 MB; a video's pictures then get room
+    /// for the reference pictures and the library's own, by their size, up to 160 MB (1080p and larger).
     static constexpr int kSoundMegabytes = 32;
-    /// What a reader holds when it has started, its libraries for the most part, which its share of the budget counts
-    /// besides its limit.
-    static constexpr int kStartMegabytes = 28;
+    static constexpr int kFirstLookMegabytes = 64;
+    static constexpr int kPictureMegabytes = 160;
+    /// Of a picture's size in RGBA: 8 MB for 1080p, so that a 720p video takes 104 MB.
+    static constexpr int kPictureRoom = 20;
+    /// What a reader holds of its own when it has started, which its share of the budget counts besides its limit.
+    /// The pages of its libraries, 22 MB more, are shared by all readers.
+    static constexpr int kStartMegabytes = 8;
     /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
     /// needs of its reader.
     static constexpr double kFirstLookSeconds = 5;
@@ -37,7 +41,8 @@ public:
     std::optional<MediaChunk> Read();
     void Seek(double seconds);
 
-    static int MegabytesFor(MediaKind kind) { return kind == MediaKind::Sound ? kSoundMegabytes : kPictureMegabytes; }
+    /// What a reader of pictures of that size may take.
+    static int PictureMegabytes(int width, int height);
 
     /// The process numbers of the readers that run.
     static std::vector<int> Running();
@@ -52,6 +57,7 @@ private:
 
     std::unique_ptr<Child> _child;
     MediaKind _kind;
+    int _megabytes = kSoundMegabytes;
     MediaInfo _info;
     std::stop_token _stop;
 };

@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/video/Ffmpeg.h"
@@ -60,23 +63,30 @@ int64_t gAddressLimit = 0;
     ::raise(signal);
 }
 
-/// Limits the process to `megabytes` more than it holds now. The system refuses what passes the limit; where a
-/// sanitizer reserves address space for itself, the resident memory is watched instead.
-void LimitMemory(int megabytes) {
-    const int64_t more = int64_t{megabytes} << 20;
+// What the process held when the limit was set, and how much more it may hold now.
+int64_t gStart = 0;
+std::atomic<int> gMegabytes = 0;
+
+/// Limits the process to `megabytes` more than it holds now, which `RaiseLimit` may raise up to `most`. The system
+/// refuses what passes the limit; where a sanitizer reserves address space for itself, the resident memory is watched
+/// instead.
+void LimitMemory(int megabytes, int most) {
+    gMegabytes = megabytes;
 #if defined(MORVEX_SANITIZED)
-    const int64_t most = StatmBytes(kResident) + more;
-    std::thread([most] {
+    (void)most;
+    gStart = StatmBytes(kResident);
+    std::thread([] {
         for (;;) {
-            if (StatmBytes(kResident) > most) ::_exit(kExitLimit);
+            if (StatmBytes(kResident) > gStart + (int64_t{gMegabytes} << 20)) ::_exit(kExitLimit);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }).detach();
 #else
     // One arena: a thread of a library would otherwise reserve one of its own, out of the limit.
     ::mallopt(M_ARENA_MAX, 1);
-    gAddressLimit = StatmBytes(kAddressSpace) + more;
-    const rlimit limit{static_cast<rlim_t>(gAddressLimit), static_cast<rlim_t>(gAddressLimit)};
+    gStart = StatmBytes(kAddressSpace);
+    gAddressLimit = gStart + (int64_t{megabytes} << 20);
+    const rlimit limit{static_cast<rlim_t>(gAddressLimit), static_cast<rlim_t>(gStart + (int64_t{most} << 20))};
     ::setrlimit(RLIMIT_AS, &limit);
     static char alternate[64 << 10];
     const stack_t stack{.ss_sp = alternate, .ss_flags = 0, .ss_size = sizeof alternate};
@@ -86,6 +96,20 @@ void LimitMemory(int megabytes) {
     crash.sa_flags = SA_ONSTACK | SA_RESETHAND;
     for (const int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE}) ::sigaction(signal, &crash, nullptr);
 #endif
+}
+
+/// Within what the process was started with.
+void RaiseLimit(int megabytes) {
+#if !defined(MORVEX_SANITIZED)
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const int64_t wanted = gStart + (int64_t{megabytes} << 20);
+    if (wanted > static_cast<int64_t>(limit.rlim_max)) return;
+    limit.rlim_cur = static_cast<rlim_t>(wanted);
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) return;
+    gAddressLimit = wanted;
+#endif
+    gMegabytes = megabytes;
 }
 
 /// Memory shared with the host, into which chunks are written. It grows as they do, and the host is handed each new
@@ -141,6 +165,24 @@ struct HandedFile {
     size_t size = 0;
 };
 
+/// Adds to a stretch of sound what follows on from it, up to a second, so that the host asks for sound a second at a
+/// time rather than a frame of its codec at a time. What does not follow on is kept in `pending`.
+void Gather(MediaReader& reader, MediaChunk& chunk, std::optional<MediaChunk>& pending) {
+    constexpr double kGathered = 1;  // seconds
+    constexpr double kGap = 1e-3;    // seconds that may lie between two stretches that follow on
+    const MediaInfo& info = reader.info();
+    const auto seconds = [&] { return static_cast<double>(chunk.samples.size() / info.channels) / info.frequency; };
+    while (seconds() < kGathered) {
+        std::optional<MediaChunk> more = reader.Read();
+        if (!more) return;
+        if (std::abs(more->time - (chunk.time + seconds())) > kGap) {
+            pending = std::move(more);
+            return;
+        }
+        chunk.samples.insert(chunk.samples.end(), more->samples.begin(), more->samples.end());
+    }
+}
+
 void Serve(int socket) {
     int fd = -1;
     std::optional<std::vector<uint8_t>> request = Receive(socket, fd);
@@ -163,17 +205,26 @@ void Serve(int socket) {
     if (!Send(socket, info.bytes())) return;
 
     Shared shared;
+    // Read after a stretch of sound that it does not follow on from, for the next answer.
+    std::optional<MediaChunk> pending;
     while ((request = Receive(socket, fd))) {
         if (fd >= 0) ::close(fd);
         Reader asked(*request);
         const Kind kind = asked.Get<Kind>();
+        if (kind == Kind::Limit) {
+            RaiseLimit(asked.Get<int>());
+            if (!Send(socket, Writer(Kind::End).bytes())) return;
+            continue;
+        }
         if (kind == Kind::Seek) {
+            pending.reset();
             reader.Seek(asked.Get<double>());
             if (!Send(socket, Writer(Kind::End).bytes())) return;
             continue;
         }
         if (kind != Kind::Read) throw Error("The host asked for what is not read");
-        std::optional<MediaChunk> chunk = reader.Read();
+        std::optional<MediaChunk> chunk = pending ? std::exchange(pending, std::nullopt) : reader.Read();
+        if (chunk && track.kind == MediaKind::Sound) Gather(reader, *chunk, pending);
         if (!chunk) {
             if (!Send(socket, Writer(Kind::End).bytes())) return;
             continue;
@@ -198,19 +249,20 @@ void Serve(int socket) {
 
 }  // namespace
 
-int ServeMedia(int socket, int megabytes) {
+int ServeMedia(int socket, int megabytes, int most) {
     std::string failure;
     try {
         // The libraries are loaded before the limit is set, so that it counts only what the file costs.
         Ffmpeg::Get();
-        LimitMemory(megabytes);
+        LimitMemory(megabytes, most);
         Serve(socket);
         return 0;
     } catch (const std::bad_alloc&) {
-        failure = LimitText(megabytes);
+        failure = LimitText(gMegabytes);
     } catch (const std::exception& exception) {
         // The libraries say so when they could not allocate, which within the limit means that it was passed.
-        failure = exception.what() == std::string_view(std::strerror(ENOMEM)) ? LimitText(megabytes) : exception.what();
+        failure =
+            exception.what() == std::string_view(std::strerror(ENOMEM)) ? LimitText(gMegabytes) : exception.what();
     }
     Writer failed(Kind::Failed);
     failed.Put(failure);

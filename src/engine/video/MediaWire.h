@@ -22,6 +22,7 @@ enum class Kind : uint8_t {
     Chunk,   // reader: a chunk is in the shared memory, which comes as a descriptor when it has grown
     End,     // reader: no more chunks, or the seek is done
     Failed,  // reader: why, in words
+    Limit,   // host: the megabytes that the reader may now use, no more than it was started with at most
 };
 
 /// The reader's exit status when it passed its memory limit.

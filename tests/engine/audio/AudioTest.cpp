@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/video/MediaProcess.h"
 #include "support/EngineTest.h"
 #include "support/MediaFiles.h"
 
@@ -180,7 +181,8 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     }
     EXPECT_LT(lag, 0.1);
     for (const double end : ends) EXPECT_NEAR(end, 200, 0.1);
-    EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
+    // With the reader of each, which holds its own pages besides those of the libraries that all readers share.
+    EXPECT_LT(peak.megabytes(), 40 + 6 * MediaProcess::kStartMegabytes + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {

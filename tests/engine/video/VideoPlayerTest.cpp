@@ -270,6 +270,8 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
         player->SetFrame(frames * 3 / 4);
         ASSERT_TRUE(StepUntil([&] { return shown() != frames - 1; })) << path;
         EXPECT_EQ(shown(), frames * 3 / 4) << path;
+        // What it holds of the media's budget is given back for the next.
+        player->Stop();
     }
 }
 
