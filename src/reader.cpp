@@ -7,6 +7,10 @@
 
 #include "engine/video/MediaServer.h"
 
+// Under the address sanitizer, freed memory is held back from reuse for a while; the reader keeps little of it, so that
+// its watched memory is that of the file.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 int main(int argc, char** argv) {
     const int megabytes = argc == 3 ? std::atoi(argv[1]) : 0;
     const int most = argc == 3 ? std::atoi(argv[2]) : 0;

@@ -50,11 +50,15 @@ TEST_F(MediaCapsTest, TheSoundOfFilesWhosePartsAddUpTooMuchPlaysInLittleMemoryOr
 TEST_F(MediaCapsTest, FilesThatTakeTheirReaderPastItsLimitOrItsTimeAreRefusedInWordsInLittleMemory) {
     const std::vector<std::string> paths = MakeHostileMedia(folder.path());
     const std::string limit = "RemoteAudioPlayer:The file takes more than the 32 MB that its reader may use";
-    const std::string causes[] = {limit, limit, limit, "RemoteAudioPlayer:The file took too long to read"};
+    const std::string slow = "RemoteAudioPlayer:The file took too long to read";
+    // The names take time, and under a sanitizer much memory too: either ends their reader.
+    const std::vector<std::string> causes[] = {{limit}, {limit}, {limit}, {slow, limit}};
     for (size_t i = 0; i < paths.size(); ++i) {
         const PeakMemory peak;
         EXPECT_EQ(Load("sound", paths[i]), "(false,0)") << paths[i];
-        EXPECT_EQ(TakeLogged(LogType::Error, causes[i]), 1) << paths[i];
+        int refusals = 0;
+        for (const std::string& cause : causes[i]) refusals += TakeLogged(LogType::Error, cause);
+        EXPECT_EQ(refusals, 1) << paths[i];
         // With the server's copy of the file, and the readers' own memory: before, 430 to 1,160 MB.
         EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
     }

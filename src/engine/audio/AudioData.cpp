@@ -1,6 +1,8 @@
 #include "engine/audio/AudioData.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Settings.h"
+#include "engine/http/CaFile.h"
 #include "engine/video/MediaBudget.h"
 #include "engine/video/MediaProcess.h"
 
@@ -72,7 +74,9 @@ SoundFile SoundFile::Read(std::shared_ptr<const Bytes> file, std::stop_token sto
 }
 
 SoundFile SoundFile::Read(std::string path, std::stop_token stop) {
-    SoundFile read = ReadSound({.url = path}, stop);
+    const bool isRemote = path.starts_with("http://") || path.starts_with("https://");
+    const std::string caFile = isRemote ? CaFileWithinLimit(Application::SettingPath("CaFile"), "Streamed sounds") : "";
+    SoundFile read = ReadSound({.url = path, .caFile = caFile}, stop);
     if (read.sound.samples.empty()) read.path = std::move(path);
     return read;
 }

@@ -33,7 +33,8 @@ struct SoundFile {
 
     /// Both throw as Decode does, and when `stop` is requested before the count is done.
     static SoundFile Read(std::shared_ptr<const Bytes> file, std::stop_token stop = {});
-    /// A long sound is then read from the file on disk while it plays, so it must stay there as long as the clip.
+    /// A long sound is then read from the file on disk while it plays, so it must stay there as long as the clip. A
+    /// URL of a server is read as a stream, and a long sound then again as it plays.
     static SoundFile Read(std::string path, std::stop_token stop = {});
 
     AudioData sound;  // without samples when it is streamed

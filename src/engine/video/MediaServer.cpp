@@ -63,6 +63,12 @@ int64_t gAddressLimit = 0;
     ::raise(signal);
 }
 
+#if defined(MORVEX_SANITIZED)
+// A sanitizer's shadow, red zones and hold of freed memory come on top of what the libraries take: about as much again
+// and more, with the hold kept small.
+constexpr int64_t kSanitizerShare = 3;
+#endif
+
 // What the process held when the limit was set, and how much more it may hold now.
 int64_t gStart = 0;
 std::atomic<int> gMegabytes = 0;
@@ -77,7 +83,7 @@ void LimitMemory(int megabytes, int most) {
     gStart = StatmBytes(kResident);
     std::thread([] {
         for (;;) {
-            if (StatmBytes(kResident) > gStart + (int64_t{gMegabytes} << 20)) ::_exit(kExitLimit);
+            if (StatmBytes(kResident) > gStart + kSanitizerShare * (int64_t{gMegabytes} << 20)) ::_exit(kExitLimit);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }).detach();
