@@ -116,7 +116,8 @@ TEST_F(RemoteAudioTest, SoundsOfThreeQuartersOfAnHourPlayInOrderToTheirEnd) {
         std::vector<std::string> misplaced;
         while (Calls("played").empty() && seconds < kLength + 10) {
             const double from = std::stod(RunLua("return " + source + ".time"));
-            Step(2, 0.5);
+            // Frames of a tenth of a second: long ones, and yet short beside what a streamed sound queues ahead.
+            Step(10, 0.1);
             ++seconds;
             const Ears::Heard heard = ears.Take();
             if (heard.level < 0.1f || RunLua("return " + source + ".isPlaying") != "true") continue;

@@ -237,13 +237,14 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
                                           "00:00:59,000 --> 00:00:59,500\nGoodbye\n");
     std::string eightTimes;
     for (int i = 0; i < 8; ++i) eightTimes += " -map 3";
+    const std::string kRecorded = "-c:v libx264 -bf 0 -c:a aac";
     const struct {
         std::string path;
         int frames;
     } kFiles[] = {
-        // H.264 without B-frames, as many recorders make it, in both kinds of file.
-        {MakeNumberedVideo(folder / "recorded.mkv", "128x64", 10, "-c:v libx264 -bf 0"), 250},
-        {MakeNumberedVideo(folder / "recorded.mp4", "128x64", 10, "-c:v libx264 -bf 0"), 250},
+        // H.264 without B-frames and AAC, as many recorders make them, in both kinds of file.
+        {MakeNumberedVideo(folder / "recorded.mkv", "128x64", 10, "-f lavfi -i sine=600:d=10 " + kRecorded), 250},
+        {MakeNumberedVideo(folder / "recorded.mp4", "128x64", 10, "-f lavfi -i sine=600:d=10 " + kRecorded), 250},
         // Subtitles that go on long after the pictures.
         {MakeNumberedVideo(folder / "subtitled.mkv", "128x64", 10, "-i " + late + " -c:v libx264 -bf 0 -c:s srt"), 250},
         {MakeNumberedVideo(folder / "hd.mp4", "1920x1080", 4,
