@@ -1,6 +1,8 @@
 // The reader of media files: the host starts one for each file that it plays, with a socket as descriptor 3 and
 // the megabytes that it may use and the most that the host may raise that to as its arguments.
 
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,9 @@ int main(int argc, char** argv) {
         std::fputs("tavlo-reader is started by the host, for the files that it plays\n", stderr);
         return 2;
     }
-    // The host ends it, also when a key ends the host.
+    // The host ends it, also when a key ends the host; and should the host's thread that started it go first, as when
+    // the host is killed, it goes too, whatever it is reading.
     std::signal(SIGINT, SIG_IGN);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     return Morvex::ServeMedia(3, megabytes, most);
 }
