@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "MediaTest.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaProcess.h"
 #include "support/ScriptedServer.h"
 
@@ -82,6 +83,25 @@ TEST_F(MediaCapsTest, StoppingOrQuittingEndsTheReaderAtOnce) {
         for (const int pid : readers) EXPECT_NE(::kill(pid, 0), 0);
         if (!quits) EXPECT_EQ(Calls("loaded"), "");
     }
+}
+
+TEST_F(MediaCapsTest, FiveSoundsHeldWholeKeepWithinTheMediasBudget) {
+    // Each is decoded whole, just short of the most that is: a minute and a half of 48 kHz stereo.
+    const std::string ogg = MakeMedia(folder / "long.ogg", "-f lavfi -i sine=600:r=48000 -ac 2 -t 87 -c:a libvorbis");
+    const std::string body(AsText(File::ReadAllBytes(ogg)));
+    const PeakMemory peak;
+    RunLua("players = {}");
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = fmt::format("/long{}.ogg", i);
+        server.Answer(name, {{.body = body}});
+        RunLua(fmt::format(R"(local player = Widget(Tavlo.RemoteSoundPlayer)
+            player.downloadFinishedCallback = Record("each") players[{}] = player player:Play("{}"))",
+                           i + 1, server.Url(name)));
+        ASSERT_TRUE(StepUntil([&] { return std::ranges::count(Calls("each"), '(') == i + 1; }));
+    }
+    EXPECT_EQ(Calls("each"), "(true,87)(true,87)(true,87)(true,87)(true,87)");
+    // The fifth would pass the budget whole, and streams from its cached file: before, 458 to 491 MB.
+    EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(MediaCapsTest, AFileOfAKindThatIsNotPlayedIsNamedInTheLog) {

@@ -44,7 +44,7 @@ struct SoundFile {
     std::shared_ptr<const void> pathHolder;
     std::shared_ptr<const Bytes> file;
     size_t frames = 0;
-    /// Of a sound held whole: its samples and the mixer's copy, out of the media's budget.
+    /// Of a sound held whole: its samples, the mixer's copy and what decoding them held, out of the media's budget.
     std::shared_ptr<const void> budget;
 };
 
