@@ -192,6 +192,20 @@ TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhil
     EXPECT_EQ(error, "");
 }
 
+TEST_F(VideoThreadTest, AnAV1DecoderThatHoldsItsOwnPicturesIsBoundByItsReader) {
+    // Its pictures take 25 MB each, and the decoder allocates them itself, out of sight of the pictures' count.
+    const std::string av1 = MakeMedia(folder / "av1.mkv",
+                                      "-f lavfi -i testsrc2=s=1920x2160:r=25:d=0.2 -pix_fmt yuv444p12le "
+                                      "-c:v librav1e -speed 10");
+    const PeakMemory peak;
+    Open(av1);
+    ASSERT_TRUE(StepUntil([&] { return !error.empty() || passes == 1; }));
+    // Before, it played, at up to 416 MB.
+    EXPECT_EQ(error, "The file takes more than the 160 MB that its reader may use");
+    EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
+}
+
 TEST_F(VideoThreadTest, FivePlayersOfLargeVideosTogetherKeepWithinTheMediasBudget) {
     // Each picture is at the pixel cap, and the stream refers to eleven.
     const std::string large = MakeMedia(folder / "large.mkv",
