@@ -200,9 +200,11 @@ TEST_F(VideoThreadTest, AnAV1DecoderThatHoldsItsOwnPicturesIsBoundByItsReader) {
     const PeakMemory peak;
     Open(av1);
     ASSERT_TRUE(StepUntil([&] { return !error.empty() || passes == 1; }));
-    // Before, it played, at up to 416 MB.
-    EXPECT_EQ(error, "The file takes more than the 160 MB that its reader may use");
+    // Before, it played, at up to 416 MB. A sanitized reader is watched with room for the sanitizer's own memory, in
+    // which this one fits.
     EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
+    if (PeakMemory::kSanitizerMegabytes > 0) return;
+    EXPECT_EQ(error, "The file takes more than the 160 MB that its reader may use");
     EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
 }
 
