@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include "MediaTest.h"
+#include "engine/video/MediaBudget.h"
+#include "engine/video/MediaProcess.h"
 #include "support/ScriptedServer.h"
 
 namespace Testing {
@@ -42,6 +46,62 @@ TEST_F(MediaCapsTest, TheSoundOfFilesWhosePartsAddUpTooMuchPlaysInLittleMemoryOr
         }
     }
     RunLua("music:Stop()");
+}
+
+TEST_F(MediaCapsTest, FilesThatTakeTheirReaderPastItsLimitOrItsTimeAreRefusedInWordsInLittleMemory) {
+    const std::vector<std::string> paths = MakeHostileMedia(folder.path());
+    const std::string limit = "RemoteAudioPlayer:The file takes more than the 32 MB that its reader may use";
+    const std::string slow = "RemoteAudioPlayer:The file took too long to read";
+    // The names take time, and under a sanitizer much memory too: either ends their reader.
+    const std::vector<std::string> causes[] = {{limit}, {limit}, {limit}, {slow, limit}};
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const PeakMemory peak;
+        EXPECT_EQ(Load("sound", paths[i]), "(false,0)") << paths[i];
+        int refusals = 0;
+        for (const std::string& cause : causes[i]) refusals += TakeLogged(LogType::Error, cause);
+        EXPECT_EQ(refusals, 1) << paths[i];
+        // With the server's copy of the file, and the readers' own memory: before, 430 to 1,160 MB.
+        EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
+    }
+}
+
+TEST_F(MediaCapsTest, StoppingOrQuittingEndsTheReaderAtOnce) {
+    const std::string slow = MakeHostileMedia(folder.path()).back();
+    const std::string name = "/" + Path::GetFileName(slow);
+    server.Answer(name, {{.body = std::string(AsText(File::ReadAllBytes(slow)))}});
+    for (const bool quits : {false, true}) {
+        RunLua(fmt::format(R"(sound:Play("{}"))", server.Url(name)));
+        ASSERT_TRUE(StepUntil([] { return !MediaProcess::Running().empty(); }));
+        const std::vector<int> readers = MediaProcess::Running();
+        if (quits) {
+            Restart();
+        } else {
+            RunLua("sound:Stop()");
+        }
+        // Killed at once, and reaped by the thread that read from it.
+        EXPECT_TRUE(StepUntil([] { return MediaProcess::Running().empty(); }));
+        for (const int pid : readers) EXPECT_NE(::kill(pid, 0), 0);
+        if (!quits) EXPECT_EQ(Calls("loaded"), "");
+    }
+}
+
+TEST_F(MediaCapsTest, FiveSoundsHeldWholeKeepWithinTheMediasBudget) {
+    // Each is decoded whole, just short of the most that is: a minute and a half of 48 kHz stereo.
+    const std::string ogg = MakeMedia(folder / "long.ogg", "-f lavfi -i sine=600:r=48000 -ac 2 -t 87 -c:a libvorbis");
+    const std::string body(AsText(File::ReadAllBytes(ogg)));
+    const PeakMemory peak;
+    RunLua("players = {}");
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = fmt::format("/long{}.ogg", i);
+        server.Answer(name, {{.body = body}});
+        RunLua(fmt::format(R"(local player = Widget(Tavlo.RemoteSoundPlayer)
+            player.downloadFinishedCallback = Record("each") players[{}] = player player:Play("{}"))",
+                           i + 1, server.Url(name)));
+        ASSERT_TRUE(StepUntil([&] { return std::ranges::count(Calls("each"), '(') == i + 1; }));
+    }
+    EXPECT_EQ(Calls("each"), "(true,87)(true,87)(true,87)(true,87)(true,87)");
+    // The fifth would pass the budget whole, and streams from its cached file: before, 458 to 491 MB.
+    EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(MediaCapsTest, AFileOfAKindThatIsNotPlayedIsNamedInTheLog) {

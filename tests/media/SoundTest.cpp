@@ -194,12 +194,26 @@ TEST_F(RemoteAudioTest, ABadCacheFileIsFetchedAgainAndABadDownloadIsNotKept) {
     EXPECT_EQ(File::Size(CachePath("audios")), mp3.size());
 }
 
-TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedStillPlays) {
+TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedIsReadFromTheServerAsAStream) {
     File::WriteAllText(RuntimeFile("cache/music"), "a file where the folder would be");
-    RunLua("music:Play(url)");
+    Nginx files;
+    File::WriteAllBytes(files.root / "a.mp3", AsBytes(mp3));
+    RunLua(fmt::format(R"(music:Play("{}"))", files.Url("/a.mp3")));
     ASSERT_TRUE(AwaitCall("played", "(Hello)"));
     EXPECT_EQ(Calls("loaded"), "(true,1,30)");
     EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be cached"), 1);
+
+    // Three quarters of an hour, never held whole: before, it was downloaded into memory.
+    const std::string wav = MakeMedia(files.root / "long.wav", "-f lavfi -i anullsrc=r=8000:cl=mono -t 2700");
+    File::AppendText(wav, mp3.substr(mp3.size() - 128));
+    const PeakMemory peak;
+    RunLua(fmt::format(R"(calls = {{}} music:Play("{}"))", files.Url("/long.wav")));
+    ASSERT_TRUE(AwaitCall("loaded"));
+    EXPECT_EQ(Calls("loaded"), "(true,2700,30)");
+    Step(20);
+    EXPECT_LT(peak.megabytes(), 30 + PeakMemory::kSanitizerMegabytes);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be cached"), 1);
+    RunLua("music:Stop()");
 }
 
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {

@@ -16,6 +16,7 @@
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
 #include "engine/base/Strings.h"
+#include "engine/video/MediaProcess.h"
 #include "support/Process.h"
 
 namespace Testing {
@@ -207,12 +208,45 @@ std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
     return {references, lossless, tracks};
 }
 
-PeakMemory::PeakMemory() {
-    File::AppendText("/proc/self/clear_refs", "5");  // starts the peak again from now
-    _start = Kilobytes("VmRSS:");
+namespace {
+
+int64_t FieldKilobytes(const std::string& path, std::string_view field) {
+    try {
+        const std::string text = File::ReadAllText(path);
+        const size_t at = text.find(field);
+        return at == std::string::npos ? 0 : std::stoll(text.substr(at + field.size()));
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
-int64_t PeakMemory::megabytes() const { return (Kilobytes("VmHWM:") - _start) / 1024; }
+/// The host's resident memory and its readers' share of theirs: the pages of the libraries that they all map are
+/// counted once.
+int64_t TogetherKilobytes() {
+    int64_t kilobytes = FieldKilobytes("/proc/self/status", "VmRSS:");
+    for (const int pid : MediaProcess::Running()) {
+        kilobytes += FieldKilobytes(fmt::format("/proc/{}/smaps_rollup", pid), "Pss:");
+    }
+    return kilobytes;
+}
+
+}  // namespace
+
+PeakMemory::PeakMemory() {
+    File::AppendText("/proc/self/clear_refs", "5");  // starts the peak again from now
+    _start = TogetherKilobytes();
+    _watcher = std::jthread([this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const int64_t now = TogetherKilobytes();
+            if (now > _together) _together = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+}
+
+int64_t PeakMemory::megabytes() const {
+    return (std::max({Kilobytes("VmHWM:"), _together.load(), TogetherKilobytes()}) - _start) / 1024;
+}
 
 Ears::Ears()
     : _mixed(Service<AudioOutput>().mixed.Subscribe([this](std::span<const float> samples) {
@@ -270,6 +304,64 @@ PipedLongSound::PipedLongSound(std::string path) : _path(std::move(path)) {
 bool PipedLongSound::WasRefused() {
     _writer.join();
     return _refused;
+}
+
+}  // namespace Testing
+
+namespace Testing {
+
+std::vector<std::string> MakeHostileMedia(const std::string& folder) {
+    std::string thirtyTwoTimes;
+    for (int i = 0; i < 32; ++i) thirtyTwoTimes += " -map 0";
+    const auto tracks = [&](const std::string& name, std::string_view more = "") {
+        return MakeMedia(folder + "/" + name, fmt::format("-f lavfi -i sine=600:d=0.05:r=8000 {} -c:a pcm_s16le "
+                                                          "-use_editlist 0 {} -f mov",
+                                                          thirtyTwoTimes, more));
+    };
+    // One entry in each table: the chunk's count of samples is at 16 from the name, the sizes' count at 12.
+    const std::string chunk = tracks("chunk.mp4");
+    SetInBoxes(chunk, "stsc", 16, 1'400'000'000, 32);
+    SetInBoxes(chunk, "stsz", 12, 0, 32);
+
+    const std::string lasting = tracks("lasting.mp4");
+    SetInBoxes(lasting, "stsz", 12, 1'390'000, 32);
+    SetInBoxes(lasting, "stts", 12, 1'390'000, 32);
+    SetInBoxes(lasting, "stts", 16, 2, 32);
+    SetInBoxes(lasting, "stsc", 16, 1'390'000, 32);
+
+    std::string chapters = ";FFMETADATA1\n";
+    for (int i = 0; i < 300'000; ++i)
+        chapters += fmt::format("[CHAPTER]\nTIMEBASE=1/1000\nSTART={0}\nEND={0}\ntitle=a\n", i);
+    File::WriteAllText(folder + "/chapters.txt", chapters);
+    const std::string chaptered =
+        MakeMedia(folder + "/chapters.mka",
+                  "-f lavfi -i sine=600:d=1 -i " + folder + "/chapters.txt -map_metadata 1 -map_chapters 1 -c:a flac");
+
+    // A comment block of distinct names in place of the encoder's, after the stream's description.
+    const std::string tone = MakeMedia(folder + "/tone.flac", "-f lavfi -i sine=600:d=1");
+    const Bytes flac = File::ReadAllBytes(tone);
+    size_t at = 4;
+    for (bool last = false; !last && at + 4 <= flac.size();) {
+        last = flac[at] & 0x80;
+        at += 4 + ((size_t{flac[at + 1]} << 16) | (size_t{flac[at + 2]} << 8) | flac[at + 3]);
+    }
+    Bytes comments;
+    AppendLittleEndian(comments, 0u);
+    AppendLittleEndian(comments, 100'000u);
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string tag = fmt::format("T{}=a", i);
+        AppendLittleEndian(comments, static_cast<uint32_t>(tag.size()));
+        comments.insert(comments.end(), tag.begin(), tag.end());
+    }
+    Bytes tags(flac.begin(), flac.begin() + 8 + 34);
+    tags[4] = 0;  // the description is no longer the last block
+    tags.push_back(0x84);
+    for (const int shift : {16, 8, 0}) tags.push_back(static_cast<uint8_t>(comments.size() >> shift));
+    tags.insert(tags.end(), comments.begin(), comments.end());
+    tags.insert(tags.end(), flac.begin() + static_cast<ptrdiff_t>(at), flac.end());
+    const std::string named = folder + "/names.flac";
+    File::WriteAllBytes(named, tags);
+    return {chunk, lasting, chaptered, named};
 }
 
 }  // namespace Testing

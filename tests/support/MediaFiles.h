@@ -33,6 +33,11 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 /// 16-bit FFV1 at the cap and a FLAC sound (Matroska); seven tracks that each declare 1.3 million samples of one size,
 /// and a PCM sound (MP4). Gives their paths, in that order.
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
+/// Small sound files of other shapes whose every part passes the caps of their kinds, but which take a reader far
+/// past any limit, or far too long: 32 PCM tracks whose one chunk holds 1.4e9 samples (MP4); 32 PCM tracks of one
+/// sample size whose 1.39 million samples last 2 each (MP4); 300,000 chapters (Matroska); a FLAC of 100,000 distinct
+/// tag names. Gives their paths.
+std::vector<std::string> MakeHostileMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
 /// Puts each box of that type in an MP4 file's description inside a box of its own, named `container`.
@@ -71,7 +76,9 @@ private:
 #endif
 #endif
 
-/// The most that this process has held since this was made, beyond what it held then, in megabytes.
+/// The most that this process and its media readers have held together since this was made, beyond what they held
+/// then, in megabytes: the host's resident memory, and the readers' shares of theirs (so that the pages of the
+/// libraries they all map count once), looked at every two milliseconds.
 class PeakMemory {
 public:
 #if defined(TESTING_ADDRESS_SANITIZER)
@@ -86,10 +93,13 @@ public:
 #endif
 
     PeakMemory();
+    PeakMemory(const PeakMemory&) = delete;
     int64_t megabytes() const;
 
 private:
     int64_t _start;
+    std::atomic<int64_t> _together = 0;  // kilobytes
+    std::jthread _watcher;
 };
 
 /// Collects what the mixer puts out.

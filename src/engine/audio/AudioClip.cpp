@@ -14,6 +14,7 @@ AudioClip::AudioClip(std::string name, SoundFile sound)
       _path(std::move(sound.path)),
       _pathHolder(std::move(sound.pathHolder)),
       _file(std::move(sound.file)),
+      _budget(std::move(sound.budget)),
       _frames(sound.frames) {
     SetName(std::move(name));
 }

@@ -48,6 +48,7 @@ private:
     std::string _path;
     std::shared_ptr<const void> _pathHolder;
     std::shared_ptr<const Bytes> _file;
+    std::shared_ptr<const void> _budget;
     size_t _frames = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioData.h"
 
 #include "engine/base/Error.h"
-#include "engine/video/MediaReader.h"
+#include "engine/base/Settings.h"
+#include "engine/http/CaFile.h"
+#include "engine/video/MediaBudget.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Morvex {
 namespace {
@@ -11,7 +14,7 @@ constexpr size_t kMaxSamples = 256 << 20;  // three quarters of an hour in stere
 }  // namespace
 
 AudioData AudioData::Decode(ByteSpan file, int frequency, int channels) {
-    MediaReader reader({.bytes = file}, {.kind = MediaKind::Sound, .frequency = frequency, .channels = channels});
+    MediaProcess reader({.bytes = file}, {.kind = MediaKind::Sound, .frequency = frequency, .channels = channels});
     AudioData sound{reader.info().channels, reader.info().frequency};
     while (const auto chunk = reader.Read()) {
         if (sound.samples.size() + chunk->samples.size() > kMaxSamples) throw Error("The sound is too long");
@@ -23,15 +26,20 @@ AudioData AudioData::Decode(ByteSpan file, int frequency, int channels) {
 
 namespace {
 
-/// Counts the frames of the sound, and keeps its samples while it may be short enough to be held whole. Gives false for
-/// a sound that proves short after all when it was counted without them.
-bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLength, SoundFile& read) {
-    MediaReader reader(source, {.kind = MediaKind::Sound}, stop);
+/// What a sound held whole takes of the media's budget: its samples, the mixer's copy of them, and what gathering them
+/// left held, two and a half times as much.
+int64_t WholeShare(size_t samples) { return static_cast<int64_t>(samples * sizeof(float) * 5 / 2); }
+
+/// Counts the frames of the sound, and keeps its samples while it may be short enough to be held whole, if it
+/// `mayKeep`. Gives false for a sound that proves short after all when it was counted without them.
+bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLength, bool mayKeep, SoundFile& read) {
+    MediaProcess reader(source, {.kind = MediaKind::Sound}, stop);
     const MediaInfo& info = reader.info();
     read.sound = {info.channels, info.frequency};
     // What the file declares is only a hint: one that claims to be long is counted without its samples, and should
     // it prove short, decoded again.
-    bool keep = !trustLength || info.seconds * info.frequency * info.channels <= SoundFile::kMostWholeSamples;
+    bool keep =
+        mayKeep && (!trustLength || info.seconds * info.frequency * info.channels <= SoundFile::kMostWholeSamples);
     std::vector<float>& whole = read.sound.samples;
     size_t samples = 0;
     while (const auto chunk = reader.Read()) {
@@ -48,12 +56,22 @@ bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLen
     if (stop.stop_requested()) throw Error("The sound was not counted to its end");
     if (samples == 0) throw Error("The file holds no sound");
     read.frames = samples / info.channels;
-    return keep || samples > SoundFile::kMostWholeSamples;
+    return keep || !mayKeep || samples > SoundFile::kMostWholeSamples;
 }
 
 SoundFile ReadSound(const MediaSource& source, const std::stop_token& stop) {
     SoundFile read;
-    if (!Count(source, stop, true, read)) Count(source, stop, false, read);
+    // Room for the most that is held whole, and for the reader that decodes it, before it is decoded; a sound that
+    // finds none is streamed.
+    constexpr int64_t kReader = int64_t{MediaProcess::kSoundMegabytes + MediaProcess::kStartMegabytes} << 20;
+    MediaBudget::Share room = MediaBudget::TryTake(WholeShare(SoundFile::kMostWholeSamples) + kReader);
+    if (!Count(source, stop, true, room != nullptr, read)) Count(source, stop, false, true, read);
+    std::vector<float>& whole = read.sound.samples;
+    room.reset();
+    if (!whole.empty()) {
+        read.budget = MediaBudget::TryTake(WholeShare(whole.size()));
+        if (!read.budget) whole = std::vector<float>();
+    }
     return read;
 }
 
@@ -66,7 +84,9 @@ SoundFile SoundFile::Read(std::shared_ptr<const Bytes> file, std::stop_token sto
 }
 
 SoundFile SoundFile::Read(std::string path, std::stop_token stop) {
-    SoundFile read = ReadSound({.url = path}, stop);
+    const bool isRemote = path.starts_with("http://") || path.starts_with("https://");
+    const std::string caFile = isRemote ? CaFileWithinLimit(Application::SettingPath("CaFile"), "Streamed sounds") : "";
+    SoundFile read = ReadSound({.url = path, .caFile = caFile}, stop);
     if (read.sound.samples.empty()) read.path = std::move(path);
     return read;
 }

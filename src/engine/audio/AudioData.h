@@ -25,14 +25,16 @@ struct AudioData {
 
 /// A sound file made ready to be a clip, on any thread, in its own format. A short one is decoded whole. A longer one
 /// is decoded through once, to check it and count its frames, and keeps only the file, to be decoded again while it
-/// plays: a whole sound takes its size twice, here and in the mixer.
+/// plays: a whole sound takes its size twice, here and in the mixer. One that would pass the media's budget whole is
+/// streamed as a long one is.
 struct SoundFile {
     /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
     static constexpr size_t kMostWholeSamples = 1 << 23;
 
     /// Both throw as Decode does, and when `stop` is requested before the count is done.
     static SoundFile Read(std::shared_ptr<const Bytes> file, std::stop_token stop = {});
-    /// A long sound is then read from the file on disk while it plays, so it must stay there as long as the clip.
+    /// A long sound is then read from the file on disk while it plays, so it must stay there as long as the clip. A
+    /// URL of a server is read as a stream, and a long sound then again as it plays.
     static SoundFile Read(std::string path, std::stop_token stop = {});
 
     AudioData sound;  // without samples when it is streamed
@@ -42,6 +44,8 @@ struct SoundFile {
     std::shared_ptr<const void> pathHolder;
     std::shared_ptr<const Bytes> file;
     size_t frames = 0;
+    /// Of a sound held whole: its samples, the mixer's copy and what decoding them held, out of the media's budget.
+    std::shared_ptr<const void> budget;
 };
 
 }  // namespace Morvex

@@ -49,6 +49,11 @@ std::string BuiltInPath(std::string_view name) {
     return Path::Combine(folder, name);
 }
 
+std::string ProgramPath(std::string_view name) {
+    static const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return Path::Combine(folder, name);
+}
+
 int targetFrameRate() { return state().targetFrameRate; }
 void SetTargetFrameRate(int rate) { state().targetFrameRate = rate; }
 bool isFocused() { return state().focused; }

@@ -34,6 +34,8 @@ const std::string& packagePath();
 std::string streamingAssetsPath();
 /// A file among the assets that come with the program itself. Needs no engine.
 std::string BuiltInPath(std::string_view name);
+/// A program that comes with the host, in the host's own folder. Needs no engine.
+std::string ProgramPath(std::string_view name);
 
 /// Frames per second; 0 or less leaves it to the engine.
 int targetFrameRate();

@@ -11,6 +11,8 @@
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/DecoderThreads.h"
+#include "engine/video/MediaBudget.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Morvex {
 namespace {
@@ -42,15 +44,22 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     const size_t chunksAhead = track.kind == MediaKind::Sound ? 32 : 4;
     // And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
     const size_t bytesAhead = track.kind == MediaKind::Sound ? 4 << 20 : 64 << 20;
-    std::optional<MediaReader> reader(std::in_place, source, track, stop);
+    std::optional<MediaProcess> reader(std::in_place, source, track, stop);
+    const MediaInfo& opened = reader->info();
+    // What is queued is held in the host, out of the media's budget.
+    const int64_t pictureBytes = int64_t{opened.width} * opened.height * sizeof(Color32);
+    MediaBudget::Share queued = MediaBudget::Take(
+        track.kind == MediaKind::Sound ? bytesAhead : std::min<int64_t>(bytesAhead, chunksAhead * pictureBytes));
+    // Given back when the feed is dropped, as the chunks are no longer taken.
+    const std::stop_callback givingBack(stop, [&queued] { queued.reset(); });
     std::unique_lock lock(mutex);
-    info = reader->info();
+    info = opened;
     const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead && bytes < bytesAhead); };
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> target = std::exchange(seek, std::nullopt);
         lock.unlock();
-        if (target && !info->canSeek) {
-            // Not every server can seek, but each can start again.
+        if (target && (!reader || !info->canSeek)) {
+            // Not every server can seek, but each can start again; and a reader that has read to the end has gone.
             reader.emplace(source, track, stop);
             if (reader->info().width != info->width || reader->info().height != info->height) {
                 throw Error("The file has changed");
@@ -61,7 +70,13 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
         lock.lock();
         if (seek) continue;
         readAll = !chunk;
-        if (!chunk) continue;
+        if (!chunk) {
+            // Its process and its share of the budget are given back until a seek asks for more.
+            lock.unlock();
+            reader.reset();
+            lock.lock();
+            continue;
+        }
         bytes += SizeOf(*chunk);
         chunks.push_back(std::move(*chunk));
     }

@@ -7,7 +7,7 @@
 
 namespace Morvex {
 
-/// A MediaReader on a thread of its own, which stays a few chunks ahead of the main thread. Dropping it does not
+/// A MediaProcess on a thread of its own, which stays a few chunks ahead of the main thread. Dropping it does not
 /// wait for the thread, which may be in a name look-up that nothing can break off.
 class MediaFeed {
 public:

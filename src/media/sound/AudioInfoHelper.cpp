@@ -4,7 +4,7 @@
 
 #include "engine/base/File.h"
 #include "engine/base/Math.h"
-#include "engine/video/MediaReader.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Tavlo {
 
@@ -19,7 +19,7 @@ std::string AudioInfo::ToString() const {
 
 AudioInfo AudioInfoHelper::GetAudioFileInfo(const std::string& path) {
     const double kilobytes = File::Size(path) / 1024.0;
-    const MediaInfo info = MediaReader({.url = "file://" + path}, {.kind = MediaKind::Sound}).info();
+    const MediaInfo info = MediaProcess({.url = "file://" + path}, {.kind = MediaKind::Sound}).info();
     const int seconds = Math::TruncateToInt(info.seconds);
     return {info.title,
             info.artist,

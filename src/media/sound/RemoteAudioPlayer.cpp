@@ -31,11 +31,6 @@ DecodedMp3 Decode(const std::string& path, std::stop_token stop) {
     return {std::move(sound), MP3Helper::ReadMP3Info(end)};
 }
 
-/// Or from its bytes.
-DecodedMp3 Decode(const std::shared_ptr<const Bytes>& file, std::stop_token stop) {
-    return {SoundFile::Read(file, std::move(stop)), MP3Helper::ReadMP3Info(*file)};
-}
-
 /// Dropping the routine stops the decoding, which may take seconds for a long sound.
 RoutineOf<DecodedMp3> CoDecode(Decoding decoding) {
     struct Stopper {
@@ -72,14 +67,16 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
         }
     }
     if (request.result() != WebRequest::Result::DataProcessingError) throw Error("{}", request.error());
-    // A full disk costs the cached copy, not the sound.
+    // A full disk costs the cached copy, not the sound: its reader takes it from the server as a stream, so that it
+    // is never held whole. Only the tag is fetched here, where the server gives the end of the file alone.
     Log::Warning("The sound {} cannot be cached: {}", cachePath, request.error());
-    WebRequest again({.url = url});
-    co_await again.Completion();
-    if (!again.succeeded()) throw Error("{}", again.error());
-    co_return co_await CoDecode([file = std::make_shared<const Bytes>(again.TakeData())](std::stop_token stop) {
-        return Decode(file, std::move(stop));
-    });
+    WebRequest end({.url = url, .headers = {"Range: bytes=-128"}, .expectedSize = 128});
+    co_await end.Completion();
+    const MP3Info tag = end.succeeded() ? MP3Helper::ReadMP3Info(end.TakeData()) : MP3Info{};
+    DecodedMp3 decoded = co_await CoDecode(
+        [url](std::stop_token stop) { return DecodedMp3{SoundFile::Read(url, std::move(stop)), {}}; });
+    decoded.tag = tag;
+    co_return decoded;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/video/MediaProcess.h"
 #include "support/EngineTest.h"
 #include "support/MediaFiles.h"
 
@@ -180,8 +181,9 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     }
     EXPECT_LT(lag, 0.1);
     for (const double end : ends) EXPECT_NEAR(end, 200, 0.1);
-    // Nor do they take more while they play, though a sanitizer's hold of freed memory fills in so much decoding.
-    if (PeakMemory::kSanitizerMegabytes == 0) EXPECT_LT(peak.megabytes(), 40);
+    // Nor do they take more while they play, with the reader of each, which holds its own pages besides those of the
+    // libraries that all readers share; a sanitizer's hold of freed memory fills in so much decoding.
+    if (PeakMemory::kSanitizerMegabytes == 0) EXPECT_LT(peak.megabytes(), 40 + 6 * MediaProcess::kStartMegabytes);
 }
 
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/http/CaFile.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/MediaFiles.h"
 #include "support/Nginx.h"
@@ -191,6 +192,60 @@ TEST_F(VideoThreadTest, FilesWhosePartsAddUpTooMuchFailInWordsInLittleMemoryWhil
     EXPECT_EQ(error, "");
 }
 
+TEST_F(VideoThreadTest, AnAV1DecoderThatHoldsItsOwnPicturesIsBoundByItsReader) {
+    // Its pictures take 25 MB each, and the decoder allocates them itself, out of sight of the pictures' count.
+    const std::string av1 = MakeMedia(folder / "av1.mkv",
+                                      "-f lavfi -i testsrc2=s=1920x2160:r=25:d=0.2 -pix_fmt yuv444p12le "
+                                      "-c:v librav1e -speed 10");
+    const PeakMemory peak;
+    Open(av1);
+    ASSERT_TRUE(StepUntil([&] { return !error.empty() || passes == 1; }));
+    // Before, it played, at up to 416 MB. A sanitized reader is watched with room for the sanitizer's own memory, in
+    // which this one fits.
+    EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
+    if (PeakMemory::kSanitizerMegabytes > 0) return;
+    EXPECT_EQ(error, "The file takes more than the 160 MB that its reader may use");
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 1);
+}
+
+TEST_F(VideoThreadTest, FivePlayersOfLargeVideosTogetherKeepWithinTheMediasBudget) {
+    // Each picture is at the pixel cap, and the stream refers to eleven.
+    const std::string large = MakeMedia(folder / "large.mkv",
+                                        "-f lavfi -i testsrc2=s=1920x2160:r=25:d=4 -c:v libx264 -preset ultrafast "
+                                        "-x264-params ref=11:bframes=0");
+    const PeakMemory peak;
+    std::vector<Ref<VideoPlayer>> players;
+    std::vector<std::string> errors(5);
+    for (size_t i = 0; i < errors.size(); ++i) {
+        Ref<VideoPlayer> one = players.emplace_back(Spawn<VideoPlayer>());
+        one->targetTexture = Create<RenderTexture>(16, 16);
+        one->errorReceived.AddListener([&errors, i](const auto&, const std::string& text) { errors[i] = text; });
+        one->isLooping = true;
+        one->SetUrl(large);
+        one->Play();
+        ASSERT_TRUE(StepUntil([&] { return one->texture() || !errors[i].empty(); })) << i;
+    }
+    Step(20);
+    int refused = 0;
+    for (const std::string& text : errors) {
+        if (text.empty()) continue;
+        EXPECT_THAT(text, HasSubstr("MB they may use together"));
+        ++refused;
+    }
+    // One takes its reader's limit and start, and four pictures queued ahead: 254 MB.
+    EXPECT_EQ(refused, 4);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 4);
+    // The players, their readers and the pictures they hold: before, 807 to 924 MB.
+    EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
+
+    // What a player gives back, another may take.
+    players[0]->Stop();
+    errors[4].clear();
+    players[4]->Play();
+    EXPECT_TRUE(StepUntil([&] { return players[4]->texture() && players[4]->isPlaying(); }));
+    EXPECT_EQ(errors[4], "");
+}
+
 TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictures) {
     const std::string early = folder.Write("early.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
     const std::string late = folder.Write("late.srt",
@@ -232,6 +287,8 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
         player->SetFrame(frames * 3 / 4);
         ASSERT_TRUE(StepUntil([&] { return shown() != frames - 1; })) << path;
         EXPECT_EQ(shown(), frames * 3 / 4) << path;
+        // What it holds of the media's budget is given back for the next.
+        player->Stop();
     }
 }
 

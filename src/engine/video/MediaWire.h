@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/video/MediaReader.h"
+
+namespace Morvex::MediaWire {
+
+/// What the host and a reader process say to each other over their socket, one message at a time. Pictures and sound
+/// go through memory they share; a message only says where and how much.
+enum class Kind : uint8_t {
+    Open,    // host: the source and track; the bytes of a file in memory come as a descriptor
+    Read,    // host: the next chunk
+    Seek,    // host: a time
+    Info,    // reader: the file is open
+    Chunk,   // reader: a chunk is in the shared memory, which comes as a descriptor when it has grown
+    End,     // reader: no more chunks, or the seek is done
+    Failed,  // reader: why, in words
+    Limit,   // host: the megabytes that the reader may now use, no more than it was started with at most
+};
+
+/// The reader's exit status when it passed its memory limit.
+constexpr int kExitLimit = 90;
+inline std::string LimitText(int megabytes) {
+    return "The file takes more than the " + std::to_string(megabytes) + " MB that its reader may use";
+}
+
+/// Texts and tags are cut there, so that a message stays small.
+constexpr size_t kMaxText = 4096;
+constexpr size_t kMaxMessage = 64 << 10;
+
+/// Writes a message's fields one after the other.
+class Writer {
+public:
+    explicit Writer(Kind kind) { Put(kind); }
+
+    template <typename T>
+    Writer& Put(const T& value) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+        _bytes.insert(_bytes.end(), bytes, bytes + sizeof value);
+        return *this;
+    }
+    Writer& Put(std::string_view text) {
+        text = text.substr(0, kMaxText);
+        Put(static_cast<uint32_t>(text.size()));
+        _bytes.insert(_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    Writer& Put(const std::string& text) { return Put(std::string_view(text)); }
+
+    std::span<const uint8_t> bytes() const { return _bytes; }
+
+private:
+    std::vector<uint8_t> _bytes;
+};
+
+/// Reads them back in the same order. A message too short for what is asked of it gives zeros.
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : _bytes(bytes) {}
+
+    template <typename T>
+    T Get() {
+        T value{};
+        if (_bytes.size() >= sizeof value) std::memcpy(&value, _bytes.data(), sizeof value);
+        _bytes = _bytes.subspan(std::min(sizeof value, _bytes.size()));
+        return value;
+    }
+    std::string Text() {
+        const size_t size = std::min<size_t>(Get<uint32_t>(), _bytes.size());
+        std::string text(reinterpret_cast<const char*>(_bytes.data()), size);
+        _bytes = _bytes.subspan(size);
+        return text;
+    }
+
+private:
+    std::span<const uint8_t> _bytes;
+};
+
+inline Writer& operator<<(Writer& writer, const MediaInfo& info) {
+    writer.Put(info.seconds).Put(info.canSeek).Put(info.hasSound).Put(info.width).Put(info.height);
+    writer.Put(info.frameRate).Put(info.frameCount).Put(info.frequency).Put(info.channels);
+    return writer.Put(info.title).Put(info.artist).Put(info.album).Put(info.date);
+}
+
+inline MediaInfo ReadInfo(Reader& reader) {
+    MediaInfo info;
+    info.seconds = reader.Get<double>();
+    info.canSeek = reader.Get<bool>();
+    info.hasSound = reader.Get<bool>();
+    info.width = reader.Get<int>();
+    info.height = reader.Get<int>();
+    info.frameRate = reader.Get<double>();
+    info.frameCount = reader.Get<int64_t>();
+    info.frequency = reader.Get<int>();
+    info.channels = reader.Get<int>();
+    info.title = reader.Text();
+    info.artist = reader.Text();
+    info.album = reader.Text();
+    info.date = reader.Text();
+    return info;
+}
+
+/// Sends one message, with a descriptor when `fd` is one. Gives false when the other side has gone.
+bool Send(int socket, std::span<const uint8_t> bytes, int fd = -1);
+/// The next message, with the descriptor that came with it in `fd` (or -1); none when the other side has gone.
+std::optional<std::vector<uint8_t>> Receive(int socket, int& fd);
+
+}  // namespace Morvex::MediaWire
