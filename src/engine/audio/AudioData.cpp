@@ -85,7 +85,7 @@ SoundFile SoundFile::Read(std::shared_ptr<const Bytes> file, std::stop_token sto
 
 SoundFile SoundFile::Read(std::string path, std::stop_token stop) {
     const bool isRemote = path.starts_with("http://") || path.starts_with("https://");
-    const std::string caFile = isRemote ? CaFileWithinLimit(Application::SettingPath("CaFile"), "Streamed sounds") : "";
+    const std::string caFile = isRemote ? MediaCaFile("Streamed sounds") : "";
     SoundFile read = ReadSound({.url = path, .caFile = caFile}, stop);
     if (read.sound.samples.empty()) read.path = std::move(path);
     return read;

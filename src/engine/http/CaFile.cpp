@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/base/Application.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 
 namespace Morvex {
 namespace {
@@ -164,8 +166,9 @@ std::string CaFileAuthorities(const std::string& path, std::string_view users) {
     return text;
 }
 
-std::string CaFileAuthoritiesCopy(const std::string& path, std::string_view users, const std::string& copy) {
-    const std::string authorities = CaFileAuthorities(path, users);
+std::string MediaCaFile(std::string_view users) {
+    const std::string copy = Path::Combine(Application::persistentDataPath(), "Cache/MediaAuthorities.pem");
+    const std::string authorities = CaFileAuthorities(Application::SettingPath("CaFile"), users);
     if (authorities.empty()) {
         File::Delete(copy);
         return "";

@@ -30,9 +30,9 @@ std::vector<std::string> ReadCaFile(const std::string& path);
 /// cannot be taken whole, and an error then says that `users` trust none of its certificates.
 std::string CaFileAuthorities(const std::string& path, std::string_view users);
 
-/// For a library that reads its authorities from a file of its own (streamed videos): the authorities of `path` as
-/// `CaFileAuthorities` takes them, saved as `copy`, whose path it gives. Empty where there are none to trust, and then
-/// `copy` is removed.
-std::string CaFileAuthoritiesCopy(const std::string& path, std::string_view users, const std::string& copy);
+/// For the media library, which reads its authorities from a file of its own: those of the setting CaFile as
+/// `CaFileAuthorities` takes them, saved in the persistent data folder, and the path of that copy. Empty where there
+/// are none to trust.
+std::string MediaCaFile(std::string_view users);
 
 }  // namespace Morvex

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/base/Error.h"
-#include "engine/base/File.h"
 #include "engine/base/Service.h"
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
@@ -16,9 +15,6 @@
 
 namespace Morvex {
 namespace {
-
-/// The authorities of CaFile for the library that reads streams, in the persistent data folder.
-constexpr std::string_view kCaFileCopy = "Cache/StreamedVideos.pem";
 
 size_t SizeOf(const MediaChunk& chunk) {
     return chunk.picture.pixels.size() * sizeof(Color32) + chunk.samples.size() * sizeof(float);
@@ -83,10 +79,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
 }
 
 MediaFeed::MediaFeed(std::string url, MediaTrack track)
-    : MediaFeed({.url = std::move(url),
-                 .caFile = CaFileAuthoritiesCopy(Application::SettingPath("CaFile"), "Streamed videos",
-                                                 Path::Combine(Application::persistentDataPath(), kCaFileCopy))},
-                track, nullptr) {}
+    : MediaFeed({.url = std::move(url), .caFile = MediaCaFile("Streamed videos")}, track, nullptr) {}
 
 MediaFeed::MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track) : MediaFeed({.bytes = *file}, track, file) {}
 
