@@ -249,6 +249,17 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             }
             return values;
         };
+        // Every size that the page has been laid out at, in order.
+        const auto sizes = [&] {
+            std::vector<std::string> taken;
+            for (const std::string& line : server.accessLog()) {
+                if (const size_t start = line.find(" /size?"); start != std::string::npos) {
+                    taken.push_back(line.substr(start + 7, line.find(' ', start + 1) - start - 7));
+                }
+            }
+            return taken;
+        };
+        const auto lastSize = [&] { return sizes().empty() ? std::string("none") : sizes().back(); };
         std::string expected;
         ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
         for (const auto& [hide, show] : hidings) {
@@ -280,17 +291,30 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             for (const char* text : {"a", "LOST", "b"}) user.Type(text);
             expected += "aLOSTb";
             EXPECT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
+            EXPECT_EQ(lastSize(), "32x200");
             RunLua(
                 "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New()");
             Step();
             DrawFrame();
         }
+        // A small view that is still seen has its page laid out at its size, or at the least one a letter needs.
+        RunLua(
+            "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(0, 0), Morvex.Vector2.New(100, "
+            "20)");
+        EXPECT_TRUE(StepUntil([&] { return lastSize() == "100x32"; }, 20)) << lastSize();
+        RunLua("view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New()");
+        Step();
+        DrawFrame();
         tapPage();
         user.Type("!");
         EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");
         EXPECT_TRUE(StepUntil([&] { return typed() == expected + "!"; }, 20)) << typed();
         // A page squeezed into no room would lose the caret of its field.
-        for (const std::string& line : server.accessLog()) EXPECT_THAT(line, testing::Not(HasSubstr(" /size?")));
+        for (const std::string& size : sizes()) {
+            for (const std::string_view side : Strings::Split(size, 'x')) {
+                EXPECT_GE(Strings::ParseInt(side).value_or(0), 32) << size;
+            }
+        }
     }
 }
 
