@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +255,17 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             }
             return values;
         };
+        // Every size that the page has been laid out at, in order.
+        const auto sizes = [&] {
+            std::vector<std::string> taken;
+            for (const std::string& line : server.accessLog()) {
+                if (const size_t start = line.find(" /size?"); start != std::string::npos) {
+                    taken.push_back(line.substr(start + 7, line.find(' ', start + 1) - start - 7));
+                }
+            }
+            return taken;
+        };
+        const auto lastSize = [&] { return sizes().empty() ? std::string("none") : sizes().back(); };
         std::string expected;
         ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
         for (const auto& [hide, show] : hidings) {
@@ -280,17 +297,30 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
             for (const char* text : {"a", "LOST", "b"}) user.Type(text);
             expected += "aLOSTb";
             EXPECT_TRUE(StepUntil([&] { return typed() == expected; }, 20)) << typed();
+            EXPECT_EQ(lastSize(), "32x200");
             RunLua(
                 "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New()");
             Step();
             DrawFrame();
         }
+        // A small view that is still seen has its page laid out at its size, or at the least one a letter needs.
+        RunLua(
+            "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(0, 0), Morvex.Vector2.New(100, "
+            "20)");
+        EXPECT_TRUE(StepUntil([&] { return lastSize() == "100x32"; }, 20)) << lastSize();
+        RunLua("view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New()");
+        Step();
+        DrawFrame();
         tapPage();
         user.Type("!");
         EXPECT_EQ(RunLua("return Tavlo.Utility.IsTyping()"), "true");
         EXPECT_TRUE(StepUntil([&] { return typed() == expected + "!"; }, 20)) << typed();
         // A page squeezed into no room would lose the caret of its field.
-        for (const std::string& line : server.accessLog()) EXPECT_THAT(line, testing::Not(HasSubstr(" /size?")));
+        for (const std::string& size : sizes()) {
+            for (const std::string_view side : Strings::Split(size, 'x')) {
+                EXPECT_GE(Strings::ParseInt(side).value_or(0), 32) << size;
+            }
+        }
     }
 }
 
@@ -548,6 +578,45 @@ TEST_F(WebTest, AThousandAuthoritiesAreWrittenForTheBrowserInTheTimeOfAQuarterOf
     EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnLoaded[https:"));
 }
 
+TEST_F(WebTest, WhereTheMemoryIsFullTheDatabaseIsMadeOnTheDisk) {
+    const std::string caFile = folder.Write("authorities.pem", ManyAuthorities(20));
+    // A process of its own sees a folder in memory that is full, as a machine short of memory has it.
+    constexpr int kNoNamespaces = 77;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(kNoNamespaces);
+        try {
+            File::AppendText("/proc/self/setgroups", "deny");
+            File::AppendText("/proc/self/uid_map", fmt::format("{0} {0} 1", user));
+            File::AppendText("/proc/self/gid_map", fmt::format("{0} {0} 1", group));
+        } catch (const Error&) {
+            _exit(kNoNamespaces);
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/dev/shm", "tmpfs", 0, "size=64k") != 0) {
+            _exit(kNoNamespaces);
+        }
+        const int filler = open("/dev/shm/filler", O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        close(filler);
+        const CertificateDatabase database(HomeFolder(), caFile);
+        while (!database.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::fprintf(stderr, "%s\n", database.failure().c_str());
+        _exit(database.failure().empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespaces) GTEST_SKIP() << "This system lets no process have a memory of its own";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(CountCertificates(CertificateDatabase::FolderIn(HomeFolder())), 20);
+}
+
 TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) {
     const Certificate authority, other;
     const Certificate certificate("IP:127.0.0.1", &authority);
@@ -579,6 +648,16 @@ TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) 
     // The profile that the second one had for the run has gone with it.
     const std::string profiles = Path::Combine(options.dataPath, "Cache/BrowserProfiles");
     EXPECT_TRUE(!Directory::Exists(profiles) || std::filesystem::is_empty(profiles));
+
+    // That of a host that was killed goes when the next one starts its browser, though that one has the shared profile.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    File::WriteAllText(Path::Combine(profiles, fmt::format("{}/Default/Cookies", gone)), "left");
+    Start({{"CaFile", caFile}}, 100);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView).url = '{}'", secure.Url("/page.html")));
+    EXPECT_TRUE(AwaitLog(LogType::Info, "CallOnLoaded[https:"));
+    EXPECT_FALSE(Directory::Exists(Path::Combine(profiles, std::to_string(gone))));
 }
 
 TEST_F(WebTest, WithoutABrowserOrAConfigurationNothingLoads) {

@@ -101,11 +101,12 @@ void Browser::TakeProfile() {
     Directory::Create(ProfileFolder());
     // The browser refuses a profile that another browser has open.
     _profileLock = std::make_unique<FileLock>(Path::Combine(ProfileFolder(), "Host.lock"));
+    // Those of hosts that were killed, whether or not another host is running.
+    RemoveOldProfiles();
     if (_profileLock->TryTake()) {
         _profile = ProfileFolder();
         return;
     }
-    RemoveOldProfiles();
     _profile = Path::Combine(OwnProfilesFolder(), std::to_string(getpid()));
 }
 

@@ -51,12 +51,12 @@ void CanvasWebView::OnDestroy() {
 
 void CanvasWebView::OnLateUpdate() {
     // In a page laid out narrower than a text field's padding and one letter, the field has no room for its text, and
-    // the browser puts the caret back at its start after each letter; little of such a page could be read anyway. So
-    // it keeps its size, and its picture is drawn smaller.
+    // the browser puts the caret back at its start after each letter. So a small view has a page of at least this
+    // size, and its picture is drawn smaller; a view of no size keeps its page's last size.
     constexpr int kSmallestSide = 32;
     const Vector2 size = rectTransform()->rect().size() * resolution;
     const int width = Math::RoundToInt(size.x), height = Math::RoundToInt(size.y);
-    if (width >= kSmallestSide && height >= kSmallestSide) _view->Resize(width, height);
+    if (width > 0 && height > 0) _view->Resize(std::max(width, kSmallestSide), std::max(height, kSmallestSide));
     if (_decoding.IsDone()) ShowPicture(_decoding.Take(), _texture, *this);
     if (_decoding) return;
     if (auto jpeg = _view->TakePicture()) {

@@ -16,8 +16,8 @@ class Texture2D;
 /// Shows a web view on the raw image beside it, one page pixel for each unit of its rectangle, and passes taps, drags
 /// and the wheel in. A tap gives the page the focus, as on a phone: it then gets the keyboard's text and editing keys,
 /// until the event system selects something else, the keyboard closes, or the view leaves no pixel on the screen (see
-/// `Graphic::IsShown`). A view too small for a letter of a text field keeps the page's last size. It owns the view from
-/// its creation on.
+/// `Graphic::IsShown`). A view of no size keeps the page's last size, and one too small for a letter of a text field
+/// has a page of that size. It owns the view from its creation on.
 class CanvasWebView final : public UIBehaviour,
                             public IPointerDownHandler,
                             public IPointerUpHandler,

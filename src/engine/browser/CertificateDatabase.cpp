@@ -135,12 +135,10 @@ private:
     std::string _path;
 };
 
-/// False when it was stopped first. All the certificates go to one run of `certutil`, from a list of its commands.
-bool Make(const std::string& folder, const std::vector<std::string>& authorities, int lock,
-          const std::stop_token& stop) {
-    Directory::Create(folder);
-    const MemoryFolder memory;
-    const std::string& work = memory.path().empty() ? folder : memory.path();
+/// False when it was stopped first. All the certificates go to one run of `certutil`, from a list of its commands, in
+/// `work`.
+bool MakeIn(const std::string& work, const std::vector<std::string>& authorities, int lock,
+            const std::stop_token& stop) {
     std::string commands;
     for (size_t i = 0; i < authorities.size(); ++i) {
         const std::string name = fmt::format("{}.pem", i + 1);
@@ -154,10 +152,28 @@ bool Make(const std::string& folder, const std::vector<std::string>& authorities
     }
     for (size_t i = 0; i < authorities.size(); ++i) File::Delete(Path::Combine(work, fmt::format("{}.pem", i + 1)));
     File::Delete(Path::Combine(work, "commands.txt"));
-    if (work != folder) {
-        for (const char* file : kDatabaseFiles) File::Copy(Path::Combine(work, file), Path::Combine(folder, file));
-    }
     return true;
+}
+
+/// False when it was stopped first.
+bool Make(const std::string& folder, const std::vector<std::string>& authorities, int lock,
+          const std::stop_token& stop) {
+    Directory::Create(folder);
+    if (const MemoryFolder memory; !memory.path().empty()) {
+        try {
+            if (!MakeIn(memory.path(), authorities, lock, stop)) return false;
+            for (const char* file : kDatabaseFiles) {
+                File::Copy(Path::Combine(memory.path(), file), Path::Combine(folder, file));
+            }
+            return true;
+        } catch (const Error&) {
+            // The folder in memory is full: on the disk it is slower, but made all the same.
+            if (stop.stop_requested()) return false;
+            Directory::Delete(folder);
+            Directory::Create(folder);
+        }
+    }
+    return MakeIn(folder, authorities, lock, stop);
 }
 
 }  // namespace

@@ -50,7 +50,11 @@ bool LeavesAPixel(const std::vector<Vector3>& area, const Canvas& root) {
     const Matrix4x4 toWorld = root.transform()->localToWorldMatrix();
     std::vector<Vector2> points;
     if (!camera) {
-        for (const Vector3& point : area) points.emplace_back(Math::MultiplyPoint(toWorld, point));
+        // Over the screen, the world's units are pixels. A canvas in the world is measured on its own plane, however
+        // it is turned.
+        for (const Vector3& point : area) {
+            points.emplace_back(root.isOverlay() ? Math::MultiplyPoint(toWorld, point) : point);
+        }
     } else {
         // Cut at the near and the far plane, before the points are divided by their depth.
         std::vector<Vector4> clipped;

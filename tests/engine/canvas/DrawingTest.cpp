@@ -215,6 +215,22 @@ TEST_F(Drawing, AWorldCanvasIsAnObjectOfTheScene) {
     canvas->transform()->SetLocalScale(Vector3(0.005f));
     EXPECT_EQ(CountPixels(DrawFrame(), kRed), 50 * 50);
     EXPECT_EQ(HitAt({75, 75}), image->gameObject());
+    EXPECT_TRUE(image->IsShown());
+    // Turned a quarter about the world's up, with the camera turned as it is around it, it is drawn and shown as
+    // before.
+    const Ref<Camera> camera = Camera::main();
+    // Whether or not a camera is named for its events.
+    canvas->SetWorldCamera(nullptr);
+    EXPECT_EQ(CountPixels(DrawFrame(), kRed), 50 * 50);
+    EXPECT_TRUE(image->IsShown());
+    const Quaternion quarter = Math::Euler({0, 90, 0});
+    const Vector3 aside(100, 0, 0);
+    canvas->transform()->SetPosition(aside);
+    canvas->transform()->SetRotation(quarter);
+    camera->transform()->SetPosition(aside + quarter * camera->transform()->position());
+    camera->transform()->SetRotation(quarter * camera->transform()->rotation());
+    EXPECT_EQ(CountPixels(DrawFrame(), kRed), 50 * 50);
+    EXPECT_TRUE(image->IsShown());
     Camera::main()->cullingMask = 0;
     EXPECT_EQ(CountPixels(DrawFrame(), kRed), 0);
 }
