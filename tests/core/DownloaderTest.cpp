@@ -105,22 +105,24 @@ TEST_F(DownloaderThread, AScriptPackageIsInstalledOnlyWholeAndDecodedAsTheLaunch
             Directory::Delete(folder / "data");
             Restart();
             Install("lua.pak", scripts.packaged);
-            // A size of 0 measures nothing, so only the package itself can tell that it is not what was released.
-            _server.Answer("/2/" + name,
-                           {{.body = body}, {.body = lzma ? compressed(scripts.released) : scripts.released}});
+            // A size of 0 measures nothing, so only the package itself can tell that it is not what was released. The
+            // bad body is served until the good one is put in its place, however often it is tried meanwhile.
+            _server.Answer("/2/" + name, {{.body = body}});
             Start({{name, 1}}, true, 0);
             ASSERT_TRUE(Reports(fmt::format("2 {} 0 ", name)));
             EXPECT_EQ(Installed("lua.pak"), scripts.packaged);
             EXPECT_FALSE(File::Exists(folder / "data/RuntimeFiles/filelist.txt"));
 
+            _server.Answer("/2/" + name, {{.body = lzma ? compressed(scripts.released) : scripts.released}});
             ASSERT_TRUE(StepUntil([&] { return File::Exists(folder / "data/RuntimeFiles/filelist.txt"); }));
             Quit();
             EXPECT_EQ(Installed("lua.pak"), scripts.released);
             EXPECT_EQ(Installed("filelist.txt"), name + "|new|2|0|1\n");
-            EXPECT_EQ(TakeLogged(LogType::Error, damage), 1);
+            const int failures = TakeFailures();
+            EXPECT_GE(failures, 1);
+            EXPECT_EQ(TakeLogged(LogType::Error, damage), failures);
             EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"),
-                      damage.find("decoded") == std::string::npos);
-            EXPECT_EQ(TakeFailures(), 1);
+                      damage.find("decoded") == std::string::npos ? failures : 0);
         }
     }
 }
