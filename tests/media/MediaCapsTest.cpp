@@ -61,7 +61,8 @@ TEST_F(MediaCapsTest, FilesThatTakeTheirReaderPastItsLimitOrItsTimeAreRefusedInW
         int refusals = 0;
         for (const std::string& cause : causes[i]) refusals += TakeLogged(LogType::Error, cause);
         EXPECT_EQ(refusals, 1) << paths[i];
-        // With the server's copy of the file, and the readers' own memory: before, 430 to 1,160 MB.
+        // With the server's copy of the file, and the readers' own memory: before, up to 1,210 MB, or a minute of
+        // reading the names.
         EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
     }
 }
