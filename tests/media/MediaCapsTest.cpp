@@ -53,14 +53,16 @@ TEST_F(MediaCapsTest, FilesThatTakeTheirReaderPastItsLimitOrItsTimeAreRefusedInW
     const std::string limit = "RemoteAudioPlayer:The file takes more than the 32 MB that its reader may use";
     const std::string slow = "RemoteAudioPlayer:The file took too long to read";
     // The names take time, and under a sanitizer much memory too: either ends their reader.
-    const std::vector<std::string> causes[] = {{limit}, {limit}, {limit}, {slow, limit}};
+    const std::vector<std::string> causes[] = {{limit}, {limit},       {limit},      {limit},
+                                               {limit}, {slow, limit}, {slow, limit}};
     for (size_t i = 0; i < paths.size(); ++i) {
         const PeakMemory peak;
         EXPECT_EQ(Load("sound", paths[i]), "(false,0)") << paths[i];
         int refusals = 0;
         for (const std::string& cause : causes[i]) refusals += TakeLogged(LogType::Error, cause);
         EXPECT_EQ(refusals, 1) << paths[i];
-        // With the server's copy of the file, and the readers' own memory: before, 430 to 1,160 MB.
+        // With the server's copy of the file, and the readers' own memory: before, up to 1,210 MB, or a minute of
+        // reading the names.
         EXPECT_LT(peak.megabytes(), 250 + PeakMemory::kSanitizerMegabytes) << paths[i];
     }
 }

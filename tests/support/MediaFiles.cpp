@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -150,37 +151,43 @@ void SetInBoxes(const std::string& path, std::string_view type, int offset, uint
 
 namespace {
 
-/// The boxes from `at` to `end`, each wrapped in `container` when it is of that type.
-Bytes Nested(ByteSpan file, size_t at, size_t end, std::string_view type, std::string_view container) {
-    constexpr std::string_view kParents[] = {"moov", "trak", "mdia", "minf", "stbl"};
-    Bytes nested;
+/// The boxes from `at` to `end`, each of that type given as `change` makes it, with the sizes of their parents mended.
+Bytes Rewritten(ByteSpan file, size_t at, size_t end, std::string_view type,
+                const std::function<Bytes(Bytes box)>& change) {
+    constexpr std::string_view kParents[] = {"moov", "trak", "edts", "mdia", "minf", "stbl"};
+    Bytes rewritten;
     while (end - at >= 8) {
         const size_t size = std::min<size_t>(LoadBigEndian<uint32_t>(&file[at]), end - at);
         const std::string name(AsText(file.subspan(at + 4, 4)));
         Bytes box;
         if (std::ranges::find(kParents, name) != std::end(kParents)) {
-            box = Nested(file, at + 8, at + size, type, container);
+            box = Rewritten(file, at + 8, at + size, type, change);
             box.insert(box.begin(), file.begin() + at + 4, file.begin() + at + 8);
             std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size() + 4)), std::inserter(box, box.begin()));
         } else {
             box.assign(file.begin() + at, file.begin() + at + size);
         }
-        if (name == type) {
-            const Bytes header = ToBytes(container);
-            box.insert(box.begin(), header.begin(), header.end());
-            std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size() + 4)), std::inserter(box, box.begin()));
-        }
-        nested.insert(nested.end(), box.begin(), box.end());
+        if (name == type) box = change(std::move(box));
+        rewritten.insert(rewritten.end(), box.begin(), box.end());
         at += std::max<size_t>(size, 8);
     }
-    return nested;
+    return rewritten;
+}
+
+void RewriteBoxes(const std::string& path, std::string_view type, const std::function<Bytes(Bytes box)>& change) {
+    const Bytes file = File::ReadAllBytes(path);
+    File::WriteAllBytes(path, Rewritten(file, 0, file.size(), type, change));
 }
 
 }  // namespace
 
 void NestBoxes(const std::string& path, std::string_view type, std::string_view container) {
-    const Bytes file = File::ReadAllBytes(path);
-    File::WriteAllBytes(path, Nested(file, 0, file.size(), type, container));
+    RewriteBoxes(path, type, [&](Bytes box) {
+        const Bytes header = ToBytes(container);
+        box.insert(box.begin(), header.begin(), header.end());
+        std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size() + 4)), std::inserter(box, box.begin()));
+        return box;
+    });
 }
 
 std::vector<std::string> MakeCostlyMedia(const std::string& folder) {
@@ -313,9 +320,9 @@ namespace Testing {
 std::vector<std::string> MakeHostileMedia(const std::string& folder) {
     std::string thirtyTwoTimes;
     for (int i = 0; i < 32; ++i) thirtyTwoTimes += " -map 0";
-    const auto tracks = [&](const std::string& name, std::string_view more = "") {
+    const auto tracks = [&](const std::string& name, std::string_view more = "-use_editlist 0") {
         return MakeMedia(folder + "/" + name, fmt::format("-f lavfi -i sine=600:d=0.05:r=8000 {} -c:a pcm_s16le "
-                                                          "-use_editlist 0 {} -f mov",
+                                                          "{} -f mov",
                                                           thirtyTwoTimes, more));
     };
     // One entry in each table: the chunk's count of samples is at 16 from the name, the sizes' count at 12.
@@ -328,6 +335,45 @@ std::vector<std::string> MakeHostileMedia(const std::string& folder) {
     SetInBoxes(lasting, "stts", 12, 1'390'000, 32);
     SetInBoxes(lasting, "stts", 16, 2, 32);
     SetInBoxes(lasting, "stsc", 16, 1'390'000, 32);
+
+    // Each track's one edit, that shows its 1,000 samples, made 1,390 edits that each show them again. The samples
+    // are AAC's, each indexed on its own (PCM's are indexed by the thousand).
+    const std::string edited =
+        MakeMedia(folder + "/edits.mp4", fmt::format("-f lavfi -i anullsrc=r=8000:cl=mono "
+                                                     "-frames:a 1000 {} -c:a aac -use_editlist 1",
+                                                     thirtyTwoTimes));
+    RewriteBoxes(edited, "elst", [](Bytes box) {
+        constexpr uint32_t kEdits = 1390;
+        const Bytes edit(box.begin() + 16, box.begin() + 28);  // its length, where it starts and its rate
+        box.resize(16);
+        std::ranges::copy(BigEndian(kEdits), box.begin() + 12);
+        for (uint32_t i = 0; i < kEdits; ++i) box.insert(box.end(), edit.begin(), edit.end());
+        std::ranges::copy(BigEndian(static_cast<uint32_t>(box.size())), box.begin());
+        return box;
+    });
+
+    // After the description, where the demuxer reads the boxes to the file's end: four indexes of the first track's
+    // segments, each of the most references a box can hold, a byte long each, so that every one lies at an offset of
+    // its own.
+    const std::string indexed = tracks("indexed.mp4", "-af atrim=end_sample=1 -use_editlist 0");
+    Bytes file = File::ReadAllBytes(indexed);
+    constexpr uint32_t kReferences = 65'535;
+    for (int box = 0; box < 4; ++box) {
+        Bytes index = BigEndian(32 + 12 * kReferences);
+        for (const uint32_t word :
+             {0x73696478u /* sidx */, 0u /* version and flags */, 1u /* the track */, 8000u /* the time scale */,
+              0u /* the earliest time */, 0u /* the first offset */}) {
+            std::ranges::copy(BigEndian(word), std::back_inserter(index));
+        }
+        std::ranges::copy(BigEndian(kReferences), std::back_inserter(index));  // after 16 reserved bits
+        for (uint32_t i = 0; i < kReferences; ++i) {
+            for (const uint32_t word : {1u /* a segment of one byte */, 1u /* its length */, 0u}) {
+                std::ranges::copy(BigEndian(word), std::back_inserter(index));
+            }
+        }
+        file.insert(file.end(), index.begin(), index.end());
+    }
+    File::WriteAllBytes(indexed, file);
 
     std::string chapters = ";FFMETADATA1\n";
     for (int i = 0; i < 300'000; ++i)
@@ -361,7 +407,30 @@ std::vector<std::string> MakeHostileMedia(const std::string& folder) {
     tags.insert(tags.end(), flac.begin() + static_cast<ptrdiff_t>(at), flac.end());
     const std::string named = folder + "/names.flac";
     File::WriteAllBytes(named, tags);
-    return {chunk, lasting, chaptered, named};
+
+    // A WAV whose list of tags, before its sound, holds 100,000 of distinct names, each of four letters or digits.
+    constexpr std::string_view kSigns = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    Bytes info = ToBytes("INFO");
+    for (size_t i = 0; i < 100'000; ++i) {
+        for (size_t n = i, letter = 0; letter < 4; ++letter, n /= kSigns.size()) {
+            info.push_back(static_cast<uint8_t>(kSigns[n % kSigns.size()]));
+        }
+        AppendLittleEndian(info, 2u);
+        info.insert(info.end(), {'a', 0});
+    }
+    Bytes wav = ToBytes("RIFF");
+    const uint32_t samples = 8000;
+    for (const uint32_t word : {static_cast<uint32_t>(4 + 24 + 8 + info.size() + 8 + 2 * samples),
+                                0x45564157u /* WAVE */, 0x20746d66u /* fmt */, 16u, 0x10001u, 8000u, 16000u, 0x100002u,
+                                0x5453494cu /* LIST */, static_cast<uint32_t>(info.size())}) {
+        AppendLittleEndian(wav, word);
+    }
+    wav.insert(wav.end(), info.begin(), info.end());
+    for (const uint32_t word : {0x61746164u /* data */, 2 * samples}) AppendLittleEndian(wav, word);
+    wav.resize(wav.size() + 2 * samples);
+    const std::string listed = folder + "/names.wav";
+    File::WriteAllBytes(listed, wav);
+    return {chunk, lasting, edited, indexed, chaptered, listed, named};
 }
 
 }  // namespace Testing

@@ -35,8 +35,9 @@ std::vector<std::string> MakeSwollenMedia(const std::string& folder);
 std::vector<std::string> MakeCostlyMedia(const std::string& folder);
 /// Small sound files of other shapes whose every part passes the caps of their kinds, but which take a reader far
 /// past any limit, or far too long: 32 PCM tracks whose one chunk holds 1.4e9 samples (MP4); 32 PCM tracks of one
-/// sample size whose 1.39 million samples last 2 each (MP4); 300,000 chapters (Matroska); a FLAC of 100,000 distinct
-/// tag names. Gives their paths.
+/// sample size whose 1.39 million samples last 2 each (MP4); 32 tracks of 1,000 samples, each with 1,390 edits (MP4);
+/// 32 tracks of one sample and four segment indexes of 65,535 references (MP4); 300,000 chapters (Matroska); a WAV
+/// and, last, a FLAC, each of 100,000 distinct tag names. Gives their paths.
 std::vector<std::string> MakeHostileMedia(const std::string& folder);
 /// In the first `count` boxes of that type in an MP4 file, writes `value` at that offset from the type's name.
 void SetInBoxes(const std::string& path, std::string_view type, int offset, uint32_t value, int count);
