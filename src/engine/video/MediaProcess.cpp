@@ -46,8 +46,10 @@ Peaks& peaks() {
 struct Mapping {
     Mapping() = default;
     explicit Mapping(int fd) {
+        // Memory that the reader could still shrink would fault the host as it reads, so only sealed memory is mapped.
         struct stat about{};
-        if (::fstat(fd, &about) == 0 && about.st_size > 0) {
+        const int seals = ::fcntl(fd, F_GET_SEALS);
+        if (seals >= 0 && (seals & F_SEAL_SHRINK) && ::fstat(fd, &about) == 0 && about.st_size > 0) {
             void* at = ::mmap(nullptr, static_cast<size_t>(about.st_size), PROT_READ, MAP_SHARED, fd, 0);
             if (at != MAP_FAILED) {
                 data = static_cast<const uint8_t*>(at);
@@ -171,6 +173,7 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     MediaWire::Reader reader(answer);
     reader.Get<MediaWire::Kind>();
     _info = MediaWire::ReadInfo(reader);
+    if (!MediaWire::InfoFits(_info, track)) Fail("The file's reader told of a file that it cannot read");
 
     // Now that the pictures' size is known, the reader gets room for them.
     if (const int wanted = PictureMegabytes(_info.width, _info.height);
@@ -246,10 +249,11 @@ std::optional<MediaChunk> MediaProcess::Read() {
     const int width = reader.Get<int>(), height = reader.Get<int>();
     const uint64_t samples = reader.Get<uint64_t>();
     const Mapping& shared = _child->chunks;
-    // The reader is not trusted to keep within what it shares.
-    const bool isPicture = width > 0 && height > 0;
+    // The reader is not trusted to keep within what it shares, nor within the pictures and sound of its file, by
+    // which the host budgets what it queues.
+    const bool isPicture = _kind == MediaKind::Pictures;
     const uint64_t bytes = isPicture ? uint64_t{4} * width * height : samples * sizeof(float);
-    if ((isPicture && (width > Picture::kMaxEdge || height > Picture::kMaxEdge)) || bytes > shared.size) {
+    if (!MediaWire::ChunkFits(_info, _kind, width, height, samples) || bytes > shared.size) {
         Fail("The file's reader gave a chunk that it did not share");
     }
     if (isPicture) {

@@ -17,9 +17,7 @@
 namespace Morvex {
 namespace {
 
-// Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
-// pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
-constexpr int kMaxPixels = 2 * 1920 * 1080;
+constexpr int kMaxPixels = MediaReader::kMaxPixels;
 // A picture as the decoder holds it, with its depth and its chroma. One at the pixel cap fits in 8-bit RGBA, or in
 // 4:2:0 at 16 bits; in 4:4:4 at 10 bits, two thirds of it do.
 constexpr int64_t kMaxPictureBytes = int64_t{kMaxPixels} * 4;
@@ -30,12 +28,8 @@ constexpr int64_t kMaxDecoderBytes = 80 << 20;
 constexpr int kMaxStreams = 32;
 // Of all tracks together, which their reader indexes at 24 bytes a sample: a film of three hours has fewer.
 constexpr int64_t kMaxIndexedSamples = 1 << 20;
-// In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes room
-// (or filters) in proportion, so a file that declares one is refused.
-constexpr int kMinFrequency = 1000;
-constexpr int kMaxFrequency = 384000;
-// Of sound, in frames of the output: a longer stretch of the file comes in several chunks.
-constexpr int kMaxChunkFrames = 1 << 15;
+constexpr int kMinFrequency = MediaReader::kMinFrequency;
+constexpr int kMaxFrequency = MediaReader::kMaxFrequency;
 constexpr int kReadSize = 32 << 10;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";

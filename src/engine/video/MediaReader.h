@@ -50,6 +50,16 @@ struct MediaChunk {
 /// Decodes one track of a sound, video or picture file. It blocks, and is for one thread at a time. Failures throw.
 class MediaReader {
 public:
+    /// Twice 1080p, as a transparent video of that size carries its colour and its opacity side by side. With the few
+    /// pictures that a decoder and a player hold, this keeps a video within what a phone lets an application take.
+    static constexpr int kMaxPixels = 2 * 1920 * 1080;
+    /// In hertz: telephone sound is 8 kHz and studios go to 384 kHz. Converting from a rate far outside that takes
+    /// room (or filters) in proportion, so a file that declares one is refused.
+    static constexpr int kMinFrequency = 1000;
+    static constexpr int kMaxFrequency = 384000;
+    /// Of sound, in frames of the output: a longer stretch of the file comes in several chunks.
+    static constexpr int kMaxChunkFrames = 1 << 15;
+
     /// A stop request breaks off a wait for the network.
     MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop = {});
     ~MediaReader();

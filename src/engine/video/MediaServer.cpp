@@ -131,8 +131,13 @@ public:
         handOver = -1;
         if (bytes <= _size && _data) return _data;
         const size_t size = std::max<size_t>((bytes + (1 << 20) - 1) & ~size_t{(1 << 20) - 1}, 1 << 20);
-        const int fd = ::memfd_create("media-chunks", MFD_CLOEXEC);
-        if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) throw std::bad_alloc();
+        // Sealed at its size, which the host checks, so that the host can read all of it for as long as it maps it.
+        const int fd = ::memfd_create("media-chunks", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0 ||
+            ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) {
+            if (fd >= 0) ::close(fd);
+            throw std::bad_alloc();
+        }
         void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
         if (at == MAP_FAILED) {
             ::close(fd);

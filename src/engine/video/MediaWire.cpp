@@ -3,8 +3,32 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cmath>
 
 namespace Morvex::MediaWire {
+
+bool InfoFits(const MediaInfo& info, const MediaTrack& track) {
+    if (!std::isfinite(info.seconds) || info.seconds < 0 || !std::isfinite(info.frameRate) || info.frameRate < 0 ||
+        info.frameCount < 0) {
+        return false;
+    }
+    if (track.kind == MediaKind::Pictures) {
+        return info.width >= 1 && info.height >= 1 && info.width <= Picture::kMaxEdge &&
+               info.height <= Picture::kMaxEdge && int64_t{info.width} * info.height <= MediaReader::kMaxPixels;
+    }
+    const bool frequency = track.frequency > 0 ? info.frequency == track.frequency
+                                               : info.frequency >= MediaReader::kMinFrequency &&
+                                                     info.frequency <= MediaReader::kMaxFrequency;
+    const bool channels =
+        track.channels > 0 ? info.channels == track.channels : info.channels == 1 || info.channels == 2;
+    return frequency && channels;
+}
+
+bool ChunkFits(const MediaInfo& info, MediaKind kind, int width, int height, uint64_t samples) {
+    if (kind == MediaKind::Pictures) return width == info.width && height == info.height && samples == 0;
+    const uint64_t mostFrames = uint64_t(info.frequency) + MediaReader::kMaxChunkFrames;
+    return width == 0 && height == 0 && samples % info.channels == 0 && samples / info.channels <= mostFrames;
+}
 
 bool Send(int socket, std::span<const uint8_t> bytes, int fd) {
     iovec part{const_cast<uint8_t*>(bytes.data()), bytes.size()};

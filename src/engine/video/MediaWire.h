@@ -107,6 +107,13 @@ inline MediaInfo ReadInfo(Reader& reader) {
     return info;
 }
 
+/// Whether what a reader says of its file is what a reader of that track can say. The host sizes and budgets what it
+/// holds by it, so a reader is not trusted with it: a sound of no channels, or pictures larger than are played.
+bool InfoFits(const MediaInfo& info, const MediaTrack& track);
+/// Whether a chunk of that shape is one that the reader of that file gives: a picture of the file's size, or sound
+/// in whole frames, a second gathered and at most one chunk of the codec more.
+bool ChunkFits(const MediaInfo& info, MediaKind kind, int width, int height, uint64_t samples);
+
 /// Sends one message, with a descriptor when `fd` is one. Gives false when the other side has gone.
 bool Send(int socket, std::span<const uint8_t> bytes, int fd = -1);
 /// The next message, with the descriptor that came with it in `fd` (or -1); none when the other side has gone.

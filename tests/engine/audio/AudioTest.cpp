@@ -182,8 +182,12 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     EXPECT_LT(lag, 0.1);
     for (const double end : ends) EXPECT_NEAR(end, 200, 0.1);
     // Nor do they take more while they play, with the reader of each, which holds its own pages besides those of the
-    // libraries that all readers share; a sanitizer's hold of freed memory fills in so much decoding.
-    if (PeakMemory::kSanitizerMegabytes == 0) EXPECT_LT(peak.megabytes(), 40 + 6 * MediaProcess::kStartMegabytes);
+    // libraries that all readers share: those count once, and in full where no other program on the machine maps
+    // them too. A sanitizer's hold of freed memory fills in so much decoding.
+    constexpr int kLibraries = 25;
+    if (PeakMemory::kSanitizerMegabytes == 0) {
+        EXPECT_LT(peak.megabytes(), 40 + kLibraries + 6 * MediaProcess::kStartMegabytes);
+    }
 }
 
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {

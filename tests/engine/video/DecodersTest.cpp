@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/video/AnimationReader.h"
 #include "engine/video/MediaReader.h"
+#include "engine/video/MediaWire.h"
 #include "engine/video/YoutubeLink.h"
 #include "support/MediaFiles.h"
 #include "support/Pixels.h"
@@ -220,6 +221,53 @@ TEST_F(DecodersTest, AFragmentedMP4IsCountedToItsLastFragment) {
         while (reader.Read()) ++read;
         EXPECT_EQ(read, frames) << path;
     }
+}
+
+// The host budgets what it queues by what a reader says of its file, and divides sound by its channels, so it takes
+// neither a file nor a chunk that no reader of that track would give.
+TEST(MediaWireTest, TheHostTakesOnlyWhatAReaderOfThatTrackCouldSay) {
+    const MediaTrack pictures, sound{.kind = MediaKind::Sound},
+        voice{.kind = MediaKind::Sound, .frequency = 16000, .channels = 1};
+    const MediaInfo video{.seconds = 10, .width = 1920, .height = 1080, .frameRate = 25, .frameCount = 250};
+    const MediaInfo stereo{.seconds = 2700, .frequency = 48000, .channels = 2};
+    const auto with = [](MediaInfo info, const auto& change) {
+        change(info);
+        return info;
+    };
+    EXPECT_TRUE(MediaWire::InfoFits(video, pictures));
+    EXPECT_TRUE(MediaWire::InfoFits(stereo, sound));
+    EXPECT_TRUE(MediaWire::InfoFits({.frequency = 16000, .channels = 1}, voice));
+    for (const auto& [info, track] : std::vector<std::pair<MediaInfo, MediaTrack>>{
+             {with(video, [](MediaInfo& i) { i.width = -1920; }), pictures},
+             {with(video,
+                   [](MediaInfo& i) {
+                       i.width = 3840;
+                       i.height = 2160;
+                   }),
+              pictures},
+             {with(video,
+                   [](MediaInfo& i) {
+                       i.width = 1 << 20;
+                       i.height = 1;
+                   }),
+              pictures},
+             {with(video, [](MediaInfo& i) { i.seconds = std::nan(""); }), pictures},
+             {with(video, [](MediaInfo& i) { i.frameCount = -1; }), pictures},
+             {with(stereo, [](MediaInfo& i) { i.channels = 0; }), sound},
+             {with(stereo, [](MediaInfo& i) { i.channels = 64; }), sound},
+             {with(stereo, [](MediaInfo& i) { i.frequency = 1 << 30; }), sound},
+             {stereo, voice},
+         }) {
+        EXPECT_FALSE(MediaWire::InfoFits(info, track)) << info.width << "x" << info.height << " " << info.channels;
+    }
+
+    EXPECT_TRUE(MediaWire::ChunkFits(video, MediaKind::Pictures, 1920, 1080, 0));
+    EXPECT_TRUE(MediaWire::ChunkFits(stereo, MediaKind::Sound, 0, 0, 2 * (48000 + MediaReader::kMaxChunkFrames)));
+    EXPECT_FALSE(MediaWire::ChunkFits(video, MediaKind::Pictures, 1920, 2160, 0));
+    EXPECT_FALSE(MediaWire::ChunkFits(video, MediaKind::Pictures, 1920, 1080, 2));
+    EXPECT_FALSE(MediaWire::ChunkFits(stereo, MediaKind::Sound, 1920, 1080, 0));
+    EXPECT_FALSE(MediaWire::ChunkFits(stereo, MediaKind::Sound, 0, 0, 2 * (48000 + MediaReader::kMaxChunkFrames) + 2));
+    EXPECT_FALSE(MediaWire::ChunkFits(stereo, MediaKind::Sound, 0, 0, 3));
 }
 
 TEST(YoutubeLinkTest, KnowsTheServicesFormsOnly) {
