@@ -82,13 +82,7 @@ bool IsResourceFile(const ResourceFileInfo& info) { return !IsLaunchersRecord(in
 void MarkNotInstalled(ResourceFileList& local, const std::vector<ResourceFileInfo>& replacing) {
     std::unordered_set<std::string> names;
     for (const ResourceFileInfo& info : replacing) names.insert(info.DecodedName());
-    bool marked = false;
-    for (const ResourceFileInfo& listed : local.items()) {
-        if (listed.crc32 == "0" || !names.contains(listed.DecodedName())) continue;
-        local.MarkStale(listed.fileName);
-        marked = true;
-    }
-    if (marked) local.Save();
+    if (local.MarkStaleInstalledAs(names)) local.Save();
 }
 
 void MoveFiles(const std::string& from, const std::string& to) {

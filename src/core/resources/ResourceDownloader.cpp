@@ -168,13 +168,8 @@ bool ResourceDownloader::MarkNotInstalled() {
     // replace it. One save covers all of them; a file that is never fetched stays stale, which costs only a fetch.
     std::unordered_set<std::string> planned;
     for (const auto& [name, job] : _allDownloadTaskDic) planned.insert(job.task->resourceFileInfo().DecodedName());
-    bool marked = false;
-    for (const ResourceFileInfo& listed : _localFileList.items()) {
-        if (listed.crc32 == "0" || !planned.contains(listed.DecodedName())) continue;
-        _localFileList.MarkStale(listed.fileName);
-        marked = true;
-    }
-    if (marked && !Guarded([this] { _localFileList.Save(); })) ReportStorageFull();
+    if (_localFileList.MarkStaleInstalledAs(planned) && !Guarded([this] { _localFileList.Save(); }))
+        ReportStorageFull();
     return !_storageFull;
 }
 

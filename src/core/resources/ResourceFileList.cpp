@@ -78,6 +78,16 @@ void ResourceFileList::MarkStale(const std::string& fileName) {
     if (const auto found = _dict.find(fileName); found != _dict.end()) _list[found->second].crc32 = "0";
 }
 
+bool ResourceFileList::MarkStaleInstalledAs(const std::unordered_set<std::string>& installedNames) {
+    bool marked = false;
+    for (ResourceFileInfo& listed : _list) {
+        if (listed.crc32 == "0" || !installedNames.contains(listed.DecodedName())) continue;
+        listed.crc32 = "0";
+        marked = true;
+    }
+    return marked;
+}
+
 const ResourceFileInfo* ResourceFileList::FindItem(const std::string& fileName) const {
     const auto found = _dict.find(fileName);
     return found == _dict.end() ? nullptr : &_list[found->second];

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/File.h"
 
@@ -45,6 +46,9 @@ public:
     void UpdateItem(const ResourceFileInfo& info);
     /// Gives a listed entry the crc32 text "0", so that the file is fetched again.
     void MarkStale(const std::string& fileName);
+    /// Marks stale every entry whose file is installed under one of these names (`DecodedName`), so that no entry
+    /// claims a file about to be replaced. Whether any changed, and so wants saving.
+    bool MarkStaleInstalledAs(const std::unordered_set<std::string>& installedNames);
 
     /// Null when there is none. Entries stay where they are for the life of the list.
     const ResourceFileInfo* FindItem(const std::string& fileName) const;

@@ -1,11 +1,9 @@
 #include "engine/assets/BundleFiles.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -131,7 +129,7 @@ void BundleFiles::RemoveOldCopies() {
         FileWriter::RemoveLeftovers(folder);
         for (const std::string& name : Directory::ListFiles(folder, false)) {
             const auto writer = Strings::ParseInt(Strings::Split(name, '-')[0]);
-            if (writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH) File::Delete(Path::Combine(folder, name));
+            if (ProcessHasEnded(writer.value_or(0))) File::Delete(Path::Combine(folder, name));
         }
     } catch (const Error& error) {
         Log::Warning("The copies of bundles' sounds that an earlier run left could not be removed: {}", error.what());

@@ -227,13 +227,15 @@ void FileWriter::FlushFileSystem(const std::string& folder) {
     if (code != 0) Fail("write", folder, code);
 }
 
+bool ProcessHasEnded(int id) { return id > 0 && ::kill(id, 0) != 0 && errno == ESRCH; }
+
 void FileWriter::RemoveLeftovers(const std::string& folder) {
     if (!Directory::Exists(folder)) return;
     for (const std::string& file : Directory::ListFiles(folder)) {
         const std::string name = Path::GetFileName(file);
         if (!name.starts_with(kTemporaryPrefix)) continue;
         const auto writer = Strings::ParseInt(Strings::Split(name, '-')[1]);
-        if (writer > 0 && ::kill(*writer, 0) != 0 && errno == ESRCH) File::Delete(Path::Combine(folder, file));
+        if (ProcessHasEnded(writer.value_or(0))) File::Delete(Path::Combine(folder, file));
     }
 }
 

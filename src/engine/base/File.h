@@ -59,6 +59,10 @@ std::string Current();
 
 }  // namespace Directory
 
+/// Whether the process of this id has ended, so that what it left in a shared folder under its id is in use no more.
+/// An id of 0 or less is no process's.
+bool ProcessHasEnded(int id);
+
 /// An open file, read in sequence or at given offsets.
 class FileReader {
 public:

@@ -1,9 +1,7 @@
 #include "engine/browser/Browser.h"
 
-#include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "engine/base/Application.h"
@@ -30,7 +28,7 @@ void RemoveOldProfiles() {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(OwnProfilesFolder(), ignored)) {
         const auto owner = Strings::ParseInt(entry.path().filename().string());
-        if (owner && *owner > 0 && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+        if (ProcessHasEnded(owner.value_or(0))) {
             std::filesystem::remove_all(entry.path(), ignored);
         }
     }

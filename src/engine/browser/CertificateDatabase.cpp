@@ -126,7 +126,7 @@ private:
             const std::string name = entry.path().filename();
             if (!name.starts_with(kMemoryPrefix)) continue;
             const auto owner = Strings::ParseInt(Strings::Split(name.substr(kMemoryPrefix.size()), '-')[0]);
-            if (owner && *owner > 0 && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+            if (ProcessHasEnded(owner.value_or(0))) {
                 std::filesystem::remove_all(entry.path(), ignored);
             }
         }
