@@ -37,6 +37,8 @@ public:
     /// What keeps the file at `path` there, if anything must; a voice that reads it holds this too.
     const std::shared_ptr<const void>& pathHolder() const { return _pathHolder; }
     const std::shared_ptr<const Bytes>& file() const { return _file; }
+    /// Of a streamed clip: its room in the media's budget, on which the reader of a voice that plays it draws.
+    const std::shared_ptr<MediaBudget::Room>& room() const { return _budget; }
     /// The mixer's copy of a whole clip, made on first use.
     const std::shared_ptr<AudioBuffer>& buffer();
 
@@ -48,7 +50,7 @@ private:
     std::string _path;
     std::shared_ptr<const void> _pathHolder;
     std::shared_ptr<const Bytes> _file;
-    std::shared_ptr<const void> _budget;
+    std::shared_ptr<MediaBudget::Room> _budget;
     size_t _frames = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/Settings.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/MediaBudget.h"
+#include "engine/video/MediaFeed.h"
 #include "engine/video/MediaProcess.h"
 
 namespace Morvex {
@@ -33,7 +34,7 @@ int64_t WholeShare(size_t samples) { return static_cast<int64_t>(samples * sizeo
 /// Counts the frames of the sound, and keeps its samples while it may be short enough to be held whole, if it
 /// `mayKeep`. Gives false for a sound that proves short after all when it was counted without them.
 bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLength, bool mayKeep, SoundFile& read) {
-    MediaProcess reader(source, {.kind = MediaKind::Sound}, stop);
+    MediaProcess reader(source, {.kind = MediaKind::Sound}, stop, read.budget);
     const MediaInfo& info = reader.info();
     read.sound = {info.channels, info.frequency};
     // What the file declares is only a hint: one that claims to be long is counted without its samples, and should
@@ -61,17 +62,16 @@ bool Count(const MediaSource& source, const std::stop_token& stop, bool trustLen
 
 SoundFile ReadSound(const MediaSource& source, const std::stop_token& stop) {
     SoundFile read;
-    // Room for the most that is held whole, and for the reader that decodes it, before it is decoded; a sound that
-    // finds none is streamed.
-    constexpr int64_t kReader = int64_t{MediaProcess::kSoundMegabytes + MediaProcess::kStartMegabytes} << 20;
-    MediaBudget::Share room = MediaBudget::TryTake(WholeShare(SoundFile::kMostWholeSamples) + kReader);
+    // The sound's room: for the reader that counts it and then the one that streams it, with what is queued ahead of
+    // that, for as long as the clip is kept. A sound that finds none is refused, before it is reported as loaded.
+    read.budget =
+        MediaBudget::Room::Take(MediaProcess::ShareBytes(MediaKind::Sound) + MediaFeed::QueueBytes(MediaKind::Sound));
+    // And room for the most that is held whole, before it is decoded; a sound that finds none is streamed.
+    MediaBudget::Share room = MediaBudget::TryTake(WholeShare(SoundFile::kMostWholeSamples));
     if (!Count(source, stop, true, room != nullptr, read)) Count(source, stop, false, true, read);
     std::vector<float>& whole = read.sound.samples;
     room.reset();
-    if (!whole.empty()) {
-        read.budget = MediaBudget::TryTake(WholeShare(whole.size()));
-        if (!read.budget) whole = std::vector<float>();
-    }
+    if (!whole.empty() && !read.budget->Reserve(WholeShare(whole.size()))) whole = std::vector<float>();
     return read;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Bytes.h"
+#include "engine/video/MediaBudget.h"
 
 namespace Morvex {
 
@@ -26,7 +27,7 @@ struct AudioData {
 /// A sound file made ready to be a clip, on any thread, in its own format. A short one is decoded whole. A longer one
 /// is decoded through once, to check it and count its frames, and keeps only the file, to be decoded again while it
 /// plays: a whole sound takes its size twice, here and in the mixer. One that would pass the media's budget whole is
-/// streamed as a long one is.
+/// streamed as a long one is. One for whose reader the budget has no room is refused.
 struct SoundFile {
     /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
     static constexpr size_t kMostWholeSamples = 1 << 23;
@@ -44,8 +45,9 @@ struct SoundFile {
     std::shared_ptr<const void> pathHolder;
     std::shared_ptr<const Bytes> file;
     size_t frames = 0;
-    /// Of a sound held whole: its samples, the mixer's copy and what decoding them held, out of the media's budget.
-    std::shared_ptr<const void> budget;
+    /// What the sound holds of the media's budget: held whole, its samples, the mixer's copy and what decoding them
+    /// held; streamed, its reader and the sound queued ahead of it, which a voice that plays it draws on.
+    std::shared_ptr<MediaBudget::Room> budget;
 };
 
 }  // namespace Morvex

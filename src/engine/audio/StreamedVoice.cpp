@@ -33,8 +33,8 @@ StreamedVoice::StreamedVoice(const AudioClip& clip)
     _over = Voice::HasEnded();
     if (!_over) {
         const MediaTrack track{MediaKind::Sound, _frequency, _channels};
-        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track)
-                                    : std::make_unique<MediaFeed>(clip.path(), track);
+        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track, clip.room())
+                                    : std::make_unique<MediaFeed>(clip.path(), track, clip.room());
     }
 }
 
@@ -117,6 +117,8 @@ void StreamedVoice::Feed() {
         }
     }
     queueDue();
+    // A voice that broke off before it had anything to play would otherwise wait to start for good.
+    if (_over && !_queuedSinceSeek) Voice::SetTime(Math::kInfinity);
 }
 
 }  // namespace Morvex

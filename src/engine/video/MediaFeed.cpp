@@ -24,7 +24,8 @@ size_t SizeOf(const MediaChunk& chunk) {
 
 /// What the feed and its thread both hold.
 struct MediaFeed::Shared {
-    void Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track);
+    void Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track,
+             const std::shared_ptr<MediaBudget::Room>& room);
 
     std::mutex mutex;
     std::condition_variable_any changed;
@@ -36,16 +37,30 @@ struct MediaFeed::Shared {
     bool readAll = false;
 };
 
-void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track) {
-    const size_t chunksAhead = track.kind == MediaKind::Sound ? 32 : 4;
-    // And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
-    const size_t bytesAhead = track.kind == MediaKind::Sound ? 4 << 20 : 64 << 20;
-    std::optional<MediaProcess> reader(std::in_place, source, track, stop);
+namespace {
+
+constexpr size_t ChunksAhead(MediaKind kind) { return kind == MediaKind::Sound ? 32 : 4; }
+// And no more than four of the largest pictures, or a few seconds of sound, however much a file packs into one.
+constexpr size_t BytesAhead(MediaKind kind) { return kind == MediaKind::Sound ? 4 << 20 : 64 << 20; }
+
+}  // namespace
+
+int64_t MediaFeed::QueueBytes(MediaKind kind, int width, int height) {
+    const int64_t pictureBytes = int64_t{std::max(width, 0)} * std::max(height, 0) * sizeof(Color32);
+    if (kind == MediaKind::Sound) return BytesAhead(kind);
+    return std::min<int64_t>(BytesAhead(kind), ChunksAhead(kind) * pictureBytes);
+}
+
+void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& source, MediaTrack track,
+                            const std::shared_ptr<MediaBudget::Room>& room) {
+    const size_t chunksAhead = ChunksAhead(track.kind);
+    const size_t bytesAhead = BytesAhead(track.kind);
+    std::optional<MediaProcess> reader(std::in_place, source, track, stop, room);
     const MediaInfo& opened = reader->info();
     // What is queued is held in the host, out of the media's budget.
-    const int64_t pictureBytes = int64_t{opened.width} * opened.height * sizeof(Color32);
-    MediaBudget::Share queued = MediaBudget::Take(
-        track.kind == MediaKind::Sound ? bytesAhead : std::min<int64_t>(bytesAhead, chunksAhead * pictureBytes));
+    const int64_t queueBytes = QueueBytes(track.kind, opened.width, opened.height);
+    MediaBudget::Share queued = room->Draw(queueBytes);
+    if (!queued) throw Error("{}", MediaBudget::Refusal(queueBytes));
     // Given back when the feed is dropped, as the chunks are no longer taken.
     const std::stop_callback givingBack(stop, [&queued] { queued.reset(); });
     std::unique_lock lock(mutex);
@@ -56,7 +71,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
         lock.unlock();
         if (target && (!reader || !info->canSeek)) {
             // Not every server can seek, but each can start again; and a reader that has read to the end has gone.
-            reader.emplace(source, track, stop);
+            reader.emplace(source, track, stop, room);
             if (reader->info().width != info->width || reader->info().height != info->height) {
                 throw Error("The file has changed");
             }
@@ -78,17 +93,21 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     }
 }
 
-MediaFeed::MediaFeed(std::string url, MediaTrack track)
-    : MediaFeed({.url = std::move(url), .caFile = MediaCaFile("Streamed videos")}, track, nullptr) {}
+MediaFeed::MediaFeed(std::string url, MediaTrack track, std::shared_ptr<MediaBudget::Room> room)
+    : MediaFeed({.url = std::move(url), .caFile = MediaCaFile("Streamed videos")}, track, nullptr, std::move(room)) {}
 
-MediaFeed::MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track) : MediaFeed({.bytes = *file}, track, file) {}
+MediaFeed::MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track, std::shared_ptr<MediaBudget::Room> room)
+    : MediaFeed({.bytes = *file}, track, file, std::move(room)) {}
 
-MediaFeed::MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file)
+MediaFeed::MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file,
+                     std::shared_ptr<MediaBudget::Room> room)
     : _shared(std::make_shared<Shared>()) {
+    if (!room) room = MediaBudget::Room::Take(0);
     // The thread holds the file that it reads, since it may outlast the feed.
-    const auto work = [shared = _shared, source, track, file = std::move(file)](const std::stop_token& stop) {
+    const auto work = [shared = _shared, source, track, file = std::move(file),
+                       room = std::move(room)](const std::stop_token& stop) {
         try {
-            shared->Run(stop, source, track);
+            shared->Run(stop, source, track, room);
         } catch (const std::exception& exception) {
             const std::lock_guard lock(shared->mutex);
             shared->error = exception.what();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaReader.h"
 
 namespace Morvex {
@@ -11,9 +12,10 @@ namespace Morvex {
 /// wait for the thread, which may be in a name look-up that nothing can break off.
 class MediaFeed {
 public:
-    MediaFeed(std::string url, MediaTrack track);
+    /// Its reader and the chunks it queues draw on the `room` of its player; without one, it takes a room of its own.
+    MediaFeed(std::string url, MediaTrack track, std::shared_ptr<MediaBudget::Room> room = {});
     /// Reads a file in memory, which it shares.
-    MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track);
+    MediaFeed(std::shared_ptr<const Bytes> file, MediaTrack track, std::shared_ptr<MediaBudget::Room> room = {});
     ~MediaFeed() { _stopper.request_stop(); }
     MediaFeed(const MediaFeed&) = delete;
 
@@ -29,10 +31,14 @@ public:
     bool HasEnded() const;
     void Seek(double seconds);
 
+    /// What a feed of that track holds in the host at most, in the chunks it has read ahead.
+    static int64_t QueueBytes(MediaKind kind, int width = 0, int height = 0);
+
 private:
     struct Shared;
 
-    MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file);
+    MediaFeed(const MediaSource& source, MediaTrack track, std::shared_ptr<const Bytes> file,
+              std::shared_ptr<MediaBudget::Room> room);
 
     std::shared_ptr<Shared> _shared;
     std::stop_source _stopper;

@@ -27,6 +27,14 @@
 
 extern char** environ;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MORVEX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MORVEX_SANITIZED 1
+#endif
+#endif
+
 namespace Morvex {
 namespace {
 
@@ -102,8 +110,16 @@ struct MediaProcess::Child {
     void Kill() {
         const std::lock_guard lock(mutex);
         if (pid > 0 && !reaped) ::kill(pid, SIGKILL);
-        budget.reset();
-        moreBudget.reset();
+        killed = true;
+        budget.clear();
+    }
+
+    /// Keeps a share of the budget for the reader, unless it has been killed meanwhile, which gives it back at once.
+    void Hold(MediaBudget::Share share, int64_t bytes) {
+        const std::lock_guard lock(mutex);
+        if (killed) return;
+        budget.push_back(std::move(share));
+        drawn += bytes;
     }
 
     /// Kills and reaps it, and gives how it ended.
@@ -120,7 +136,9 @@ struct MediaProcess::Child {
     }
 
     std::mutex mutex;
-    MediaBudget::Share budget, moreBudget;
+    std::vector<MediaBudget::Share> budget;
+    int64_t drawn = 0;  // of the budget, for the reader
+    bool killed = false;
     pid_t pid = 0;
     bool reaped = false;
     int status = 0;
@@ -129,10 +147,15 @@ struct MediaProcess::Child {
     std::optional<std::stop_callback<std::function<void()>>> stopping;
 };
 
-MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop)
-    : _child(std::make_unique<Child>()), _kind(track.kind), _stop(std::move(stop)) {
+MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop,
+                           std::shared_ptr<MediaBudget::Room> room)
+    : _child(std::make_unique<Child>()), _kind(track.kind), _stop(std::move(stop)), _room(std::move(room)) {
     _megabytes = _kind == MediaKind::Sound ? kSoundMegabytes : kFirstLookMegabytes;
-    _child->budget = MediaBudget::Take(int64_t{_megabytes + kStartMegabytes} << 20);
+    if (!_room) _room = MediaBudget::Room::Take(0);
+    const int64_t share = ShareBytes(_kind);
+    MediaBudget::Share first = _room->Draw(share);
+    if (!first) throw Error("{}", MediaBudget::Refusal(share));
+    _child->Hold(std::move(first), share);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
         throw Error("No reader can be started: {}", std::strerror(errno));
@@ -175,16 +198,60 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     _info = MediaWire::ReadInfo(reader);
     if (!MediaWire::InfoFits(_info, track)) Fail("The file's reader told of a file that it cannot read");
 
-    // Now that the pictures' size is known, the reader gets room for them.
+    // Now that the pictures' size is known, the reader is counted for them, and gets room for them.
+    if (_kind == MediaKind::Pictures) {
+        const int64_t more = ShareBytes(_kind, _info.width, _info.height) - share;
+        MediaBudget::Share pictures = _room->Draw(more);
+        if (!pictures) Fail(MediaBudget::Refusal(more));
+        _child->Hold(std::move(pictures), more);
+    }
+    CountHeld();
     if (const int wanted = PictureMegabytes(_info.width, _info.height);
         _kind == MediaKind::Pictures && wanted > _megabytes) {
-        _child->moreBudget = MediaBudget::Take(int64_t{wanted - _megabytes} << 20);
         MediaWire::Writer limit(MediaWire::Kind::Limit);
         limit.Put(wanted);
         if (!MediaWire::Send(_child->socket, limit.bytes())) Fail();
         Answer();
         _megabytes = wanted;
     }
+}
+
+int64_t MediaProcess::ShareBytes(MediaKind kind, int width, int height) {
+    if (kind == MediaKind::Sound) return int64_t{kSoundShareMegabytes} << 20;
+    // The reader keeps what its first look took.
+    const int64_t pictures = int64_t{kPictureShare} * std::max(width, 0) * std::max(height, 0) * 4;
+    return std::max((int64_t{kStartMegabytes} << 20) + pictures, int64_t{kFirstLookShareMegabytes} << 20);
+}
+
+void MediaProcess::CountHeld() {
+#if !defined(MORVEX_SANITIZED)
+    // The reader's own memory, and what it shares with the host, which is its too. The pages of the libraries are
+    // the same for every reader.
+    const std::string statm = [&] {
+        try {
+            return File::ReadAllText(fmt::format("/proc/{}/statm", _child->pid));
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    }();
+    const std::vector<std::string_view> pages = Strings::Split(statm, ' ');
+    if (pages.size() < 3) return;
+    const int64_t own =
+        (std::stoll(std::string(pages[1])) - std::stoll(std::string(pages[2]))) * ::sysconf(_SC_PAGESIZE);
+    const int64_t held = own + static_cast<int64_t>(_child->chunks.size);
+    int64_t drawn;
+    {
+        const std::lock_guard lock(_child->mutex);
+        drawn = _child->drawn;
+    }
+    if (held <= drawn) return;
+    // In steps, so that a reader that grows by a little at a time does not draw at every chunk.
+    constexpr int64_t kStep = 4 << 20;
+    const int64_t more = (held - drawn + kStep - 1) / kStep * kStep;
+    MediaBudget::Share share = _room->Draw(more);
+    if (!share) Fail(MediaBudget::Refusal(drawn + more));
+    _child->Hold(std::move(share), more);
+#endif
 }
 
 int MediaProcess::PictureMegabytes(int width, int height) {
@@ -256,6 +323,7 @@ std::optional<MediaChunk> MediaProcess::Read() {
     if (!MediaWire::ChunkFits(_info, _kind, width, height, samples) || bytes > shared.size) {
         Fail("The file's reader gave a chunk that it did not share");
     }
+    CountHeld();
     if (isPicture) {
         chunk.picture = Picture(width, height);
         std::memcpy(chunk.picture.pixels.data(), shared.data, bytes);

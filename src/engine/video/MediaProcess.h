@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaReader.h"
 
 namespace Morvex {
@@ -14,7 +15,8 @@ namespace Morvex {
 /// enforces: whatever a file makes the libraries do, it costs the host no more than that limit and the chunks it
 /// hands over, and a reader that crashes or hangs takes nothing else with it. It blocks, and is for one thread at a
 /// time, as a MediaReader is; failures throw, in words. The process is ended at once when `stop` is requested or the
-/// reader is dropped. Its limit is taken from the media's budget while it runs.
+/// reader is dropped. What it holds and will hold for its file is drawn from its player's room in the media's budget
+/// while it runs, and more when it is seen to hold more.
 class MediaProcess {
 public:
     /// The most that a reader may take beyond what it holds when it has started, by what it reads. Sound takes
@@ -28,11 +30,22 @@ public:
     /// What a reader holds of its own when it has started, which its share of the budget counts besides its limit.
     /// The pages of its libraries, 22 MB more, are shared by all readers.
     static constexpr int kStartMegabytes = 8;
+    /// What a reader holds, its start included, by which the budget counts it until it is seen to hold more: a sound's
+    /// reader 16 MB, a video's 32 MB while it opens the file and decodes its first picture, and then its start and
+    /// nine times its pictures' size in RGBA (40 MB for 720p, 79 MB for 1080p), room for the decoder's reference
+    /// pictures and their tables, and the pictures it converts and shares. That is what a decoder of eleven
+    /// references holds at the pixel cap; ordinary files of 720p and 1080p hold two thirds of it.
+    static constexpr int kSoundShareMegabytes = 16;
+    static constexpr int kFirstLookShareMegabytes = 32;
+    static constexpr int kPictureShare = 9;
     /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
     /// needs of its reader.
     static constexpr double kFirstLookSeconds = 5;
 
-    MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop = {});
+    /// Without a `room` of its player, the reader takes one of its own. Throws, in words, when the budget has not what
+    /// the reader is to hold.
+    MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop = {},
+                 std::shared_ptr<MediaBudget::Room> room = {});
     ~MediaProcess();
     MediaProcess(const MediaProcess&) = delete;
 
@@ -43,6 +56,8 @@ public:
 
     /// What a reader of pictures of that size may take.
     static int PictureMegabytes(int width, int height);
+    /// What a reader of that track is counted for in the budget, once the pictures' size is known.
+    static int64_t ShareBytes(MediaKind kind, int width = 0, int height = 0);
 
     /// The process numbers of the readers that run.
     static std::vector<int> Running();
@@ -54,12 +69,15 @@ private:
     std::vector<uint8_t> Answer(std::optional<double> seconds = std::nullopt);
     /// Why the reader has gone, in words; it is ended first.
     [[noreturn]] void Fail(std::string why = {});
+    /// Draws on the room what the reader holds beyond its share, as the system counts it.
+    void CountHeld();
 
     std::unique_ptr<Child> _child;
     MediaKind _kind;
     int _megabytes = kSoundMegabytes;
     MediaInfo _info;
     std::stop_token _stop;
+    std::shared_ptr<MediaBudget::Room> _room;
 };
 
 }  // namespace Morvex

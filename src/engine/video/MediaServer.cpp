@@ -104,18 +104,19 @@ void LimitMemory(int megabytes, int most) {
 #endif
 }
 
-/// Within what the process was started with.
-void RaiseLimit(int megabytes) {
+/// Within what the process was started with; false where the system keeps the limit where it was.
+bool RaiseLimit(int megabytes) {
 #if !defined(MORVEX_SANITIZED)
     rlimit limit{};
-    ::getrlimit(RLIMIT_AS, &limit);
+    if (::getrlimit(RLIMIT_AS, &limit) != 0) return false;
     const int64_t wanted = gStart + (int64_t{megabytes} << 20);
-    if (wanted > static_cast<int64_t>(limit.rlim_max)) return;
+    if (wanted > static_cast<int64_t>(limit.rlim_max)) return false;
     limit.rlim_cur = static_cast<rlim_t>(wanted);
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) return;
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) return false;
     gAddressLimit = wanted;
 #endif
     gMegabytes = megabytes;
+    return true;
 }
 
 /// Memory shared with the host, into which chunks are written. It grows as they do, and the host is handed each new
@@ -223,7 +224,10 @@ void Serve(int socket) {
         Reader asked(*request);
         const Kind kind = asked.Get<Kind>();
         if (kind == Kind::Limit) {
-            RaiseLimit(asked.Get<int>());
+            const int megabytes = asked.Get<int>();
+            if (!RaiseLimit(megabytes)) {
+                throw Error("The file's reader cannot be given the {} MB that its pictures need", megabytes);
+            }
             if (!Send(socket, Writer(Kind::End).bytes())) return;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/base/Error.h"
 #include "engine/video/MediaFeed.h"
+#include "engine/video/MediaProcess.h"
 
 namespace Morvex {
 namespace {
@@ -16,9 +17,16 @@ constexpr double kSoundLag = 0.1;
 }  // namespace
 
 VideoStream::VideoStream(std::string url, bool withSound)
-    : _url(std::move(url)), _withSound(withSound), _pictures(std::make_unique<MediaFeed>(_url, MediaTrack{})) {}
+    : _url(std::move(url)),
+      _withSound(withSound),
+      _room(MediaBudget::Room::Take(0)),
+      _pictures(std::make_unique<MediaFeed>(_url, MediaTrack{}, _room)) {}
 
-VideoStream::~VideoStream() { Destroy(_texture); }
+VideoStream::~VideoStream() {
+    // A reader's thread may outlast the video by a little, but not its room.
+    _room->Reserve(0);
+    Destroy(_texture);
+}
 
 bool VideoStream::Advance(double seconds) {
     // A sound that cannot be played fails the video, as its pictures would.
@@ -28,6 +36,19 @@ bool VideoStream::Advance(double seconds) {
     if (_pictures->IsStarved()) {
         if (const std::string error = _pictures->error(); !error.empty()) throw Error("{}", error);
         return false;
+    }
+    if (!_admitted) {
+        // What the pictures' reader has drawn so far, with what it and the sound's will draw for this file, is held
+        // for the whole video, or it is refused before it is shown.
+        const std::optional<MediaInfo> opened = _pictures->info();
+        if (!opened) return false;
+        int64_t bytes = MediaProcess::ShareBytes(MediaKind::Pictures, opened->width, opened->height) +
+                        MediaFeed::QueueBytes(MediaKind::Pictures, opened->width, opened->height);
+        if (_withSound && opened->hasSound) {
+            bytes += MediaProcess::ShareBytes(MediaKind::Sound) + MediaFeed::QueueBytes(MediaKind::Sound);
+        }
+        if (!_room->Reserve(bytes)) throw Error("{}", MediaBudget::Refusal(bytes));
+        _admitted = true;
     }
     std::optional<MediaChunk> newest;
     if (std::exchange(_seeking, false)) {
@@ -54,7 +75,7 @@ void VideoStream::Show(MediaChunk chunk) {
 
 void VideoStream::PlaySound(float volume, bool paused) {
     if (!_withSound || !_info || !_info->hasSound || _seeking) return;
-    if (!_sound) _sound = std::make_unique<MediaFeed>(_url, kSoundTrack);
+    if (!_sound) _sound = std::make_unique<MediaFeed>(_url, kSoundTrack, _room);
     AudioData due{kSoundTrack.channels, kSoundTrack.frequency};
     while (const auto chunk = _sound->Take(_time + kSoundLead)) {
         if (chunk->time < _time - kSoundLag) continue;

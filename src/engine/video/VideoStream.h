@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/graphics/Texture2D.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaReader.h"
 
 namespace Morvex {
@@ -11,7 +12,8 @@ class MediaFeed;
 class Voice;
 
 /// One open video with its clock, and the texture that holds its current picture. The clock stands still while the
-/// next picture is being read, so a slow source delays the video and loses none of it.
+/// next picture is being read, so a slow source delays the video and loses none of it. Its pictures and its sound are
+/// admitted to the media's budget together, before the first picture is shown, and keep their room to the end.
 class VideoStream {
 public:
     VideoStream(std::string url, bool withSound);
@@ -37,6 +39,8 @@ private:
 
     std::string _url;
     bool _withSound;
+    std::shared_ptr<MediaBudget::Room> _room;
+    bool _admitted = false;
     std::unique_ptr<MediaFeed> _pictures;
     std::unique_ptr<MediaFeed> _sound;
     std::unique_ptr<Voice> _voice;
