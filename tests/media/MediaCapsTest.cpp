@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "MediaTest.h"
 #include "engine/video/MediaBudget.h"
@@ -104,6 +106,62 @@ TEST_F(MediaCapsTest, FiveSoundsHeldWholeKeepWithinTheMediasBudget) {
     EXPECT_EQ(Calls("each"), "(true,87)(true,87)(true,87)(true,87)(true,87)");
     // The fifth would pass the budget whole, and streams from its cached file: before, 458 to 491 MB.
     EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes);
+}
+
+TEST_F(MediaCapsTest, SoundsStartedInOneFrameAllPlayToTheirEndWithinTheMediasBudget) {
+    // Long enough to be streamed from the cache, and short enough to be held whole, though not all five.
+    const std::string mp3 = MakeMedia(folder / "long.mp3", "-f lavfi -i sine=600:r=48000 -ac 2 -t 100 -c:a libmp3lame");
+    const std::string ogg = MakeMedia(folder / "long.ogg", "-f lavfi -i sine=600:r=48000 -ac 2 -t 87 -c:a libvorbis");
+    const struct {
+        std::string path;
+        int players;
+        int seconds;
+    } kCases[] = {{mp3, 6, 100}, {ogg, 5, 87}};
+    int served = 0;
+    for (const auto& [path, count, seconds] : kCases) {
+        const std::string body(AsText(File::ReadAllBytes(path)));
+        for (int run = 0; run < 3; ++run) {
+            const PeakMemory peak;
+            // All in one frame, each from a URL of its own, as a page of a few players does.
+            std::string script = "calls = {} players = {}";
+            for (int i = 0; i < count; ++i) {
+                const std::string name = fmt::format("/sound{}{}", served++, Path::GetExtension(path));
+                server.Answer(name, {{.body = body}});
+                script += fmt::format(R"( do local player = Widget(Tavlo.RemoteSoundPlayer)
+                    player.downloadFinishedCallback, player.playFinishedCallback = Record("loaded"), Record("played")
+                    players[{}] = player player:Play("{}") end)",
+                                      i + 1, server.Url(name));
+            }
+            RunLua(script);
+            // Frames of a tenth of a second, each given a moment for the readers.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+            while (std::ranges::count(Calls("played"), '(') < count && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Step(1, 0.1);
+            }
+            const std::string loaded = Calls("loaded");
+            EXPECT_EQ(std::ranges::count(loaded, '('), count) << path << " run " << run;
+            EXPECT_EQ(loaded.find("false"), std::string::npos) << loaded;
+            EXPECT_EQ(std::ranges::count(Calls("played"), '('), count) << path << " run " << run;
+            EXPECT_EQ(TakeLogged(LogType::Warning, "breaks off"), 0);
+            // Before, two of six MP3s stayed at their start for good, and two of five Oggs were refused in a run of
+            // three.
+            EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes) << path;
+            RunLua("for _, player in ipairs(players) do Morvex.Object.Destroy(player.gameObject) end");
+            Step(2);
+        }
+    }
+}
+
+TEST_F(MediaCapsTest, ASoundThatTheBudgetHasNoRoomForIsRefusedBeforeItIsLoaded) {
+    const std::string path = MakeTone(folder / "a.ogg", 2);
+    // What a sound's readers and what they queue take, all but a little.
+    const MediaBudget::Share rest =
+        MediaBudget::Take((MediaBudget::kMegabytes << 20) - MediaBudget::taken() - (16 << 20));
+    EXPECT_EQ(Load("sound", path), "(false,0)");
+    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:The media playing now leave less than the 20 MB"), 1);
+    Step(10);
+    EXPECT_EQ(Calls("played"), "");
 }
 
 TEST_F(MediaCapsTest, AFileOfAKindThatIsNotPlayedIsNamedInTheLog) {

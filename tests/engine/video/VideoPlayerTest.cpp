@@ -246,6 +246,89 @@ TEST_F(VideoThreadTest, FivePlayersOfLargeVideosTogetherKeepWithinTheMediasBudge
     EXPECT_EQ(errors[4], "");
 }
 
+TEST_F(VideoThreadTest, OrdinaryVideosStartedInOneFrameAllPlayToTheirEndWithinTheMediasBudget) {
+    const struct {
+        std::string size;
+        int players;
+    } kCases[] = {{"1280x720", 5}, {"1920x1080", 3}};
+    for (const auto& [size, count] : kCases) {
+        // As a camera records, with sound.
+        const std::string path = MakeMedia(folder / (size + ".mp4"),
+                                           fmt::format("-f lavfi -i testsrc2=s={}:r=25:d=2 -f lavfi -i sine=600:d=2 "
+                                                       "-c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac",
+                                                       size));
+        for (int run = 0; run < 3; ++run) {
+            const PeakMemory peak;
+            std::vector<Ref<VideoPlayer>> players;
+            std::vector<std::string> errors(count);
+            std::vector<int> ends(count);
+            for (int i = 0; i < count; ++i) {
+                Ref<VideoPlayer> one = players.emplace_back(Spawn<VideoPlayer>());
+                one->targetTexture = Create<RenderTexture>(16, 16);
+                one->errorReceived.AddListener(
+                    [&errors, i](const auto&, const std::string& text) { errors[i] = text; });
+                one->loopPointReached.AddListener([&ends, i](const auto&) { ++ends[i]; });
+                one->SetUrl(path);
+                one->Play();
+            }
+            ASSERT_TRUE(StepUntil(
+                [&] {
+                    for (int i = 0; i < count; ++i) {
+                        if (ends[i] == 0 && errors[i].empty()) return false;
+                    }
+                    return true;
+                },
+                120))
+                << size << " run " << run;
+            // Before, the budget counted each reader's limit: two of five 720p videos played, or none, and two of
+            // three 1080p.
+            EXPECT_THAT(errors, testing::Each(IsEmpty())) << size << " run " << run;
+            EXPECT_THAT(ends, testing::Each(1)) << size << " run " << run;
+            EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes) << size;
+            for (const Ref<VideoPlayer>& one : players) Destroy(one->gameObject());
+            Step(2);
+        }
+    }
+}
+
+TEST_F(VideoThreadTest, AVideoIsAdmittedWithItsSoundBeforeItIsShownAndKeepsItsRoomToItsEnd) {
+    const std::string path = MakeColourVideo(folder / "a.mp4", "-f lavfi -i sine=600:d=1.5");
+    const auto leaving = [](int64_t megabytes) {
+        return MediaBudget::Take((MediaBudget::kMegabytes << 20) - MediaBudget::taken() - (megabytes << 20));
+    };
+    // With less than the pictures' reader, the sound's and what they queue take together, nothing is shown; with
+    // more, the video plays, and goes on looping when the budget is then full.
+    const struct {
+        int64_t megabytes;
+        bool plays;
+    } kCases[] = {{40, false}, {80, true}};
+    for (const auto& [megabytes, plays] : kCases) {
+        MediaBudget::Share rest = leaving(megabytes);
+        int prepared = 0;
+        error.clear();
+        passes = 0;
+        Open(path);
+        player->isLooping = true;
+        player->prepareCompleted.AddListener([&](const auto&) { ++prepared; });
+        if (!plays) {
+            ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
+            EXPECT_THAT(error, HasSubstr("MB they may use together"));
+            EXPECT_EQ(prepared, 0);
+            continue;
+        }
+        Ears ears;
+        ASSERT_TRUE(StepUntil([&] { return player->texture() != nullptr || !error.empty(); }));
+        rest = leaving(0);
+        // Each pass starts its readers again.
+        EXPECT_TRUE(StepUntil([&] { return passes >= 3 || !error.empty(); }));
+        EXPECT_TRUE(StepUntil([&] { return std::abs(ears.Take().hertz - 600) < 10 || !error.empty(); }));
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(prepared, 1);
+        Destroy(player->gameObject());
+        Step(2);
+    }
+}
+
 TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictures) {
     const std::string early = folder.Write("early.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
     const std::string late = folder.Write("late.srt",
