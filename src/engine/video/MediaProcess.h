@@ -27,8 +27,8 @@ public:
     static constexpr int kPictureMegabytes = 160;
     /// Of a picture's size in RGBA: 8 MB for 1080p, so that a 720p video takes 104 MB.
     static constexpr int kPictureRoom = 20;
-    /// What a reader holds of its own when it has started, which its share of the budget counts besides its limit.
-    /// The pages of its libraries, 22 MB more, are shared by all readers.
+    /// What a reader holds of its own when it has started, which its share of the budget counts. The pages of its
+    /// libraries, 22 MB more, are shared by all readers.
     static constexpr int kStartMegabytes = 8;
     /// What a reader holds, its start included, by which the budget counts it until it is seen to hold more: a sound's
     /// reader 16 MB, a video's 32 MB while it opens the file and decodes its first picture, and then its start and
