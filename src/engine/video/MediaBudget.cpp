@@ -94,9 +94,4 @@ MediaBudget::Share MediaBudget::Room::Draw(int64_t bytes) {
     });
 }
 
-int64_t MediaBudget::Room::bytes() const {
-    const std::lock_guard lock(shared().mutex);
-    return std::max(_reserved, _drawn);
-}
-
 }  // namespace Morvex

@@ -31,8 +31,6 @@ public:
         bool Reserve(int64_t bytes);
         /// A part of it, held as long as the share is; none when it does not fit, and the budget cannot make room.
         Share Draw(int64_t bytes);
-        /// What it holds of the budget.
-        int64_t bytes() const;
 
     private:
         Room() = default;

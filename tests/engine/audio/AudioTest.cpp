@@ -190,6 +190,19 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     }
 }
 
+TEST_F(AudioTest, AStreamedClipWhoseFileCannotBeReadAnyMoreEndsRatherThanWaitingToStart) {
+    const std::string path =
+        MakeMedia(folder / "long.ogg", "-f lavfi -i anullsrc=r=48000:cl=mono -t 200 -c:a libvorbis");
+    const Ref<AudioClip> clip = Import(path);
+    ASSERT_TRUE(clip->streamed());
+    // As a cache emptied behind the player's back: before, the source said it played, at 0, for good.
+    File::WriteAllText(path, "no sound");
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_TRUE(StepUntil([&] { return !source->isPlaying(); }, 10));
+    EXPECT_EQ(TakeLogged(LogType::Warning, "breaks off"), 1);
+}
+
 TEST_F(AudioTest, ALoopTurnedOffPlaysOnToTheEndOfThatTimeRound) {
     const std::string path = MakeMedia(folder / "long.wav", "-f lavfi -i sine=f=600:r=48000:d=180");
     for (const Ref<AudioClip>& clip : {source->clip(), Import(path)}) {
