@@ -232,7 +232,7 @@ TEST_F(VideoThreadTest, FivePlayersOfLargeVideosTogetherKeepWithinTheMediasBudge
         EXPECT_THAT(text, HasSubstr("MB they may use together"));
         ++refused;
     }
-    // One takes its reader's limit and start, and four pictures queued ahead: 254 MB.
+    // One is counted for what a reader of pictures of that size holds, and four pictures queued ahead: 213 MB.
     EXPECT_EQ(refused, 4);
     EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be played"), 4);
     // The players, their readers and the pictures they hold: before, 807 to 924 MB.
