@@ -1,3 +1,8 @@
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <random>
 
 #include "engine/audio/AudioData.h"
@@ -10,6 +15,8 @@
 #include "support/MediaFiles.h"
 #include "support/Pixels.h"
 #include "support/Process.h"
+
+extern char** environ;
 
 namespace Testing {
 namespace {
@@ -225,6 +232,43 @@ TEST_F(DecodersTest, AFragmentedMP4IsCountedToItsLastFragment) {
 
 // The host budgets what it queues by what a reader says of its file, and divides sound by its channels, so it takes
 // neither a file nor a chunk that no reader of that track would give.
+TEST_F(DecodersTest, AReaderWhoseLimitCannotBeRaisedSaysSoRatherThanReadOn) {
+    if (PeakMemory::kSanitizerMegabytes > 0) GTEST_SKIP() << "A sanitized reader watches its memory, unlimited";
+    const std::string video = MakeColourVideo(folder / "a.mp4");
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+    // Started with no room to be raised into, as where the system keeps the limit where it was.
+    std::string program = ProgramPath("tavlo-reader"), megabytes = "64";
+    char* arguments[] = {program.data(), megabytes.data(), megabytes.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pair[1]);
+
+    MediaWire::Writer open(MediaWire::Kind::Open);
+    open.Put(MediaKind::Pictures).Put(0).Put(0).Put(video).Put(std::string());
+    ASSERT_TRUE(MediaWire::Send(pair[0], open.bytes()));
+    int fd = -1;
+    const auto info = MediaWire::Receive(pair[0], fd);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(MediaWire::Reader(*info).Get<MediaWire::Kind>(), MediaWire::Kind::Info);
+    MediaWire::Writer limit(MediaWire::Kind::Limit);
+    limit.Put(160);
+    ASSERT_TRUE(MediaWire::Send(pair[0], limit.bytes()));
+    // Before, it answered as though it had been raised.
+    const auto answer = MediaWire::Receive(pair[0], fd);
+    ASSERT_TRUE(answer);
+    MediaWire::Reader reader(*answer);
+    EXPECT_EQ(reader.Get<MediaWire::Kind>(), MediaWire::Kind::Failed);
+    EXPECT_EQ(reader.Text(), "The file's reader cannot be given the 160 MB that its pictures need");
+    ::close(pair[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+}
+
 TEST(MediaWireTest, TheHostTakesOnlyWhatAReaderOfThatTrackCouldSay) {
     const MediaTrack pictures, sound{.kind = MediaKind::Sound},
         voice{.kind = MediaKind::Sound, .frequency = 16000, .channels = 1};
