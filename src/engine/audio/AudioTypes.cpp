@@ -17,6 +17,9 @@ ImportStep ImportSound(ImportSource& source) {
                           ? SoundFile::Read(source.file->path(), source.stop)
                           : SoundFile::Read(std::make_shared<const Bytes>(std::move(source.bytes)), source.stop);
     if (!sound.path.empty()) sound.pathHolder = source.file;
+    // A bundle may hold many long sounds, and plays few of them at once: a streamed one holds no room while it is
+    // not played, and its voice's reader draws on the budget when it plays.
+    if (sound.sound.samples.empty()) sound.budget->Reserve(0);
     return [name = source.name, sound = std::move(sound)](ImportContext&) mutable -> Ref<Object> {
         return Create<AudioClip>(name, std::move(sound));
     };

@@ -7,6 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/base/Service.h"
+#include "engine/video/MediaBudget.h"
 #include "engine/video/MediaProcess.h"
 #include "support/EngineTest.h"
 #include "support/MediaFiles.h"
@@ -158,6 +159,8 @@ TEST_F(AudioTest, LongClipsHeldTogetherTakeLittleMoreThanTheirFiles) {
     for (const std::string& path : paths) clips.push_back(Import(path));
     for (const Ref<AudioClip>& clip : clips) EXPECT_TRUE(clip->streamed());
     EXPECT_LT(peak.megabytes(), 40 + PeakMemory::kSanitizerMegabytes);
+    // Nor are they counted in the media's budget until they play, however many a bundle holds.
+    EXPECT_EQ(MediaBudget::taken(), 0);
 
     // They play together to their ends, none of them held up.
     std::vector<Ref<AudioSource>> sources;
