@@ -115,10 +115,10 @@ TEST_F(MediaCapsTest, SoundsStartedInOneFrameAllPlayToTheirEndWithinTheMediasBud
     const struct {
         std::string path;
         int players;
-        int seconds;
-    } kCases[] = {{mp3, 6, 100}, {ogg, 5, 87}};
+        bool streamed;
+    } kCases[] = {{mp3, 6, true}, {ogg, 5, false}};
     int served = 0;
-    for (const auto& [path, count, seconds] : kCases) {
+    for (const auto& [path, count, streamed] : kCases) {
         const std::string body(AsText(File::ReadAllBytes(path)));
         for (int run = 0; run < 3; ++run) {
             const PeakMemory peak;
@@ -144,6 +144,8 @@ TEST_F(MediaCapsTest, SoundsStartedInOneFrameAllPlayToTheirEndWithinTheMediasBud
             EXPECT_EQ(loaded.find("false"), std::string::npos) << loaded;
             EXPECT_EQ(std::ranges::count(Calls("played"), '('), count) << path << " run " << run;
             EXPECT_EQ(TakeLogged(LogType::Warning, "breaks off"), 0);
+            // A streamed sound that has played holds no room until it plays again.
+            if (streamed) EXPECT_EQ(MediaBudget::taken(), 0) << path;
             // Before, two of six MP3s stayed at their start for good, and two of five Oggs were refused in a run of
             // three.
             EXPECT_LT(peak.megabytes(), MediaBudget::kMegabytes + PeakMemory::kSanitizerMegabytes) << path;

@@ -28,17 +28,21 @@ StreamedVoice::StreamedVoice(const AudioClip& clip)
       _frequency(clip.frequency()),
       _length(clip.length()),
       _frames(clip.samples()),
-      _pathHolder(clip.pathHolder()) {
+      _pathHolder(clip.pathHolder()),
+      _room(clip.room()) {
     // A mixer without room for the voice has it ended at once.
     _over = Voice::HasEnded();
     if (!_over) {
         const MediaTrack track{MediaKind::Sound, _frequency, _channels};
-        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track, clip.room())
-                                    : std::make_unique<MediaFeed>(clip.path(), track, clip.room());
+        _feed = clip.path().empty() ? std::make_unique<MediaFeed>(clip.file(), track, _room)
+                                    : std::make_unique<MediaFeed>(clip.path(), track, _room);
     }
 }
 
-StreamedVoice::~StreamedVoice() = default;
+StreamedVoice::~StreamedVoice() {
+    // A clip that has played holds nothing of the budget until it plays again, when its reader draws on it anew.
+    if (_room) _room->Reserve(0);
+}
 
 void StreamedVoice::Apply(const VoiceSettings& settings) {
     // The start of the next time round may be queued already. A loop turned off ends where this time round does, so

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/Voice.h"
+#include "engine/video/MediaBudget.h"
 
 namespace Morvex {
 
@@ -33,6 +34,8 @@ private:
     double _length;
     int _frames;
     std::shared_ptr<const void> _pathHolder;  // since the clip may go while this plays
+    /// The clip's room in the media's budget, kept for the first voice that plays it from its load to its end.
+    std::shared_ptr<MediaBudget::Room> _room;
     std::unique_ptr<MediaFeed> _feed;
     bool _loop = false;
     bool _queuedSinceSeek = false;  // since the start, or the last seek
