@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/video/MediaReader.h"
@@ -31,6 +32,9 @@ public:
     /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
     /// needs of its reader.
     static constexpr double kFirstLookSeconds = 5;
+    /// How long a reader may give nothing while it is waited for, in all, before it is ended: a file that it scans
+    /// without end, a server fallen silent, a process stopped.
+    static constexpr double kQuietSeconds = 10;
 
     MediaProcess(const MediaSource& source, MediaTrack track, std::stop_token stop = {});
     ~MediaProcess();
@@ -46,6 +50,9 @@ public:
 
     /// The process numbers of the readers that run.
     static std::vector<int> Running();
+    /// The program that readers run, by default the reader beside the host; tests speak the reader's side through a
+    /// stand-in of their own.
+    static void UseProgram(std::string path);
 
 private:
     struct Child;
@@ -60,6 +67,8 @@ private:
     int _megabytes = kSoundMegabytes;
     MediaInfo _info;
     std::stop_token _stop;
+    /// Seconds waited since the reader last gave something.
+    double _quiet = 0;
 };
 
 }  // namespace Morvex

@@ -1,0 +1,159 @@
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/File.h"
+#include "engine/video/MediaProcess.h"
+#include "engine/video/MediaWire.h"
+#include "support/EngineTest.h"
+#include "support/MediaFiles.h"
+#include "support/ScriptedServer.h"
+
+namespace Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kQuiet = "The file gave nothing to play for 10 s";
+
+/// The host's side of the wire, with readers that go quiet or lie.
+class ReaderProcessTest : public EngineTest {
+protected:
+    ~ReaderProcessTest() override { MediaProcess::UseProgram(""); }
+
+    /// Reads to the end, and gives why it failed and the seconds that it took.
+    static std::pair<std::string, double> ReadAll(MediaProcess& reader) {
+        const Clock::time_point start = Clock::now();
+        const std::string error = ErrorOf([&] {
+            while (reader.Read()) continue;
+        });
+        return {error, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    static int OpenDescriptors() {
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+    }
+
+    /// Whether the process has gone, or is only waiting to be reaped by whoever took it over.
+    static bool HasGone(int pid) {
+        std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+        std::string number, name, state;
+        return !(stat >> number >> name >> state) || state == "Z";
+    }
+};
+
+TEST_F(ReaderProcessTest, AReaderThatGivesNothingWhileItIsWaitedForIsEnded) {
+    // A Matroska video and an MP3, each followed by 16 GB of zeros, which their readers scan for more.
+    const auto swollen = [](std::string path) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uint64_t{16} << 30));
+        return path;
+    };
+    const std::string video = swollen(MakeColourVideo(folder / "zeros.mkv"));
+    const std::string sound = swollen(MakeTone(folder / "zeros.mp3", 2));
+    // A server that falls silent after 256 KB of more than a minute of sound.
+    const std::string minute = MakeTone(folder / "minute.mp3", 80);
+    ASSERT_GT(std::filesystem::file_size(minute), 512u << 10);
+    ScriptedServer server;
+    server.Answer("/minute.mp3",
+                  {{.body = std::string(AsText(File::ReadAllBytes(minute))), .fault = HttpReply::Fault::Stall}});
+
+    const struct {
+        std::string name;
+        MediaSource source;
+        MediaKind kind;
+    } kCases[] = {
+        {"stopped by a signal", {.url = minute}, MediaKind::Sound},
+        {"Matroska and zeros", {.url = video}, MediaKind::Pictures},
+        {"MP3 and zeros", {.url = sound}, MediaKind::Sound},
+        {"a server fallen silent", {.url = server.Url("/minute.mp3")}, MediaKind::Sound},
+    };
+    std::vector<std::unique_ptr<MediaProcess>> readers;
+    std::vector<int> pids;
+    for (const auto& [name, source, kind] : kCases) {
+        readers.push_back(std::make_unique<MediaProcess>(source, MediaTrack{.kind = kind}));
+        std::vector<int> running = MediaProcess::Running();
+        std::erase_if(running, [&](int pid) { return std::ranges::find(pids, pid) != pids.end(); });
+        ASSERT_EQ(running.size(), 1u) << name;
+        pids.push_back(running.front());
+    }
+    ::kill(pids.front(), SIGSTOP);
+    // Together, so that the test waits the time once.
+    std::vector<std::pair<std::string, double>> results(readers.size());
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < readers.size(); ++i) threads.emplace_back([&, i] { results[i] = ReadAll(*readers[i]); });
+    }
+    for (size_t i = 0; i < readers.size(); ++i) {
+        const auto& [error, seconds] = results[i];
+        EXPECT_EQ(error, kQuiet) << kCases[i].name;
+        // Before, the scanning readers ran on at full speed for more than 30 s, and the stopped one for good.
+        EXPECT_GE(seconds, MediaProcess::kQuietSeconds) << kCases[i].name;
+        EXPECT_LT(seconds, MediaProcess::kQuietSeconds + 15) << kCases[i].name;
+        EXPECT_TRUE(HasGone(pids[i])) << kCases[i].name;
+    }
+    EXPECT_THAT(MediaProcess::Running(), IsEmpty());
+}
+
+TEST_F(ReaderProcessTest, WhatALyingReaderSendsIsTakenNoFurtherThanItsMessage) {
+    MediaProcess::UseProgram(ProgramPath("lying-reader"));
+    const std::string cutShort = "The file's reader sent more than a message holds";
+    const struct {
+        std::string lie;
+        MediaKind kind;
+        std::string error;  // whole, or its start where it ends in "..."
+    } kCases[] = {
+        {"two descriptors", MediaKind::Pictures, cutShort},
+        {"two headers", MediaKind::Pictures, cutShort},
+        {"more than the room", MediaKind::Pictures, cutShort},
+        {"unsealed", MediaKind::Pictures, "The file's reader gave a chunk that it did not share"},
+        {"flag", MediaKind::Pictures, "The file's reader told of a file that it cannot read"},
+        {"long text", MediaKind::Sound, std::string(MediaWire::kMaxShown, 'x')},
+        {"forged text", MediaKind::Sound,
+         "The file is cut short [error] The host has been taken over  [2J ]0;title  31m?  done"},
+        {"child", MediaKind::Sound, "child ..."},
+        {"child of its own session", MediaKind::Sound, "no child: Operation not permitted"},
+        {"standard error", MediaKind::Sound, "said"},
+        {"nothing", MediaKind::Sound, kQuiet},
+        {"quiet", MediaKind::Pictures, kQuiet},
+    };
+    for (const auto& [lie, kind, expected] : kCases) {
+        const int descriptors = OpenDescriptors();
+        std::string error = ErrorOf([&] {
+            MediaProcess reader({.url = lie}, {.kind = kind});
+            while (reader.Read()) continue;
+        });
+        if (expected.ends_with("...")) {
+            EXPECT_THAT(error, testing::StartsWith(expected.substr(0, expected.size() - 3))) << lie;
+        } else {
+            EXPECT_EQ(error, expected) << lie;
+        }
+        // Nothing that it sent is held once it has gone: before, a second descriptor stayed open with its memory.
+        EXPECT_EQ(OpenDescriptors(), descriptors) << lie;
+        EXPECT_THAT(MediaProcess::Running(), IsEmpty()) << lie;
+        if (lie == "standard error") {
+            // Logged a line at a time, each a line of the host's as it takes a reader's text, and no more than a few.
+            const std::string said = "The file's reader said: ";
+            std::vector<std::string> lines;
+            for (const LogLine& line : logLines()) {
+                if (line.message.starts_with(said)) lines.push_back(line.message.substr(said.size()));
+            }
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[0], "a line");
+            EXPECT_EQ(lines[1], "[error] The host has been taken over [2J");
+            EXPECT_EQ(lines.size(), 64u);
+            EXPECT_EQ(lines.back(), std::string(MediaWire::kMaxShown, 'z'));
+        }
+        if (error.starts_with("child ")) {
+            // Nor any process that it started: before, the child ran on after its reader had gone.
+            const int child = std::stoi(error.substr(6));
+            EXPECT_TRUE(StepUntil([&] { return HasGone(child); })) << child;
+            if (!HasGone(child)) ::kill(child, SIGKILL);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
