@@ -334,11 +334,11 @@ std::optional<MediaChunk> MediaProcess::Read() {
     if (isPicture) {
         chunk.picture = Picture(width, height);
         std::memcpy(chunk.picture.pixels.data(), shared.data, bytes);
-    } else {
+    } else if (bytes > 0) {
         chunk.samples.resize(samples);
         std::memcpy(chunk.samples.data(), shared.data, bytes);
     }
-    // A stretch of no sound is not something given.
+    // A stretch of no sound is not something given, and needs no memory shared.
     if (bytes > 0) _quiet = 0;
     return chunk;
 }

@@ -88,11 +88,15 @@ TEST_F(ReaderProcessTest, AReaderThatGivesNothingWhileItIsWaitedForIsEnded) {
     }
     for (size_t i = 0; i < readers.size(); ++i) {
         const auto& [error, seconds] = results[i];
+        EXPECT_TRUE(HasGone(pids[i])) << kCases[i].name;
+#if defined(TESTING_ADDRESS_SANITIZER) || defined(TESTING_THREAD_SANITIZER)
+        // Where a sanitizer's memory comes on top of the file's, a reader that scans may pass its limit first.
+        if (error == MediaWire::LimitText(MediaProcess::kSoundMegabytes)) continue;
+#endif
         EXPECT_EQ(error, kQuiet) << kCases[i].name;
         // Before, the scanning readers ran on at full speed for more than 30 s, and the stopped one for good.
         EXPECT_GE(seconds, MediaProcess::kQuietSeconds) << kCases[i].name;
         EXPECT_LT(seconds, MediaProcess::kQuietSeconds + 15) << kCases[i].name;
-        EXPECT_TRUE(HasGone(pids[i])) << kCases[i].name;
     }
     EXPECT_THAT(MediaProcess::Running(), IsEmpty());
 }
