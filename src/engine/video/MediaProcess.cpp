@@ -259,10 +259,11 @@ MediaProcess::~MediaProcess() = default;
 
 std::vector<uint8_t> MediaProcess::Answer(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
-    // The first look has a time of its own; after it, what the reader may keep the host waiting adds up until it
-    // gives something.
-    const double allowed = seconds.value_or(kQuietSeconds - _quiet);
+    // The first look has a time of its own; after it, the time that the reader keeps the host waiting adds up until
+    // it gives something.
     const Clock::time_point start = Clock::now();
+    const double allowed =
+        seconds.value_or(kQuietSeconds - _quiet - std::chrono::duration<double>(start - _asked).count());
     const Clock::time_point deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(allowed, 0.0)));
     for (;;) {
@@ -276,7 +277,6 @@ std::vector<uint8_t> MediaProcess::Answer(std::optional<double> seconds) {
         }
         break;
     }
-    if (!seconds) _quiet += std::chrono::duration<double>(Clock::now() - start).count();
     int fd = -1;
     std::optional<std::vector<uint8_t>> answer;
     try {
@@ -304,6 +304,7 @@ void MediaProcess::Fail(std::string why) {
 
 std::optional<MediaChunk> MediaProcess::Read() {
     if (_stop.stop_requested()) return std::nullopt;
+    _asked = std::chrono::steady_clock::now();
     if (!MediaWire::Send(_child->socket, MediaWire::Writer(MediaWire::Kind::Read).bytes())) {
         if (_stop.stop_requested()) return std::nullopt;
         Fail();
@@ -339,7 +340,7 @@ std::optional<MediaChunk> MediaProcess::Read() {
         std::memcpy(chunk.samples.data(), shared.data, bytes);
     }
     // A stretch of no sound is not something given, and needs no memory shared.
-    if (bytes > 0) _quiet = 0;
+    _quiet = bytes > 0 ? 0 : _quiet + std::chrono::duration<double>(std::chrono::steady_clock::now() - _asked).count();
     return chunk;
 }
 
@@ -347,6 +348,7 @@ void MediaProcess::Seek(double seconds) {
     if (_stop.stop_requested()) return;
     MediaWire::Writer seek(MediaWire::Kind::Seek);
     seek.Put(seconds);
+    _asked = std::chrono::steady_clock::now();
     if (!MediaWire::Send(_child->socket, seek.bytes())) Fail();
     Answer();
     _quiet = 0;

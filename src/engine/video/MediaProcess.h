@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -67,8 +68,10 @@ private:
     int _megabytes = kSoundMegabytes;
     MediaInfo _info;
     std::stop_token _stop;
-    /// Seconds waited since the reader last gave something.
+    /// Seconds waited for answers that gave nothing, since the reader last gave something; and when the host last
+    /// asked.
     double _quiet = 0;
+    std::chrono::steady_clock::time_point _asked = std::chrono::steady_clock::now();
 };
 
 }  // namespace Morvex
