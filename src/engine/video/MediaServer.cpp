@@ -133,6 +133,8 @@ void RaiseLimit(int megabytes) {
 constexpr uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
 constexpr uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+#error "The reader's filter of calls knows the numbering of no other architecture"
 #endif
 
 /// Memory shared with the host, into which chunks are written. It grows as they do, and the host is handed each new
@@ -279,7 +281,7 @@ void Serve(int socket) {
 
 void ForbidNewProcesses() {
     // A filter of calls in the system's own instructions: each call is looked at by its number, a `clone` by its
-    // flags. `next` skips that many instructions after a jump.
+    // flags. A jump skips `yes` instructions where its test holds, and `no` where it does not.
     const auto load = [](uint32_t offset) { return sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); };
     const auto jump = [](uint16_t test, uint32_t value, uint8_t yes, uint8_t no) {
         return sock_filter BPF_JUMP(BPF_JMP | test | BPF_K, value, yes, no);

@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "engine/base/File.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/video/MediaProcess.h"
 #include "engine/video/MediaWire.h"
-#include "support/EngineTest.h"
+#include "engine/video/VideoPlayer.h"
 #include "support/MediaFiles.h"
+#include "support/Pixels.h"
 #include "support/ScriptedServer.h"
 
 namespace Testing {
@@ -20,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 const std::string kQuiet = "The file gave nothing to play for 10 s";
 
 /// The host's side of the wire, with readers that go quiet or lie.
-class ReaderProcessTest : public EngineTest {
+class ReaderProcessTest : public PixelTest {
 protected:
     ~ReaderProcessTest() override { MediaProcess::UseProgram(""); }
 
@@ -31,6 +33,12 @@ protected:
             while (reader.Read()) continue;
         });
         return {error, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    /// Followed by 16 GB of zeros, which its reader scans for more, in no room on the disk.
+    static std::string Swollen(std::string path) {
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uint64_t{16} << 30));
+        return path;
     }
 
     static int OpenDescriptors() {
@@ -46,13 +54,8 @@ protected:
 };
 
 TEST_F(ReaderProcessTest, AReaderThatGivesNothingWhileItIsWaitedForIsEnded) {
-    // A Matroska video and an MP3, each followed by 16 GB of zeros, which their readers scan for more.
-    const auto swollen = [](std::string path) {
-        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uint64_t{16} << 30));
-        return path;
-    };
-    const std::string video = swollen(MakeColourVideo(folder / "zeros.mkv"));
-    const std::string sound = swollen(MakeTone(folder / "zeros.mp3", 2));
+    const std::string video = Swollen(MakeColourVideo(folder / "zeros.mkv"));
+    const std::string sound = Swollen(MakeTone(folder / "zeros.mp3", 2));
     // A server that falls silent after 256 KB of more than a minute of sound.
     const std::string minute = MakeTone(folder / "minute.mp3", 80);
     ASSERT_GT(std::filesystem::file_size(minute), 512u << 10);
@@ -99,6 +102,20 @@ TEST_F(ReaderProcessTest, AReaderThatGivesNothingWhileItIsWaitedForIsEnded) {
         EXPECT_LT(seconds, MediaProcess::kQuietSeconds + 15) << kCases[i].name;
     }
     EXPECT_THAT(MediaProcess::Running(), IsEmpty());
+}
+
+TEST_F(ReaderProcessTest, AVideoWhoseReaderGoesQuietStopsItsPlayerInWords) {
+    const Ref<VideoPlayer> player = Spawn<VideoPlayer>();
+    player->targetTexture = Create<RenderTexture>(16, 16);
+    std::string error;
+    player->errorReceived.AddListener([&](const auto&, const std::string& text) { error = text; });
+    player->SetUrl(Swollen(MakeColourVideo(folder / "zeros.mkv")));
+    player->Play();
+    // Before, its last picture stayed, with no word.
+    ASSERT_TRUE(StepUntil([&] { return !error.empty(); }, 30));
+    EXPECT_EQ(error, kQuiet);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(StepUntil([] { return MediaProcess::Running().empty(); }));
 }
 
 TEST_F(ReaderProcessTest, WhatALyingReaderSendsIsTakenNoFurtherThanItsMessage) {
