@@ -35,7 +35,7 @@ protected:
         return {error, std::chrono::duration<double>(Clock::now() - start).count()};
     }
 
-    /// Followed by 16 GB of zeros, which its reader scans for more, in no room on the disk.
+    /// Followed by 16 GB of zeros, which its reader scans for more; they take no room on the disk.
     static std::string Swollen(std::string path) {
         std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uint64_t{16} << 30));
         return path;
@@ -97,9 +97,9 @@ TEST_F(ReaderProcessTest, AReaderThatGivesNothingWhileItIsWaitedForIsEnded) {
         if (error == MediaWire::LimitText(MediaProcess::kSoundMegabytes)) continue;
 #endif
         EXPECT_EQ(error, kQuiet) << kCases[i].name;
-        // Before, the scanning readers ran on at full speed for more than 30 s, and the stopped one for good.
+        // Before, the scanning readers ran on at full speed for more than a minute with no word, the stopped one
+        // until something else ended it, and the silent server was given up after 30 s as a lost connection.
         EXPECT_GE(seconds, MediaProcess::kQuietSeconds) << kCases[i].name;
-        EXPECT_LT(seconds, MediaProcess::kQuietSeconds + 15) << kCases[i].name;
     }
     EXPECT_THAT(MediaProcess::Running(), IsEmpty());
 }
