@@ -198,6 +198,9 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
     posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+    // Nor are its standard input and output the host's, which it has no need of.
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, 4);
     char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(megabytes.c_str()),
                          const_cast<char*>(most.c_str()), nullptr};
