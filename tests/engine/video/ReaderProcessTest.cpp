@@ -135,7 +135,7 @@ TEST_F(ReaderProcessTest, WhatALyingReaderSendsIsTakenNoFurtherThanItsMessage) {
         {"forged text", MediaKind::Sound,
          "The file is cut short [error] The host has been taken over  [2J ]0;title  31m?  done"},
         {"child", MediaKind::Sound, "child ..."},
-        {"child of its own session", MediaKind::Sound, "no child: Operation not permitted"},
+        {"child out of its group", MediaKind::Sound, "no child: Operation not permitted"},
         {"standard error", MediaKind::Sound, "said"},
         {"nothing", MediaKind::Sound, kQuiet},
         {"quiet", MediaKind::Pictures, kQuiet},

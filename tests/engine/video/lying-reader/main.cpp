@@ -114,10 +114,10 @@ int main() {
             SendFailure(
                 "The file is cut short\n[error] The host has been taken over\r\x1b[2J\x1b]0;title\x07\xc2\x9b"
                 "31m\xff\xe2\x80\xa8 done");
-        } else if (lie == "child" || lie == "child of its own session") {
+        } else if (lie == "child" || lie == "child out of its group") {
             // The reader forbids itself new processes before it reads; and should that ever fail to hold, the host
             // ends the reader's group with it.
-            if (lie == "child of its own session") {
+            if (lie == "child out of its group") {
                 ForbidNewProcesses();
                 // Threads it may still start.
                 std::thread([] {}).join();
@@ -126,7 +126,7 @@ int main() {
             if (child == 0) {
                 ::close(kSocket);
                 // Out of the reader's group, where the host cannot end it.
-                if (lie == "child of its own session") ::setsid();
+                if (lie == "child out of its group") ::setsid();
                 for (;;) ::pause();
             }
             SendFailure(child > 0 ? "child " + std::to_string(child)
