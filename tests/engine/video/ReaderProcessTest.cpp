@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -116,6 +123,41 @@ TEST_F(ReaderProcessTest, AVideoWhoseReaderGoesQuietStopsItsPlayerInWords) {
     EXPECT_EQ(error, kQuiet);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_TRUE(StepUntil([] { return MediaProcess::Running().empty(); }));
+}
+
+TEST_F(ReaderProcessTest, AReaderThatCannotBeHeldToItsMemoryReadsNothing) {
+#if defined(TESTING_ADDRESS_SANITIZER) || defined(TESTING_THREAD_SANITIZER)
+    GTEST_SKIP() << "Where a sanitizer reserves address space, a reader's memory is watched rather than limited";
+#endif
+    const std::string tone = MakeTone(folder / "a.wav", 0.1);
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair), 0);
+    const std::string program = ProgramPath("tavlo-reader");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // A limit below the most that it is told it may be given, which it then may not raise its own to.
+        const rlimit below{rlim_t{8} << 30, rlim_t{8} << 30};
+        ::setrlimit(RLIMIT_AS, &below);
+        ::prctl(PR_CAPBSET_DROP, CAP_SYS_RESOURCE, 0, 0, 0);
+        if (pair[1] == 3) ::fcntl(3, F_SETFD, 0);
+        ::dup2(pair[1], 3);
+        ::execl(program.c_str(), program.c_str(), "32", "16000", nullptr);
+        ::_exit(127);
+    }
+    ::close(pair[1]);
+    MediaWire::Writer open(MediaWire::Kind::Open);
+    open.Put(MediaKind::Sound).Put(0).Put(0).Put(tone).Put(std::string());
+    MediaWire::Send(pair[0], open.bytes());
+    int fd = -1;
+    const auto answer = MediaWire::Receive(pair[0], fd);
+    ::close(pair[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(answer);
+    MediaWire::Reader reader(*answer);
+    // Before, it read the file as if it had been limited.
+    EXPECT_EQ(reader.Get<MediaWire::Kind>(), MediaWire::Kind::Failed);
+    EXPECT_EQ(reader.Text(), "The file's reader cannot be held to its memory: Operation not permitted");
 }
 
 TEST_F(ReaderProcessTest, WhatALyingReaderSendsIsTakenNoFurtherThanItsMessage) {
