@@ -10,8 +10,9 @@
 #include "engine/video/MediaServer.h"
 
 // Under the address sanitizer, freed memory is held back from reuse for a while; the reader keeps little of it, so that
-// its watched memory is that of the file.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+// its watched memory is that of the file. Its leaks are not looked for at its exit, as that takes a process of its
+// own, which the reader may not start.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:detect_leaks=0"; }
 
 int main(int argc, char** argv) {
     const int megabytes = argc == 3 ? std::atoi(argv[1]) : 0;

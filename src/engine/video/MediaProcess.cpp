@@ -21,6 +21,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/video/MediaBudget.h"
 #include "engine/video/MediaWire.h"
@@ -47,6 +48,16 @@ struct Peaks {
 };
 Peaks& peaks() {
     static Peaks shared;
+    return shared;
+}
+
+/// The program that readers run, when it is not the one beside the host.
+struct Program {
+    std::mutex mutex;
+    std::string path;
+};
+Program& program() {
+    static Program shared;
     return shared;
 }
 
@@ -100,16 +111,25 @@ int SharedCopy(ByteSpan bytes) {
 
 /// The reader's process and what the host holds of it.
 struct MediaProcess::Child {
+    /// Of what a reader writes to its standard error, which is logged when it has ended.
+    static constexpr int kLoggedLines = 64;
+
     ~Child() {
         End();
         if (socket >= 0) ::close(socket);
+        if (errors >= 0) ::close(errors);
     }
 
     /// Ends the process at once, from any thread; it is reaped by the thread that reads. What it took of the budget
-    /// is free as soon as it is killed.
+    /// is free as soon as it is killed. It leads a process group of its own, which goes with it, and so does any
+    /// process that it started there; until it is reaped its number, and so its group's, cannot be taken by another.
+    /// The process itself is killed apart, should it have left the group.
     void Kill() {
         const std::lock_guard lock(mutex);
-        if (pid > 0 && !reaped) ::kill(pid, SIGKILL);
+        if (pid > 0 && !reaped) {
+            ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
+        }
         killed = true;
         budget.clear();
     }
@@ -129,10 +149,31 @@ struct MediaProcess::Child {
         if (pid > 0 && !reaped) {
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) continue;
             reaped = true;
-            const std::lock_guard counting(peaks().mutex);
-            peaks().running.erase(pid);
+            {
+                const std::lock_guard counting(peaks().mutex);
+                peaks().running.erase(pid);
+            }
+            LogErrors();
         }
         return status;
+    }
+
+    /// What the reader wrote to its standard error, as much as its pipe held: a line at a time, each as the host
+    /// takes a reader's text, so that a reader can write no line of the host's log.
+    void LogErrors() const {
+        if (errors < 0) return;
+        std::string written(64 << 10, '\0');
+        ssize_t got = 0;
+        do {
+            got = ::read(errors, written.data(), written.size());
+        } while (got < 0 && errno == EINTR);
+        written.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+        int lines = 0;
+        for (const std::string_view line : Strings::Split(written, '\n')) {
+            if (line.empty()) continue;
+            if (++lines > kLoggedLines) break;
+            Log::Warning("The file's reader said: {}", MediaWire::OneLine(line));
+        }
     }
 
     std::mutex mutex;
@@ -143,6 +184,7 @@ struct MediaProcess::Child {
     bool reaped = false;
     int status = 0;
     int socket = -1;
+    int errors = -1;  // the pipe of the reader's standard error
     Mapping chunks;
     std::optional<std::stop_callback<std::function<void()>>> stopping;
 };
@@ -161,19 +203,41 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
         throw Error("No reader can be started: {}", std::strerror(errno));
     }
     _child->socket = pair[0];
-    const std::string program = Application::ProgramPath(kProgram);
+    // Its standard error is not the host's, where it could write what the host did not say. Neither side waits on it:
+    // a reader that writes more than the pipe holds loses the rest.
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(pair[1]);
+        throw Error("No reader can be started: {}", std::strerror(errno));
+    }
+    _child->errors = errors[0];
+    const std::string program = [] {
+        const std::lock_guard lock(Morvex::program().mutex);
+        return Morvex::program().path.empty() ? Application::ProgramPath(kProgram) : Morvex::program().path;
+    }();
     const std::string megabytes = std::to_string(_megabytes);
     const std::string most = std::to_string(_kind == MediaKind::Sound ? kSoundMegabytes : kPictureMegabytes);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+    // Nor are its standard input and output the host's, which it has no need of.
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, 4);
     char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(megabytes.c_str()),
                          const_cast<char*>(most.c_str()), nullptr};
+    // In a process group of its own, which is ended with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pair[1]);
+    ::close(errors[1]);
     if (spawned != 0) throw Error("The reader {} cannot be started: {}", program, std::strerror(spawned));
     {
         const std::lock_guard lock(_child->mutex);
@@ -196,7 +260,9 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     MediaWire::Reader reader(answer);
     reader.Get<MediaWire::Kind>();
     _info = MediaWire::ReadInfo(reader);
-    if (!MediaWire::InfoFits(_info, track)) Fail("The file's reader told of a file that it cannot read");
+    if (reader.broken() || !MediaWire::InfoFits(_info, track)) {
+        Fail("The file's reader told of a file that it cannot read");
+    }
 
     // Now that the pictures' size is known, the reader is counted for them, and gets room for them.
     if (_kind == MediaKind::Pictures) {
@@ -263,26 +329,35 @@ MediaProcess::~MediaProcess() = default;
 
 std::vector<uint8_t> MediaProcess::Answer(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
+    // The first look has a time of its own; after it, the time that the reader keeps the host waiting adds up until
+    // it gives something.
+    const Clock::time_point start = Clock::now();
+    const double allowed =
+        seconds.value_or(kQuietSeconds - _quiet - std::chrono::duration<double>(start - _asked).count());
     const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds.value_or(0)));
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(allowed, 0.0)));
     for (;;) {
         pollfd waiting{_child->socket, POLLIN, 0};
-        int timeout = -1;
-        if (seconds) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            timeout = static_cast<int>(std::max<int64_t>(left.count(), 0));
-        }
-        const int ready = ::poll(&waiting, 1, timeout);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) Fail("The file took too long to read");
+        if (ready == 0) {
+            Fail(seconds ? "The file took too long to read"
+                         : fmt::format("The file gave nothing to play for {} s", kQuietSeconds));
+        }
         break;
     }
     int fd = -1;
-    std::optional<std::vector<uint8_t>> answer = MediaWire::Receive(_child->socket, fd);
+    std::optional<std::vector<uint8_t>> answer;
+    try {
+        answer = MediaWire::Receive(_child->socket, fd);
+    } catch (const Error& error) {
+        Fail(error.what());
+    }
     if (fd >= 0) _child->chunks = Mapping(fd);
     if (!answer || answer->empty()) Fail();
     MediaWire::Reader reader(*answer);
-    if (reader.Get<MediaWire::Kind>() == MediaWire::Kind::Failed) Fail(reader.Text());
+    if (reader.Get<MediaWire::Kind>() == MediaWire::Kind::Failed) Fail(MediaWire::OneLine(reader.Text()));
     return *std::move(answer);
 }
 
@@ -299,6 +374,7 @@ void MediaProcess::Fail(std::string why) {
 
 std::optional<MediaChunk> MediaProcess::Read() {
     if (_stop.stop_requested()) return std::nullopt;
+    _asked = std::chrono::steady_clock::now();
     if (!MediaWire::Send(_child->socket, MediaWire::Writer(MediaWire::Kind::Read).bytes())) {
         if (_stop.stop_requested()) return std::nullopt;
         Fail();
@@ -311,7 +387,10 @@ std::optional<MediaChunk> MediaProcess::Read() {
         throw;
     }
     MediaWire::Reader reader(answer);
-    if (reader.Get<MediaWire::Kind>() == MediaWire::Kind::End) return std::nullopt;
+    if (reader.Get<MediaWire::Kind>() == MediaWire::Kind::End) {
+        _quiet = 0;
+        return std::nullopt;
+    }
     MediaChunk chunk{.time = reader.Get<double>()};
     const int width = reader.Get<int>(), height = reader.Get<int>();
     const uint64_t samples = reader.Get<uint64_t>();
@@ -327,10 +406,12 @@ std::optional<MediaChunk> MediaProcess::Read() {
     if (isPicture) {
         chunk.picture = Picture(width, height);
         std::memcpy(chunk.picture.pixels.data(), shared.data, bytes);
-    } else {
+    } else if (bytes > 0) {
         chunk.samples.resize(samples);
         std::memcpy(chunk.samples.data(), shared.data, bytes);
     }
+    // A stretch of no sound is not something given, and needs no memory shared.
+    _quiet = bytes > 0 ? 0 : _quiet + std::chrono::duration<double>(std::chrono::steady_clock::now() - _asked).count();
     return chunk;
 }
 
@@ -338,8 +419,10 @@ void MediaProcess::Seek(double seconds) {
     if (_stop.stop_requested()) return;
     MediaWire::Writer seek(MediaWire::Kind::Seek);
     seek.Put(seconds);
+    _asked = std::chrono::steady_clock::now();
     if (!MediaWire::Send(_child->socket, seek.bytes())) Fail();
     Answer();
+    _quiet = 0;
 }
 
 }  // namespace Morvex
@@ -351,6 +434,11 @@ std::vector<int> MediaProcess::Running() {
     std::vector<int> pids;
     for (const auto& [pid, running] : peaks().running) pids.push_back(pid);
     return pids;
+}
+
+void MediaProcess::UseProgram(std::string path) {
+    const std::lock_guard lock(program().mutex);
+    program().path = std::move(path);
 }
 
 }  // namespace Morvex

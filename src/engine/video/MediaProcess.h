@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/video/MediaBudget.h"
@@ -41,6 +43,9 @@ public:
     /// How long the first look at a file may take, which is all of it that a file without its pictures and sound
     /// needs of its reader.
     static constexpr double kFirstLookSeconds = 5;
+    /// How long a reader may give nothing while it is waited for, in all, before it is ended: a file that it scans
+    /// without end, a server fallen silent, a process stopped.
+    static constexpr double kQuietSeconds = 10;
 
     /// Without a `room` of its player, the reader takes one of its own. Throws, in words, when the budget has not what
     /// the reader is to hold.
@@ -61,6 +66,9 @@ public:
 
     /// The process numbers of the readers that run.
     static std::vector<int> Running();
+    /// The program that readers run, by default the reader beside the host; tests speak the reader's side through a
+    /// stand-in of their own.
+    static void UseProgram(std::string path);
 
 private:
     struct Child;
@@ -78,6 +86,10 @@ private:
     MediaInfo _info;
     std::stop_token _stop;
     std::shared_ptr<MediaBudget::Room> _room;
+    /// Seconds waited for answers that gave nothing, since the reader last gave something; and when the host last
+    /// asked.
+    double _quiet = 0;
+    std::chrono::steady_clock::time_point _asked = std::chrono::steady_clock::now();
 };
 
 }  // namespace Morvex

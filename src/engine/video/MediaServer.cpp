@@ -1,13 +1,20 @@
 #include "engine/video/MediaServer.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <malloc.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -16,6 +23,7 @@
 #include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/video/Ffmpeg.h"
@@ -93,7 +101,10 @@ void LimitMemory(int megabytes, int most) {
     gStart = StatmBytes(kAddressSpace);
     gAddressLimit = gStart + (int64_t{megabytes} << 20);
     const rlimit limit{static_cast<rlim_t>(gAddressLimit), static_cast<rlim_t>(gStart + (int64_t{most} << 20))};
-    ::setrlimit(RLIMIT_AS, &limit);
+    // A reader without its limit reads nothing.
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+        throw Error("The file's reader cannot be held to its memory: {}", std::strerror(errno));
+    }
     static char alternate[64 << 10];
     const stack_t stack{.ss_sp = alternate, .ss_flags = 0, .ss_size = sizeof alternate};
     ::sigaltstack(&stack, nullptr);
@@ -118,6 +129,14 @@ bool RaiseLimit(int megabytes) {
     gMegabytes = megabytes;
     return true;
 }
+
+#if defined(__x86_64__)
+constexpr uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+#error "The reader's filter of calls knows the numbering of no other architecture"
+#endif
 
 /// Memory shared with the host, into which chunks are written. It grows as they do, and the host is handed each new
 /// one.
@@ -264,12 +283,59 @@ void Serve(int socket) {
 
 }  // namespace
 
+void ForbidNewProcesses() {
+    // A filter of calls in the system's own instructions: each call is looked at by its number, a `clone` by its
+    // flags. A jump skips `yes` instructions where its test holds, and `no` where it does not.
+    const auto load = [](uint32_t offset) { return sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); };
+    const auto jump = [](uint16_t test, uint32_t value, uint8_t yes, uint8_t no) {
+        return sock_filter BPF_JUMP(BPF_JMP | test | BPF_K, value, yes, no);
+    };
+    const auto give = [](uint32_t action) { return sock_filter BPF_STMT(BPF_RET | BPF_K, action); };
+    const uint32_t refuse = SECCOMP_RET_ERRNO | EPERM, allow = SECCOMP_RET_ALLOW;
+    const auto refused = [&](long call) { return std::array{jump(BPF_JEQ, call, 0, 1), give(refuse)}; };
+    std::vector<sock_filter> program = {
+        // Calls of another architecture's numbering, as 32-bit calls on a 64-bit system, are refused whole.
+        load(offsetof(seccomp_data, arch)),
+        jump(BPF_JEQ, kArchitecture, 1, 0),
+        give(refuse),
+        load(offsetof(seccomp_data, nr)),
+#if defined(__x86_64__)
+        // And so are those of the x32 numbering, which shares the architecture.
+        jump(BPF_JGE, __X32_SYSCALL_BIT, 0, 1),
+        give(refuse),
+#endif
+        // The newer `clone` passes its flags where no filter can see them, so it is said to be missing, and the C
+        // library falls back on the older one, as on a system that lacks it. That one may start threads only.
+        jump(BPF_JEQ, SYS_clone3, 0, 1),
+        give(SECCOMP_RET_ERRNO | ENOSYS),
+        jump(BPF_JEQ, SYS_clone, 0, 4),
+        load(offsetof(seccomp_data, args[0])),
+        jump(BPF_JSET, CLONE_THREAD, 0, 1),
+        give(allow),
+        give(refuse),
+    };
+    for (const long call : {
+#if defined(SYS_fork)
+             long{SYS_fork}, long{SYS_vfork},
+#endif
+             long{SYS_execve}, long{SYS_execveat}}) {
+        for (const sock_filter& step : refused(call)) program.push_back(step);
+    }
+    program.push_back(give(allow));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) != 0) {
+        throw Error("The file's reader cannot be kept from starting programs: {}", std::strerror(errno));
+    }
+}
+
 int ServeMedia(int socket, int megabytes, int most) {
     std::string failure;
     try {
         // The libraries are loaded before the limit is set, so that it counts only what the file costs.
         Ffmpeg::Get();
         LimitMemory(megabytes, most);
+        ForbidNewProcesses();
         Serve(socket);
         return 0;
     } catch (const std::bad_alloc&) {

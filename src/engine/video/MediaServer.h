@@ -7,4 +7,9 @@ namespace Morvex {
 /// request, until the host closes the socket. Gives the program's exit status.
 int ServeMedia(int socket, int megabytes, int most);
 
+/// Keeps this process, from now on, from starting any other process or program; it may still start threads. The
+/// reader does so before it reads, so that what a file makes of it leaves nothing behind when it is ended. Throws
+/// where the system cannot.
+void ForbidNewProcesses();
+
 }  // namespace Morvex

@@ -34,6 +34,13 @@ inline std::string LimitText(int megabytes) {
 /// Texts and tags are cut there, so that a message stays small.
 constexpr size_t kMaxText = 4096;
 constexpr size_t kMaxMessage = 64 << 10;
+/// The most characters of a reader's text that the host logs or hands on.
+constexpr size_t kMaxShown = 300;
+
+/// A reader's text as the host logs or hands it on: one line of printable characters, no more than `kMaxShown` of
+/// them, so that a reader taken over by its file can neither flood the log nor write lines of its own into it. Line
+/// breaks, other control characters and bytes that are no UTF-8 become spaces or question marks.
+std::string OneLine(std::string_view text);
 
 /// Writes a message's fields one after the other.
 class Writer {
@@ -65,6 +72,15 @@ class Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes) : _bytes(bytes) {}
 
+    /// A yes or no, which is a byte of 0 or 1; any other byte gives no and breaks the message.
+    bool Flag() {
+        const auto byte = Get<uint8_t>();
+        _broken = _broken || byte > 1;
+        return byte == 1;
+    }
+    /// Whether a field held what no writer of its kind writes.
+    bool broken() const { return _broken; }
+
     template <typename T>
     T Get() {
         T value{};
@@ -81,6 +97,7 @@ public:
 
 private:
     std::span<const uint8_t> _bytes;
+    bool _broken = false;
 };
 
 inline Writer& operator<<(Writer& writer, const MediaInfo& info) {
@@ -92,18 +109,18 @@ inline Writer& operator<<(Writer& writer, const MediaInfo& info) {
 inline MediaInfo ReadInfo(Reader& reader) {
     MediaInfo info;
     info.seconds = reader.Get<double>();
-    info.canSeek = reader.Get<bool>();
-    info.hasSound = reader.Get<bool>();
+    info.canSeek = reader.Flag();
+    info.hasSound = reader.Flag();
     info.width = reader.Get<int>();
     info.height = reader.Get<int>();
     info.frameRate = reader.Get<double>();
     info.frameCount = reader.Get<int64_t>();
     info.frequency = reader.Get<int>();
     info.channels = reader.Get<int>();
-    info.title = reader.Text();
-    info.artist = reader.Text();
-    info.album = reader.Text();
-    info.date = reader.Text();
+    info.title = OneLine(reader.Text());
+    info.artist = OneLine(reader.Text());
+    info.album = OneLine(reader.Text());
+    info.date = OneLine(reader.Text());
     return info;
 }
 
@@ -116,7 +133,9 @@ bool ChunkFits(const MediaInfo& info, MediaKind kind, int width, int height, uin
 
 /// Sends one message, with a descriptor when `fd` is one. Gives false when the other side has gone.
 bool Send(int socket, std::span<const uint8_t> bytes, int fd = -1);
-/// The next message, with the descriptor that came with it in `fd` (or -1); none when the other side has gone.
+/// The next message, with the descriptor that came with it in `fd` (or -1); none when the other side has gone. A
+/// message is taken no further than itself: one longer than `kMaxMessage`, with more than one descriptor or with more
+/// in its control part than is received throws, and every descriptor that came with it is closed.
 std::optional<std::vector<uint8_t>> Receive(int socket, int& fd);
 
 }  // namespace Morvex::MediaWire
