@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -74,7 +75,10 @@ private:
     struct Input;
     struct Decoder;
 
-    bool DecodeFrame();
+    /// Gives up, with none, once the file has gone past `until` seconds with no picture or sound out of the codec.
+    bool DecodeFrame(double until = std::numeric_limits<double>::infinity());
+    /// Of the frame that was decoded last, in seconds from the start.
+    double FrameTime() const;
     Picture ConvertPicture();
     std::vector<float> ConvertSound(double time, bool isNewFrame);
 
