@@ -27,7 +27,8 @@ public:
     bool IsStarved() const;
     /// True once the last chunk has been taken.
     bool HasEnded() const;
-    void Seek(double seconds);
+    /// To a time, or to a picture as MediaReader's SeekFrame for a frame of 0 or more.
+    void Seek(double seconds, int64_t frame = -1);
 
 private:
     struct Shared;

@@ -31,6 +31,8 @@ constexpr int64_t kMaxIndexedSamples = 1 << 20;
 constexpr int kMinFrequency = MediaReader::kMinFrequency;
 constexpr int kMaxFrequency = MediaReader::kMaxFrequency;
 constexpr int kReadSize = 32 << 10;
+// In seconds: times closer than this are of one picture, however they were rounded.
+constexpr double kSameTime = 1e-4;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
 // In microseconds: how much of the file the first look reads when it learns nothing more from the streams that are
@@ -368,7 +370,8 @@ int MediaReader::Decoder::GetPicture(AVCodecContext* codec, AVFrame* frame, int 
     return 0;
 }
 
-MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop) : _kind(track.kind) {
+MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop)
+    : _kind(track.kind), _isRemote(IsRemote(source.url)) {
     // A missing library is reported here, and not by a destructor.
     [[maybe_unused]] static const bool listens = (Av().av_log_set_callback(&NoteRefusal), true);
     _input = std::make_unique<Input>();
@@ -532,14 +535,24 @@ std::optional<MediaChunk> MediaReader::Read() {
         _nextTime = time + duration;
         if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
         if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound(time, true)};
-        return MediaChunk{.time = time, .picture = ConvertPicture()};
+        // Where pictures follow at no one rate, only their times tell how many come before one.
+        int64_t number = std::llround(time * _info.frameRate);
+        if (_pictureTimes && !_pictureTimes->empty()) {
+            const auto at = std::ranges::lower_bound(*_pictureTimes, time - kSameTime);
+            number = std::min(at - _pictureTimes->begin(), std::ssize(*_pictureTimes) - 1);
+        } else if (_nextFrame) {
+            number = (*_nextFrame)++;
+        }
+        return MediaChunk{.time = time, .picture = ConvertPicture(), .frame = number};
     }
     return std::nullopt;
 }
 
 void MediaReader::Seek(double seconds) {
     _skipUntil = seconds;
+    _nextFrame.reset();
     if (!_info.canSeek) return;
+    if (_kind == MediaKind::Pictures) IndexPictures();
     // A file may not say where its key pictures lie, as MPEG-TS, so that a seek lands where the decoder can show
     // nothing before the next, which may be at the end. Pictures are then sought from further back until one comes
     // at or before the time asked, and from the start at last.
@@ -558,6 +571,40 @@ void MediaReader::Seek(double seconds) {
         _decoder->hasFrame = DecodeFrame(from == 0 ? std::numeric_limits<double>::infinity() : seconds + kReorder);
         if (from == 0 || (_decoder->hasFrame && FrameTime() <= seconds + halfPicture)) return;
     }
+}
+
+void MediaReader::SeekFrame(int64_t frame) {
+    frame = std::max<int64_t>(frame, 0);
+    if (_info.canSeek) IndexPictures();
+    if (!_pictureTimes || _pictureTimes->empty()) return Seek(static_cast<double>(frame) / _info.frameRate);
+    // Half a picture on, so that pictures that follow closer than that are passed over up to that one alone.
+    const double time = (*_pictureTimes)[std::min<size_t>(frame, _pictureTimes->size() - 1)];
+    Seek(time + 0.5 / _info.frameRate);
+}
+
+void MediaReader::IndexPictures() {
+    if (_pictureTimes || _kind != MediaKind::Pictures) return;
+    _pictureTimes.emplace();
+    // A server's file would be fetched whole: its pictures are taken to follow at the frame rate.
+    if (_isRemote) return;
+    Decoder& decoder = *_decoder;
+    if (Av().av_seek_frame(_input->format, decoder.stream->index, decoder.start, AVSEEK_FLAG_BACKWARD) < 0) return;
+    std::vector<double>& times = *_pictureTimes;
+    // Only the pictures' packets are read, as the other streams are passed over, and none is decoded. A damaged
+    // stretch ends the index where it begins; the seek that follows starts the decoder again.
+    while (!_input->stop.stop_requested() && Av().av_read_frame(_input->format, decoder.packet) >= 0) {
+        const AVPacket& packet = *decoder.packet;
+        const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        if (packet.stream_index == decoder.stream->index && stamp != AV_NOPTS_VALUE) {
+            times.push_back(static_cast<double>(stamp - decoder.start) * av_q2d(decoder.stream->time_base));
+        }
+        Av().av_packet_unref(decoder.packet);
+        if (std::ssize(times) > kMaxIndexedSamples) {
+            times.clear();
+            break;
+        }
+    }
+    std::ranges::sort(times);
 }
 
 Picture MediaReader::ConvertPicture() {

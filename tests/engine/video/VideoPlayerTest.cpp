@@ -334,6 +334,51 @@ TEST_F(VideoThreadTest, AVideoRecordedOnItsSideIsShownUprightAtTheSizeItIsSeen) 
     }
 }
 
+TEST_F(VideoThreadTest, WherePicturesFollowAtNoOneRateTheFrameIsTheNumberOfThePictureShown) {
+    // A hundred pictures at 50 a second, then sixty at 20, as a phone records when the light falls: 6.4 seconds of
+    // pictures made at 25 a second, shown for 5.
+    const std::string kTimes =
+        "-vf settb=1/1000,setpts='if(lt(N,100),N*20,2000+(N-100)*50)' -fps_mode passthrough -enc_time_base 1/1000 ";
+    const struct {
+        std::string path;
+        bool countsPictures;  // as the file says how many it has
+    } kFiles[] = {
+        {MakeNumberedVideo(folder / "variable.mp4", "128x64", 6.4,
+                           kTimes + "-video_track_timescale 1000 -c:v libx264 -bf 0"),
+         true},
+        // With pictures decoded out of the order they are shown in.
+        {MakeNumberedVideo(folder / "reordered.mp4", "128x64", 6.4,
+                           kTimes + "-video_track_timescale 1000 -c:v libx264"),
+         true},
+        {MakeNumberedVideo(folder / "variable.mkv", "128x64", 6.4, kTimes + "-c:v libx264"), false},
+    };
+    const auto shown = [&] { return NumberIn(player->texture().As<Texture2D>()->picture()); };
+    for (const auto& [path, countsPictures] : kFiles) {
+        passes = 0;
+        error.clear();
+        Open(path);
+        int misnumbered = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (player->texture() && player->frame() != shown()) ++misnumbered;
+            return passes > 0 || !error.empty();
+        })) << path;
+        EXPECT_EQ(error, "") << path;
+        EXPECT_EQ(misnumbered, 0) << path;
+        EXPECT_EQ(player->frame(), 159) << path;
+        if (countsPictures) EXPECT_EQ(player->frameCount(), 160) << path;
+
+        for (const int sought : {130, 50, 101, 0, 159}) {
+            player->SetFrame(sought);
+            EXPECT_EQ(player->frame(), sought) << path;
+            ASSERT_TRUE(StepUntil([&] { return shown() == sought; })) << path << " " << sought;
+            Step(3);
+            EXPECT_EQ(shown(), sought) << path;
+            EXPECT_EQ(player->frame(), sought) << path;
+        }
+        player->Stop();
+    }
+}
+
 TEST_F(VideoThreadTest, StoppingDoesNotWaitForASourceThatIsStuck) {
     // Like a name look-up, opening a pipe that has no writer cannot be broken off.
     const std::string pipe = folder / "stuck.mp4";
