@@ -165,9 +165,12 @@ struct FirstLookOptions {
 /// says in the stream's matrix or its tags. A matrix that turns by other angles, or mirrors, is not followed.
 int TurnsOf(const AVStream& stream) {
     double clockwise = 0;
-    if (const auto* matrix = reinterpret_cast<const int32_t*>(
-            Av().av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr))) {
-        clockwise = -Av().av_display_rotation_get(matrix);
+    size_t size = 0;
+    const uint8_t* matrix = Av().av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (matrix && size >= 9 * sizeof(int32_t)) {
+        int32_t entries[9];
+        std::memcpy(entries, matrix, sizeof entries);
+        clockwise = -Av().av_display_rotation_get(entries);
         if (!std::isfinite(clockwise)) return 0;
     } else if (const AVDictionaryEntry* tag = Av().av_dict_get(stream.metadata, "rotate", nullptr, 0)) {
         if (std::sscanf(tag->value, "%lf", &clockwise) != 1 || !std::isfinite(clockwise)) return 0;
@@ -557,8 +560,10 @@ void MediaReader::Seek(double seconds) {
     // nothing before the next, which may be at the end. Pictures are then sought from further back until one comes
     // at or before the time asked, and from the start at last.
     const double halfPicture = 0.5 / _info.frameRate;
+    // Within the file, so that going back reaches its start.
+    const double sought = std::clamp(std::isnan(seconds) ? 0 : seconds, 0.0, _info.seconds);
     for (double back = 0;; back = std::max(2 * back, 1.0)) {
-        const double from = std::max(seconds - back, 0.0);
+        const double from = std::max(sought - back, 0.0);
         const double ticks = std::min(from / av_q2d(_decoder->stream->time_base), 1e15);
         Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->start + std::llround(ticks),
                                  AVSEEK_FLAG_BACKWARD));
@@ -568,8 +573,8 @@ void MediaReader::Seek(double seconds) {
         if (_kind == MediaKind::Sound) return;
         // The decoder holds back a few pictures to put them in order, so the file is read a little past the time.
         constexpr double kReorder = 1;
-        _decoder->hasFrame = DecodeFrame(from == 0 ? std::numeric_limits<double>::infinity() : seconds + kReorder);
-        if (from == 0 || (_decoder->hasFrame && FrameTime() <= seconds + halfPicture)) return;
+        _decoder->hasFrame = DecodeFrame(from == 0 ? std::numeric_limits<double>::infinity() : sought + kReorder);
+        if (from == 0 || (_decoder->hasFrame && FrameTime() <= sought + halfPicture)) return;
     }
 }
 
