@@ -172,8 +172,8 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
         // Of a later version of its kind. Not "Not yet implemented in FFmpeg, patches welcome".
         {damaged(0, "\x42\xf7\x81\x01"sv, "\x42\xf7\x81\xff"sv), MediaKind::Pictures,
          "The file uses a feature of its kind that is not played"},
-        // The sound's configuration, a private block of five bytes, of a codec of no kind: not "Operation not
-        // permitted".
+        // The sound's configuration, a private block of five bytes, of a codec of no kind: not "Function not
+        // implemented".
         {damaged(0, kAacConfiguration, "\x63\xa2\x85\x00"sv, kAac), MediaKind::Sound,
          "The file is damaged or cut short"},
         {damaged(0, kAac, "A_QQQ"), MediaKind::Sound, "The file's sound is of a kind that is not played"},
