@@ -150,7 +150,7 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
         File::WriteAllBytes(path, bytes);
         return path;
     };
-    constexpr std::string_view kAac = "A_AAC", kAacConfiguration = "\x63\xa2\x85\x12";
+    constexpr std::string_view kAac = "A_AAC", kAacConfiguration = "\x63\xa2\x85\x12\x08";
     std::string streams;
     for (int i = 0; i < 33; ++i) streams += " -map 0";
     const struct {
@@ -172,9 +172,11 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
         // Of a later version of its kind. Not "Not yet implemented in FFmpeg, patches welcome".
         {damaged(0, "\x42\xf7\x81\x01"sv, "\x42\xf7\x81\xff"sv), MediaKind::Pictures,
          "The file uses a feature of its kind that is not played"},
-        // The sound's configuration, a private block of five bytes, of a codec of no kind: not "Function not
-        // implemented".
-        {damaged(0, kAacConfiguration, "\x63\xa2\x85\x00"sv, kAac), MediaKind::Sound,
+        // The sound's configuration, a private block of five bytes, of a codec of no kind and of no channels: not
+        // "Function not implemented" and "Operation not permitted".
+        {damaged(0, kAacConfiguration, "\x63\xa2\x85\x00\x08"sv, kAac), MediaKind::Sound,
+         "The file is damaged or cut short"},
+        {damaged(0, kAacConfiguration, "\x63\xa2\x85\x12\x00"sv, kAac), MediaKind::Sound,
          "The file is damaged or cut short"},
         {damaged(0, kAac, "A_QQQ"), MediaKind::Sound, "The file's sound is of a kind that is not played"},
         {damaged(0, kAac, "A_QQQ"), MediaKind::Pictures, ""},
