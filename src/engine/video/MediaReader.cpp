@@ -553,9 +553,11 @@ std::optional<MediaChunk> MediaReader::Read() {
 
 void MediaReader::Seek(double seconds) {
     _skipUntil = seconds;
-    _nextFrame.reset();
+    // From the start, as a video that loops goes back, the pictures are counted as they come.
+    const bool fromStart = !(seconds > 0) && _info.canSeek;
+    _nextFrame = fromStart ? std::optional<int64_t>(0) : std::nullopt;
     if (!_info.canSeek) return;
-    if (_kind == MediaKind::Pictures) IndexPictures();
+    if (_kind == MediaKind::Pictures && !fromStart) IndexPictures();
     // A file may not say where its key pictures lie, as MPEG-TS, so that a seek lands where the decoder can show
     // nothing before the next, which may be at the end. Pictures are then sought from further back until one comes
     // at or before the time asked, and from the start at last.

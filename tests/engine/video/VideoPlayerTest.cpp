@@ -357,11 +357,21 @@ TEST_F(VideoThreadTest, WherePicturesFollowAtNoOneRateTheFrameIsTheNumberOfThePi
         passes = 0;
         error.clear();
         Open(path);
-        int misnumbered = 0;
-        ASSERT_TRUE(StepUntil([&] {
-            if (player->texture() && player->frame() != shown()) ++misnumbered;
-            return passes > 0 || !error.empty();
-        })) << path;
+        // Each new picture, as it is shown, is the frame.
+        int misnumbered = 0, last = -1;
+        const auto playUntil = [&](int pass) {
+            return StepUntil([&] {
+                if (player->texture() && shown() != std::exchange(last, shown()) && player->frame() != last) {
+                    ++misnumbered;
+                }
+                return passes == pass || !error.empty();
+            });
+        };
+        ASSERT_TRUE(playUntil(1)) << path;
+        EXPECT_EQ(player->frame(), 159) << path;
+        // And once more from the start.
+        player->Play();
+        ASSERT_TRUE(playUntil(2)) << path;
         EXPECT_EQ(error, "") << path;
         EXPECT_EQ(misnumbered, 0) << path;
         EXPECT_EQ(player->frame(), 159) << path;
