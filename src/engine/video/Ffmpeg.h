@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
@@ -39,6 +40,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_guess_frame_rate);
     MORVEX_FFMPEG_FUNCTION(av_read_frame);
     MORVEX_FFMPEG_FUNCTION(av_seek_frame);
+    MORVEX_FFMPEG_FUNCTION(av_stream_get_side_data);
     MORVEX_FFMPEG_FUNCTION(avcodec_alloc_context3);
     MORVEX_FFMPEG_FUNCTION(avcodec_parameters_to_context);
     MORVEX_FFMPEG_FUNCTION(avcodec_open2);
@@ -57,6 +59,7 @@ public:
     MORVEX_FFMPEG_FUNCTION(av_frame_alloc);
     MORVEX_FFMPEG_FUNCTION(av_frame_free);
     MORVEX_FFMPEG_FUNCTION(av_channel_layout_default);
+    MORVEX_FFMPEG_FUNCTION(av_display_rotation_get);
     MORVEX_FFMPEG_FUNCTION(av_dict_get);
     MORVEX_FFMPEG_FUNCTION(av_dict_set);
     MORVEX_FFMPEG_FUNCTION(av_dict_set_int);

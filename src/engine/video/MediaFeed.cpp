@@ -34,6 +34,7 @@ struct MediaFeed::Shared {
     std::deque<MediaChunk> chunks;
     size_t bytes = 0;  // of the chunks
     std::optional<double> seek;
+    int64_t seekFrame = -1;
     bool readAll = false;
 };
 
@@ -68,6 +69,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     const auto hasWork = [&] { return seek || (!readAll && chunks.size() < chunksAhead && bytes < bytesAhead); };
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const std::optional<double> target = std::exchange(seek, std::nullopt);
+        const int64_t frame = std::exchange(seekFrame, -1);
         lock.unlock();
         if (target && (!reader || !info->canSeek)) {
             // Not every server can seek, but each can start again; and a reader that has read to the end has gone.
@@ -76,7 +78,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
                 throw Error("The file has changed");
             }
         }
-        if (target) reader->Seek(*target);
+        if (target) reader->Seek(*target, frame);
         std::optional<MediaChunk> chunk = reader->Read();
         lock.lock();
         if (seek) continue;
@@ -146,9 +148,10 @@ bool MediaFeed::HasEnded() const {
     return _shared->chunks.empty() && _shared->readAll;
 }
 
-void MediaFeed::Seek(double seconds) {
+void MediaFeed::Seek(double seconds, int64_t frame) {
     const std::lock_guard lock(_shared->mutex);
     _shared->seek = seconds;
+    _shared->seekFrame = frame;
     _shared->chunks.clear();
     _shared->bytes = 0;
     _shared->readAll = false;

@@ -29,7 +29,8 @@ public:
     bool IsStarved() const;
     /// True once the last chunk has been taken.
     bool HasEnded() const;
-    void Seek(double seconds);
+    /// To a time, or to a picture as MediaReader's SeekFrame for a frame of 0 or more.
+    void Seek(double seconds, int64_t frame = -1);
 
     /// What a feed of that track holds in the host at most, in the chunks it has read ahead.
     static int64_t QueueBytes(MediaKind kind, int width = 0, int height = 0);

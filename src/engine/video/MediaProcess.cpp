@@ -394,6 +394,7 @@ std::optional<MediaChunk> MediaProcess::Read() {
     MediaChunk chunk{.time = reader.Get<double>()};
     const int width = reader.Get<int>(), height = reader.Get<int>();
     const uint64_t samples = reader.Get<uint64_t>();
+    chunk.frame = std::max<int64_t>(reader.Get<int64_t>(), 0);
     const Mapping& shared = _child->chunks;
     // The reader is not trusted to keep within what it shares, nor within the pictures and sound of its file, by
     // which the host budgets what it queues.
@@ -415,10 +416,10 @@ std::optional<MediaChunk> MediaProcess::Read() {
     return chunk;
 }
 
-void MediaProcess::Seek(double seconds) {
+void MediaProcess::Seek(double seconds, int64_t frame) {
     if (_stop.stop_requested()) return;
     MediaWire::Writer seek(MediaWire::Kind::Seek);
-    seek.Put(seconds);
+    seek.Put(seconds).Put(frame);
     _asked = std::chrono::steady_clock::now();
     if (!MediaWire::Send(_child->socket, seek.bytes())) Fail();
     Answer();

@@ -57,7 +57,8 @@ public:
     const MediaInfo& info() const { return _info; }
     /// None at the end, and once `stop` has been requested.
     std::optional<MediaChunk> Read();
-    void Seek(double seconds);
+    /// As MediaReader's Seek, or its SeekFrame for a frame of 0 or more.
+    void Seek(double seconds, int64_t frame = -1);
 
     /// What a reader of pictures of that size may take.
     static int PictureMegabytes(int width, int height);

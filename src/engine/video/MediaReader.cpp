@@ -31,6 +31,8 @@ constexpr int64_t kMaxIndexedSamples = 1 << 20;
 constexpr int kMinFrequency = MediaReader::kMinFrequency;
 constexpr int kMaxFrequency = MediaReader::kMaxFrequency;
 constexpr int kReadSize = 32 << 10;
+// In seconds: times closer than this are of one picture, however they were rounded.
+constexpr double kSameTime = 1e-4;
 // Playlists and the like are left out: they would let a file from outside name other files to open.
 constexpr const char* kFormats = "mov,matroska,avi,mpegts,mp3,wav,ogg,flac,aac,gif,png_pipe,jpeg_pipe,image2";
 // In microseconds: how much of the file the first look reads when it learns nothing more from the streams that are
@@ -87,13 +89,31 @@ private:
     Listener _outer;
 };
 
-/// Throws the refusal in words when there is one, else the library's own text.
+/// What a failure of the libraries means to whoever chose the file. Those that come of the file's bytes are said as
+/// such; others, as a file that is missing, a server's answer or memory that ran out, keep the libraries' words.
+std::string InWords(int result) {
+    switch (result) {
+        case AVERROR_EOF:
+        case AVERROR_INVALIDDATA:
+        case AVERROR(EIO):
+        case AVERROR(EAGAIN):
+        case AVERROR(EPERM):
+        case AVERROR(EINVAL):
+        case AVERROR(ENOSYS): return "The file is damaged or cut short";
+        case AVERROR_PATCHWELCOME: return "The file uses a feature of its kind that is not played";
+        default: {
+            char text[AV_ERROR_MAX_STRING_SIZE] = "";
+            Av().av_strerror(result, text, sizeof text);
+            return text;
+        }
+    }
+}
+
+/// Throws the refusal in words when there is one, else what the library's failure means.
 int Check(int result, const std::string& refusal = {}) {
     if (result >= 0) return result;
     if (!refusal.empty()) throw Error("{}", refusal);
-    char text[AV_ERROR_MAX_STRING_SIZE] = "";
-    Av().av_strerror(result, text, sizeof text);
-    throw Error("{}", text);
+    throw Error("{}", InWords(result));
 }
 
 int64_t Megabytes(int64_t bytes) { return (bytes + 500'000) / 1'000'000; }
@@ -140,6 +160,25 @@ struct FirstLookOptions {
 
     std::vector<AVDictionary*> each;
 };
+
+/// The quarter turns clockwise that show the stream's pictures upright, as a phone that records them held on its side
+/// says in the stream's matrix or its tags. A matrix that turns by other angles, or mirrors, is not followed.
+int TurnsOf(const AVStream& stream) {
+    double clockwise = 0;
+    size_t size = 0;
+    const uint8_t* matrix = Av().av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (matrix && size >= 9 * sizeof(int32_t)) {
+        int32_t entries[9];
+        std::memcpy(entries, matrix, sizeof entries);
+        clockwise = -Av().av_display_rotation_get(entries);
+        if (!std::isfinite(clockwise)) return 0;
+    } else if (const AVDictionaryEntry* tag = Av().av_dict_get(stream.metadata, "rotate", nullptr, 0)) {
+        if (std::sscanf(tag->value, "%lf", &clockwise) != 1 || !std::isfinite(clockwise)) return 0;
+    }
+    const double quarters = std::round(clockwise / 90);
+    if (std::abs(clockwise - quarters * 90) > 1) return 0;
+    return static_cast<int>((static_cast<int64_t>(quarters) % 4 + 4) % 4);
+}
 
 }  // namespace
 
@@ -283,6 +322,9 @@ struct MediaReader::Decoder {
     double moreTime = 0;
     // The frame holds a picture that Read has yet to give.
     bool hasFrame = false;
+    // The size that pictures are decoded at, and the quarter turns clockwise by which they are shown upright.
+    int decodedWidth = 0, decodedHeight = 0;
+    int turns = 0;
     Bytes scaled;
     // Of the pictures that the codec holds; they are all given back while it is freed.
     std::atomic<int64_t> heldBytes = 0;
@@ -331,7 +373,8 @@ int MediaReader::Decoder::GetPicture(AVCodecContext* codec, AVFrame* frame, int 
     return 0;
 }
 
-MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop) : _kind(track.kind) {
+MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_token stop)
+    : _kind(track.kind), _isRemote(IsRemote(source.url)) {
     // A missing library is reported here, and not by a destructor.
     [[maybe_unused]] static const bool listens = (Av().av_log_set_callback(&NoteRefusal), true);
     _input = std::make_unique<Input>();
@@ -369,10 +412,14 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
     Check(Av().avformat_find_stream_info(format, probing.each.data()));
 
     const int index = chosen >= 0 ? chosen : Av().av_find_best_stream(format, type, -1, -1, &codec, 0);
-    const char* what = _kind == MediaKind::Sound ? "sound" : "pictures";
-    if (index == AVERROR_DECODER_NOT_FOUND) throw Error("The file's {} are of a kind that is not played", what);
-    if (index < 0) throw Error("The file holds no {}", what);
-    _info.hasSound = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    const char* what = _kind == MediaKind::Sound ? "sound is" : "pictures are";
+    if (index == AVERROR_DECODER_NOT_FOUND) throw Error("The file's {} of a kind that is not played", what);
+    if (index < 0) throw Error("The file holds no {}", _kind == MediaKind::Sound ? "sound" : "pictures");
+    // A sound passed over in the first look may still lack its rate and channels, as in MPEG-TS, which names its
+    // streams before it describes them: its own reader looks at it.
+    _info.hasSound = std::ranges::any_of(std::span(format->streams, format->nb_streams), [](const AVStream* other) {
+        return other->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && other->codecpar->codec_id != AV_CODEC_ID_NONE;
+    });
     passOver(index);
 
     _decoder = std::make_unique<Decoder>();
@@ -426,8 +473,12 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
         _decoder->start = first;
     }
     measure();
-    _info.width = _decoder->frame->width;
-    _info.height = _decoder->frame->height;
+    _decoder->decodedWidth = _decoder->frame->width;
+    _decoder->decodedHeight = _decoder->frame->height;
+    _decoder->turns = TurnsOf(*stream);
+    const bool across = _decoder->turns % 2 == 1;
+    _info.width = across ? _decoder->decodedHeight : _decoder->decodedWidth;
+    _info.height = across ? _decoder->decodedWidth : _decoder->decodedHeight;
     const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
     _info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25;
     _info.frameCount = stream->nb_frames > 0 ? stream->nb_frames : std::llround(_info.seconds * _info.frameRate);
@@ -435,7 +486,7 @@ MediaReader::MediaReader(const MediaSource& source, MediaTrack track, std::stop_
 
 MediaReader::~MediaReader() = default;
 
-bool MediaReader::DecodeFrame() {
+bool MediaReader::DecodeFrame(double until) {
     Decoder& decoder = *_decoder;
     const Listening listening(_input->refusal, decoder.codec);
     while (!_input->stop.stop_requested()) {
@@ -450,14 +501,25 @@ bool MediaReader::DecodeFrame() {
             continue;
         }
         Check(read);
-        if (decoder.packet->stream_index == decoder.stream->index) {
+        bool isPast = false;
+        if (const AVPacket& packet = *decoder.packet; packet.stream_index == decoder.stream->index) {
             Av().avcodec_send_packet(decoder.codec, decoder.packet);
+            const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+            isPast = stamp != AV_NOPTS_VALUE &&
+                     static_cast<double>(stamp - decoder.start) * av_q2d(decoder.stream->time_base) > until;
         }
         Av().av_packet_unref(decoder.packet);
         // Damaged stretches are passed over, but a refusal ends the file.
         if (!_input->refusal.empty()) throw Error("{}", _input->refusal);
+        if (isPast) return false;
     }
     return false;
+}
+
+double MediaReader::FrameTime() const {
+    const int64_t stamp = _decoder->frame->best_effort_timestamp;
+    if (stamp == AV_NOPTS_VALUE) return _nextTime;
+    return static_cast<double>(stamp - _decoder->start) * av_q2d(_decoder->stream->time_base);
 }
 
 std::optional<MediaChunk> MediaReader::Read() {
@@ -469,52 +531,124 @@ std::optional<MediaChunk> MediaReader::Read() {
     }
     while (std::exchange(_decoder->hasFrame, false) || DecodeFrame()) {
         const AVFrame& frame = *_decoder->frame;
-        const double stamp = static_cast<double>(frame.best_effort_timestamp) - _decoder->start;
-        const double time =
-            frame.best_effort_timestamp == AV_NOPTS_VALUE ? _nextTime : stamp * av_q2d(_decoder->stream->time_base);
+        const double time = FrameTime();
         const double duration = _kind == MediaKind::Sound
                                     ? static_cast<double>(frame.nb_samples) / std::max(frame.sample_rate, 1)
                                     : 1 / _info.frameRate;
         _nextTime = time + duration;
         if (_skipUntil > 0 && time + duration / 2 < _skipUntil) continue;
         if (_kind == MediaKind::Sound) return MediaChunk{.time = time, .samples = ConvertSound(time, true)};
-        return MediaChunk{.time = time, .picture = ConvertPicture()};
+        // Where pictures follow at no one rate, only their times tell how many come before one.
+        int64_t number = std::llround(time * _info.frameRate);
+        if (_pictureTimes && !_pictureTimes->empty()) {
+            const auto at = std::ranges::lower_bound(*_pictureTimes, time - kSameTime);
+            number = std::min(at - _pictureTimes->begin(), std::ssize(*_pictureTimes) - 1);
+        } else if (_nextFrame) {
+            number = (*_nextFrame)++;
+        }
+        return MediaChunk{.time = time, .picture = ConvertPicture(), .frame = number};
     }
     return std::nullopt;
 }
 
 void MediaReader::Seek(double seconds) {
     _skipUntil = seconds;
+    // From the start, as a video that loops goes back, the pictures are counted as they come.
+    const bool fromStart = !(seconds > 0) && _info.canSeek;
+    _nextFrame = fromStart ? std::optional<int64_t>(0) : std::nullopt;
     if (!_info.canSeek) return;
-    const double ticks = std::min(seconds / av_q2d(_decoder->stream->time_base), 1e15);
-    Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->start + std::llround(ticks),
-                             AVSEEK_FLAG_BACKWARD));
-    Av().avcodec_flush_buffers(_decoder->codec);
-    _decoder->holdsMore = _decoder->hasFrame = false;
-    _nextTime = seconds;
+    if (_kind == MediaKind::Pictures && !fromStart) IndexPictures();
+    // A file may not say where its key pictures lie, as MPEG-TS, so that a seek lands where the decoder can show
+    // nothing before the next, which may be at the end. Pictures are then sought from further back until one comes
+    // at or before the time asked, and from the start at last.
+    const double halfPicture = 0.5 / _info.frameRate;
+    // Within the file, so that going back reaches its start.
+    const double sought = std::clamp(std::isnan(seconds) ? 0 : seconds, 0.0, _info.seconds);
+    for (double back = 0;; back = std::max(2 * back, 1.0)) {
+        const double from = std::max(sought - back, 0.0);
+        const double ticks = std::min(from / av_q2d(_decoder->stream->time_base), 1e15);
+        Check(Av().av_seek_frame(_input->format, _decoder->stream->index, _decoder->start + std::llround(ticks),
+                                 AVSEEK_FLAG_BACKWARD));
+        Av().avcodec_flush_buffers(_decoder->codec);
+        _decoder->holdsMore = _decoder->hasFrame = false;
+        _nextTime = from;
+        if (_kind == MediaKind::Sound) return;
+        // The decoder holds back a few pictures to put them in order, so the file is read a little past the time.
+        constexpr double kReorder = 1;
+        _decoder->hasFrame = DecodeFrame(from == 0 ? std::numeric_limits<double>::infinity() : sought + kReorder);
+        if (from == 0 || (_decoder->hasFrame && FrameTime() <= sought + halfPicture)) return;
+    }
+}
+
+void MediaReader::SeekFrame(int64_t frame) {
+    frame = std::max<int64_t>(frame, 0);
+    if (_info.canSeek) IndexPictures();
+    if (!_pictureTimes || _pictureTimes->empty()) return Seek(static_cast<double>(frame) / _info.frameRate);
+    // Half a picture on, so that pictures that follow closer than that are passed over up to that one alone.
+    const double time = (*_pictureTimes)[std::min<size_t>(frame, _pictureTimes->size() - 1)];
+    Seek(time + 0.5 / _info.frameRate);
+}
+
+void MediaReader::IndexPictures() {
+    if (_pictureTimes || _kind != MediaKind::Pictures) return;
+    _pictureTimes.emplace();
+    // A server's file would be fetched whole: its pictures are taken to follow at the frame rate.
+    if (_isRemote) return;
+    Decoder& decoder = *_decoder;
+    if (Av().av_seek_frame(_input->format, decoder.stream->index, decoder.start, AVSEEK_FLAG_BACKWARD) < 0) return;
+    std::vector<double>& times = *_pictureTimes;
+    // Only the pictures' packets are read, as the other streams are passed over, and none is decoded. A damaged
+    // stretch ends the index where it begins; the seek that follows starts the decoder again.
+    while (!_input->stop.stop_requested() && Av().av_read_frame(_input->format, decoder.packet) >= 0) {
+        const AVPacket& packet = *decoder.packet;
+        const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        if (packet.stream_index == decoder.stream->index && stamp != AV_NOPTS_VALUE) {
+            times.push_back(static_cast<double>(stamp - decoder.start) * av_q2d(decoder.stream->time_base));
+        }
+        Av().av_packet_unref(decoder.packet);
+        if (std::ssize(times) > kMaxIndexedSamples) {
+            times.clear();
+            break;
+        }
+    }
+    std::ranges::sort(times);
 }
 
 Picture MediaReader::ConvertPicture() {
     const AVFrame& frame = *_decoder->frame;
     SwsContext*& scaler = _decoder->scaler;
-    scaler =
-        Av().sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                  _info.width, _info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    const int width = _decoder->decodedWidth, height = _decoder->decodedHeight;
+    scaler = Av().sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                       width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) throw Error("The video's pixels cannot be converted");
     const int* colours = Av().sws_getCoefficients(frame.colorspace);
     Av().sws_setColorspaceDetails(scaler, colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0, 1 << 16,
                                   1 << 16);
 
     // The scaler writes whole vectors, so it gets padded rows of its own.
-    const int rowSize = _info.width * 4, stride = FFALIGN(rowSize, 64) + 64;
-    _decoder->scaled.resize(static_cast<size_t>(stride) * (_info.height + 1));
+    const int rowSize = width * 4, stride = FFALIGN(rowSize, 64) + 64;
+    _decoder->scaled.resize(static_cast<size_t>(stride) * (height + 1));
     uint8_t* const planes[4] = {_decoder->scaled.data()};
     const int strides[4] = {stride};
     Check(Av().sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides));
 
+    // The picture's rows run from the bottom up, the scaler's from the top down.
     Picture picture(_info.width, _info.height);
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.at(0, picture.height - 1 - y), planes[0] + static_cast<size_t>(y) * stride, rowSize);
+    if (_decoder->turns == 0) {
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(&picture.at(0, height - 1 - y), planes[0] + static_cast<size_t>(y) * stride, rowSize);
+        }
+        return picture;
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(planes[0] + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            // Where the pixel lies once turned, from the top left.
+            const auto [shownX, shownY] = _decoder->turns == 1   ? std::pair(height - 1 - y, x)
+                                          : _decoder->turns == 2 ? std::pair(width - 1 - x, height - 1 - y)
+                                                                 : std::pair(y, width - 1 - x);
+            picture.at(shownX, picture.height - 1 - shownY) = row[x];
+        }
     }
     return picture;
 }

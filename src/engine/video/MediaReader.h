@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -45,6 +46,7 @@ struct MediaChunk {
     double time = 0;             // seconds from the start
     Picture picture;             // in the size of the track
     std::vector<float> samples;  // interleaved
+    int64_t frame = 0;           // of a picture: how many of the track's come before it
 };
 
 /// Decodes one track of a sound, video or picture file. It blocks, and is for one thread at a time. Failures throw.
@@ -69,14 +71,21 @@ public:
     std::optional<MediaChunk> Read();
     /// The next chunk is the first from that time on. Where the source cannot seek, only going forward works.
     void Seek(double seconds);
+    /// The next picture is the one that so many come before; in a file from a server, the one at that many times
+    /// the frame rate.
+    void SeekFrame(int64_t frame);
 
 private:
     struct Input;
     struct Decoder;
 
-    bool DecodeFrame();
+    /// Gives up, with none, once the file has gone past `until` seconds with no picture or sound out of the codec.
+    bool DecodeFrame(double until = std::numeric_limits<double>::infinity());
+    /// Of the frame that was decoded last, in seconds from the start.
+    double FrameTime() const;
     Picture ConvertPicture();
     std::vector<float> ConvertSound(double time, bool isNewFrame);
+    void IndexPictures();
 
     std::unique_ptr<Input> _input;
     std::unique_ptr<Decoder> _decoder;
@@ -84,6 +93,11 @@ private:
     MediaInfo _info;
     double _skipUntil = 0;
     double _nextTime = 0;
+    bool _isRemote = false;
+    // The times of all the pictures, in order, once a seek has needed them.
+    std::optional<std::vector<double>> _pictureTimes;
+    // Of the next picture, while the pictures are read from the start.
+    std::optional<int64_t> _nextFrame = 0;
 };
 
 }  // namespace Morvex

@@ -252,7 +252,12 @@ void Serve(int socket) {
         }
         if (kind == Kind::Seek) {
             pending.reset();
-            reader.Seek(asked.Get<double>());
+            const double seconds = asked.Get<double>();
+            if (const auto frame = asked.Get<int64_t>(); frame >= 0) {
+                reader.SeekFrame(frame);
+            } else {
+                reader.Seek(seconds);
+            }
             if (!Send(socket, Writer(Kind::End).bytes())) return;
             continue;
         }
@@ -274,7 +279,8 @@ void Serve(int socket) {
         answer.Put(chunk->time)
             .Put(isPicture ? picture.width : 0)
             .Put(isPicture ? picture.height : 0)
-            .Put(static_cast<uint64_t>(chunk->samples.size()));
+            .Put(static_cast<uint64_t>(chunk->samples.size()))
+            .Put(chunk->frame);
         const bool sent = Send(socket, answer.bytes(), handOver);
         if (handOver >= 0) ::close(handOver);
         if (!sent) return;

@@ -17,7 +17,7 @@ namespace Morvex::MediaWire {
 enum class Kind : uint8_t {
     Open,    // host: the source and track; the bytes of a file in memory come as a descriptor
     Read,    // host: the next chunk
-    Seek,    // host: a time
+    Seek,    // host: a time, and the picture sought or -1
     Info,    // reader: the file is open
     Chunk,   // reader: a chunk is in the shared memory, which comes as a descriptor when it has grown
     End,     // reader: no more chunks, or the seek is done

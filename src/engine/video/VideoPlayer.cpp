@@ -71,7 +71,7 @@ void VideoPlayer::SetTime(double seconds) {
 }
 
 void VideoPlayer::SetFrame(int64_t frame) {
-    if (isPrepared()) SetTime(static_cast<double>(frame) / _stream->info()->frameRate);
+    if (isPrepared()) _stream->SeekFrame(frame);
 }
 
 void VideoPlayer::OnPhase() {

@@ -55,6 +55,7 @@ bool VideoStream::Advance(double seconds) {
         newest = _pictures->Take(Math::kInfinity);
         if (!newest && !_info) throw Error("The file holds no pictures");
         if (newest) _time = newest->time;
+        if (newest && std::exchange(_soundFollows, false) && _sound) _sound->Seek(_time);
     } else {
         _time += seconds;
         while (auto picture = _pictures->Take(_time)) newest = std::move(picture);
@@ -71,6 +72,7 @@ void VideoStream::Show(MediaChunk chunk) {
     }
     _texture->SetPicture(std::move(chunk.picture));
     _pictureTime = chunk.time;
+    _pictureFrame = chunk.frame;
 }
 
 void VideoStream::PlaySound(float volume, bool paused) {
@@ -86,15 +88,26 @@ void VideoStream::PlaySound(float volume, bool paused) {
     _voice->Apply({.volume = volume, .paused = paused});
 }
 
-void VideoStream::Seek(double seconds) {
-    _time = _pictureTime = seconds > 0 ? seconds : 0;
+void VideoStream::Seek(double seconds) { Restart(seconds > 0 ? seconds : 0, -1); }
+
+void VideoStream::SeekFrame(int64_t frame) {
+    if (!_info) return;
+    frame = std::max<int64_t>(frame, 0);
+    Restart(static_cast<double>(frame) / _info->frameRate, frame);
+}
+
+/// Where pictures follow at no one rate, the time of one sought by its number is known only once it comes.
+void VideoStream::Restart(double seconds, int64_t frame) {
+    _time = _pictureTime = seconds;
+    _pictureFrame = frame >= 0 ? frame : _info ? std::llround(seconds * _info->frameRate) : 0;
     _seeking = true;
-    _pictures->Seek(_time);
-    if (_sound) _sound->Seek(_time);
+    _soundFollows = frame >= 0;
+    _pictures->Seek(_time, frame);
+    if (_sound && !_soundFollows) _sound->Seek(_time);
     _voice.reset();
 }
 
-int64_t VideoStream::frame() const { return _info ? std::llround(_pictureTime * _info->frameRate) : 0; }
+int64_t VideoStream::frame() const { return _info ? _pictureFrame : 0; }
 
 bool VideoStream::HasEnded() const {
     return _info && !_seeking && _pictures->HasEnded() && _time >= _pictureTime + 1 / _info->frameRate;

@@ -24,6 +24,8 @@ public:
     /// Keeps the sound in step with the clock; after each Advance.
     void PlaySound(float volume, bool paused);
     void Seek(double seconds);
+    /// To the picture that so many come before.
+    void SeekFrame(int64_t frame);
 
     /// Both are none until the first picture is there.
     const Ref<Texture2D>& texture() const { return _texture; }
@@ -36,6 +38,7 @@ public:
 
 private:
     void Show(MediaChunk chunk);
+    void Restart(double seconds, int64_t frame);
 
     std::string _url;
     bool _withSound;
@@ -48,7 +51,10 @@ private:
     Ref<Texture2D> _texture;
     double _time = 0;
     double _pictureTime = 0;
+    int64_t _pictureFrame = 0;
     bool _seeking = true;
+    // The sound is sought once the picture sought tells its time.
+    bool _soundFollows = false;
 };
 
 }  // namespace Morvex

@@ -22,6 +22,7 @@ namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 class DecodersTest : public EngineTest {
 protected:
@@ -137,6 +138,26 @@ TEST_F(DecodersTest, APlaylistCannotOpenOtherFiles) {
 }
 
 TEST_F(DecodersTest, ARefusedFileSaysWhy) {
+    const Bytes recorded = File::ReadAllBytes(MakeNumberedVideo(
+        folder / "recorded.mkv", "128x64", 2, "-f lavfi -i sine=600:d=2 -c:v libx264 -bf 0 -c:a aac"));
+    // The recording's first `size` bytes, or all of them where `size` is 0, with the first `from` after `after`
+    // made `to`.
+    int variants = 0;
+    const auto damaged = [&](size_t size, std::string_view from = {}, std::string_view to = {},
+                             std::string_view after = {}) {
+        Bytes bytes = recorded;
+        if (size > 0) bytes.resize(size);
+        if (!from.empty()) {
+            const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            const size_t at = file.find(from, file.find(after));
+            EXPECT_NE(at, std::string_view::npos) << from;
+            if (at != std::string_view::npos) std::ranges::copy(to, bytes.begin() + static_cast<ptrdiff_t>(at));
+        }
+        const std::string path = folder / fmt::format("damaged{}.mkv", variants++);
+        File::WriteAllBytes(path, bytes);
+        return path;
+    };
+    constexpr std::string_view kAac = "A_AAC", kAacConfiguration = "\x63\xa2\x85\x12\x08";
     std::string streams;
     for (int i = 0; i < 33; ++i) streams += " -map 0";
     const struct {
@@ -152,12 +173,35 @@ TEST_F(DecodersTest, ARefusedFileSaysWhy) {
          MediaKind::Pictures, "The pictures are 4096x2160, larger than the 4147200 pixels that are played"},
         {MakeTone(folder / "a.mkv", 0.1), MediaKind::Pictures, "The file holds no pictures"},
         {folder.Write("a.mp4", "not a video"), MediaKind::Pictures, "The file is damaged, or of a kind that is not"},
+        // A recording with its sound, cut short or altered, in words of the host's rather than the libraries'.
+        {damaged(40), MediaKind::Pictures, "The file is damaged or cut short"},  // not "End of file"
+        {damaged(56), MediaKind::Pictures, "The file is damaged or cut short"},  // "Input/output error"
+        // Of a later version of its kind. Not "Not yet implemented in FFmpeg, patches welcome".
+        {damaged(0, "\x42\xf7\x81\x01"sv, "\x42\xf7\x81\xff"sv), MediaKind::Pictures,
+         "The file uses a feature of its kind that is not played"},
+        // The sound's configuration, a private block of five bytes, of a codec of no kind and of no channels: not
+        // "Function not implemented" and "Operation not permitted".
+        {damaged(0, kAacConfiguration, "\x63\xa2\x85\x00\x08"sv, kAac), MediaKind::Sound,
+         "The file is damaged or cut short"},
+        {damaged(0, kAacConfiguration, "\x63\xa2\x85\x12\x00"sv, kAac), MediaKind::Sound,
+         "The file is damaged or cut short"},
+        {damaged(0, kAac, "A_QQQ"), MediaKind::Sound, "The file's sound is of a kind that is not played"},
+        {damaged(0, kAac, "A_QQQ"), MediaKind::Pictures, ""},
     };
     // One fragment of its only track declares them.
     const std::string fragments = MakeColourVideo(folder / "fragments.mp4", "-movflags frag_keyframe+empty_moov");
     SetInBoxes(fragments, "trun", 8, 1'300'000, 1);
     for (const auto& [path, kind, cause] : kCases) {
-        EXPECT_THAT(ErrorOf([&] { MediaReader({.url = path}, {.kind = kind}); }), HasSubstr(cause)) << path;
+        const std::string error = ErrorOf([&] {
+            // Sound as a video's is played, from a file held in memory.
+            const Bytes file = File::ReadAllBytes(path);
+            for (MediaReader reader({.bytes = file}, {kind, AudioOutput::kSampleRate, 2}); reader.Read();) continue;
+        });
+        if (*cause) {
+            EXPECT_THAT(error, HasSubstr(cause)) << path;
+        } else {
+            EXPECT_EQ(error, "") << path;
+        }
     }
     EXPECT_THAT(ErrorOf([&] { MediaReader({.bytes = File::ReadAllBytes(fragments)}, {}); }),
                 HasSubstr("The file's tracks declare 1300005 samples"));

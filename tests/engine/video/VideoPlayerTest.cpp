@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/File.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/http/CaFile.h"
 #include "engine/video/MediaBudget.h"
@@ -343,12 +344,16 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
     const struct {
         std::string path;
         int frames;
+        bool hasSound = true;
     } kFiles[] = {
-        // H.264 without B-frames and AAC, as many recorders make them, in both kinds of file.
+        // H.264 without B-frames and AAC, as many recorders make them, in the kinds of file they make. A single key
+        // picture, which MPEG-TS does not index.
         {MakeNumberedVideo(folder / "recorded.mkv", "128x64", 10, "-f lavfi -i sine=600:d=10 " + kRecorded), 250},
         {MakeNumberedVideo(folder / "recorded.mp4", "128x64", 10, "-f lavfi -i sine=600:d=10 " + kRecorded), 250},
+        {MakeNumberedVideo(folder / "recorded.ts", "128x64", 10, "-f lavfi -i sine=600:d=10 " + kRecorded), 250},
         // Subtitles that go on long after the pictures.
-        {MakeNumberedVideo(folder / "subtitled.mkv", "128x64", 10, "-i " + late + " -c:v libx264 -bf 0 -c:s srt"), 250},
+        {MakeNumberedVideo(folder / "subtitled.mkv", "128x64", 10, "-i " + late + " -c:v libx264 -bf 0 -c:s srt"), 250,
+         false},
         {MakeNumberedVideo(folder / "hd.mp4", "1920x1080", 4,
                            "-f lavfi -i sine=600:d=4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p"),
          100},
@@ -358,12 +363,20 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
                                eightTimes + " -c:v libx264 -preset ultrafast -c:a aac -c:s srt"),
          100},
     };
-    for (const auto& [path, frames] : kFiles) {
+    for (const auto& [path, frames, hasSound] : kFiles) {
         passes = 0;
         error.clear();
+        Ears ears;
         Open(path);
         EXPECT_EQ(PlayedNumbers(), fmt::format("0-{}", frames - 1)) << path;
         EXPECT_EQ(error, "") << path;
+        // Its sound is heard, at the level of the file's.
+        const float level = ears.Take().level;
+        if (hasSound) {
+            EXPECT_GT(level, 0.05) << path;
+        } else {
+            EXPECT_EQ(level, 0) << path;
+        }
         EXPECT_NEAR(player->time(), frames / 25.0, 0.05) << path;
         EXPECT_NEAR(player->length(), frames / 25.0, 1e-3) << path;
         EXPECT_EQ(player->frameCount(), frames) << path;
@@ -374,6 +387,90 @@ TEST_F(VideoThreadTest, RealFilesShowEveryPictureInOrderForTheLengthOfTheirPictu
         ASSERT_TRUE(StepUntil([&] { return shown() != frames - 1; })) << path;
         EXPECT_EQ(shown(), frames * 3 / 4) << path;
         // What it holds of the media's budget is given back for the next.
+        player->Stop();
+    }
+}
+
+TEST_F(VideoThreadTest, AVideoRecordedOnItsSideIsShownUprightAtTheSizeItIsSeen) {
+    // 96x64 as it is recorded, turned clockwise as the file says to show it.
+    const std::string recorded =
+        MakeMedia(folder / "recorded.mp4", "-f lavfi -i testsrc2=s=96x64:r=10:d=1 -c:v libx264 -pix_fmt yuv420p");
+    for (const int degrees : {0, 90, 180, 270}) {
+        const std::string turned = MakeMedia(folder / fmt::format("turned{}.mp4", degrees),
+                                             fmt::format("-i {} -c copy -metadata:s:v:0 rotate={}", recorded, degrees));
+        // As the tools of the file's kind show it.
+        const Picture upright = Picture::Decode(File::ReadAllBytes(
+            MakeMedia(folder / fmt::format("upright{}.png", degrees), "-i " + turned + " -frames:v 1")));
+        ASSERT_EQ(std::pair(upright.width, upright.height), degrees % 180 ? std::pair(64, 96) : std::pair(96, 64));
+
+        error.clear();
+        Open(turned);
+        ASSERT_TRUE(StepUntil([&] { return player->texture() || !error.empty(); })) << degrees;
+        ASSERT_EQ(error, "") << degrees;
+        EXPECT_EQ(std::pair(player->width(), player->height()), std::pair(upright.width, upright.height)) << degrees;
+        const Picture shown = player->texture().As<Texture2D>()->picture();
+        ASSERT_EQ(std::pair(shown.width, shown.height), std::pair(upright.width, upright.height)) << degrees;
+        int64_t difference = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i) {
+            const Color32 a = shown.pixels[i], b = upright.pixels[i];
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+        EXPECT_LT(difference / (3 * std::ssize(shown.pixels)), 8) << degrees;
+        player->Stop();
+    }
+}
+
+TEST_F(VideoThreadTest, WherePicturesFollowAtNoOneRateTheFrameIsTheNumberOfThePictureShown) {
+    // A hundred pictures at 50 a second, then sixty at 20, as a phone records when the light falls: 6.4 seconds of
+    // pictures made at 25 a second, shown for 5.
+    const std::string kTimes =
+        "-vf settb=1/1000,setpts='if(lt(N,100),N*20,2000+(N-100)*50)' -fps_mode passthrough -enc_time_base 1/1000 ";
+    const struct {
+        std::string path;
+        bool countsPictures;  // as the file says how many it has
+    } kFiles[] = {
+        {MakeNumberedVideo(folder / "variable.mp4", "128x64", 6.4,
+                           kTimes + "-video_track_timescale 1000 -c:v libx264 -bf 0"),
+         true},
+        // With pictures decoded out of the order they are shown in.
+        {MakeNumberedVideo(folder / "reordered.mp4", "128x64", 6.4,
+                           kTimes + "-video_track_timescale 1000 -c:v libx264"),
+         true},
+        {MakeNumberedVideo(folder / "variable.mkv", "128x64", 6.4, kTimes + "-c:v libx264"), false},
+    };
+    const auto shown = [&] { return NumberIn(player->texture().As<Texture2D>()->picture()); };
+    for (const auto& [path, countsPictures] : kFiles) {
+        passes = 0;
+        error.clear();
+        Open(path);
+        // Each new picture, as it is shown, is the frame.
+        int misnumbered = 0, last = -1;
+        const auto playUntil = [&](int pass) {
+            return StepUntil([&] {
+                if (player->texture() && shown() != std::exchange(last, shown()) && player->frame() != last) {
+                    ++misnumbered;
+                }
+                return passes == pass || !error.empty();
+            });
+        };
+        ASSERT_TRUE(playUntil(1)) << path;
+        EXPECT_EQ(player->frame(), 159) << path;
+        // And once more from the start.
+        player->Play();
+        ASSERT_TRUE(playUntil(2)) << path;
+        EXPECT_EQ(error, "") << path;
+        EXPECT_EQ(misnumbered, 0) << path;
+        EXPECT_EQ(player->frame(), 159) << path;
+        if (countsPictures) EXPECT_EQ(player->frameCount(), 160) << path;
+
+        for (const int sought : {130, 50, 101, 0, 159}) {
+            player->SetFrame(sought);
+            EXPECT_EQ(player->frame(), sought) << path;
+            ASSERT_TRUE(StepUntil([&] { return shown() == sought; })) << path << " " << sought;
+            Step(3);
+            EXPECT_EQ(shown(), sought) << path;
+            EXPECT_EQ(player->frame(), sought) << path;
+        }
         player->Stop();
     }
 }
