@@ -14,6 +14,7 @@
 #include "engine/base/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "engine/video/MediaFeed.h"
 
 namespace Morvex::Microphone {
 namespace {
@@ -46,33 +47,64 @@ private:
     std::unique_ptr<ALCdevice, decltype(&alcCaptureCloseDevice)> _device;
 };
 
+/// The file is read by a reader of its own, a little ahead of what the recording has taken, so that a long one costs
+/// the main thread no time and the host no more than what is queued; the reader ends with the recording.
 class FileInput final : public SoundInput {
 public:
-    FileInput(const std::string& path, int frequency)
-        : _sound(AudioData::Decode(File::ReadAllBytes(path), frequency, 1)) {}
+    FileInput(const std::string& path, int frequency) : _frequency(frequency) {
+        if (!File::Exists(path)) throw Error("There is no file \"{}\"", path);
+        _feed.emplace(path, MediaTrack{.kind = MediaKind::Sound, .frequency = frequency, .channels = 1});
+    }
 
     void Advance(double seconds) override { _seconds += seconds; }
 
+    /// Throws once the file cannot be read on.
     std::vector<float> Take() override {
-        // The first sample is there at once, since callers wait for it without letting a frame pass.
-        const size_t due = std::max<size_t>(1, std::llround(_seconds * _sound.frequency));
+        // The first sample is due at once, since callers wait for it without letting a frame pass.
+        const size_t due = std::max<size_t>(1, std::llround(_seconds * _frequency));
         std::vector<float> samples;
-        for (; _taken < due; ++_taken) samples.push_back(_taken < _sound.frames() ? _sound.samples[_taken] : 0);
+        while (_taken < due) {
+            if (_next == _chunk.size() && _feed->HasEnded()) {
+                samples.resize(samples.size() + (due - _taken));  // silence follows the file
+                _taken = due;
+            } else if (_next == _chunk.size()) {
+                std::optional<MediaChunk> chunk = _feed->Take(Math::kInfinity);
+                if (!chunk) {
+                    if (const std::string error = _feed->error(); !error.empty()) throw Error("{}", error);
+                    break;  // the rest is taken when it has been read
+                }
+                _chunk = std::move(chunk->samples);
+                _next = 0;
+            } else {
+                const size_t count = std::min(_chunk.size() - _next, due - _taken);
+                samples.insert(samples.end(), _chunk.begin() + _next, _chunk.begin() + _next + count);
+                _next += count;
+                _taken += count;
+            }
+        }
         return samples;
     }
 
 private:
-    AudioData _sound;
+    std::optional<MediaFeed> _feed;
+    int _frequency;
     double _seconds = 0;
     size_t _taken = 0;
+    std::vector<float> _chunk;  // what the feed gave last, taken up to `_next`
+    size_t _next = 0;
 };
 
 struct Recording {
     void Collect() {
         if (input && clip) {
-            const std::vector<float> samples = input->Take();
-            clip->SetData(samples, position);
-            position = static_cast<int>(std::min<size_t>(position + samples.size(), clip->samples()));
+            try {
+                const std::vector<float> samples = input->Take();
+                clip->SetData(samples, position);
+                position = static_cast<int>(std::min<size_t>(position + samples.size(), clip->samples()));
+            } catch (const Error& error) {
+                Log::Warning("The microphone {}: {}", position == 0 ? "cannot be opened" : "breaks off", error.what());
+                Close();
+            }
         }
         if (!clip || position == clip->samples()) Close();
     }
@@ -134,6 +166,11 @@ Ref<AudioClip> Start(int lengthSeconds, int frequency) {
 void End() {
     Service<Recording>().Collect();
     Service<Recording>().Close();
+}
+
+bool IsRecording() {
+    Service<Recording>().Collect();
+    return Service<Recording>().input != nullptr;
 }
 
 int GetPosition() {
