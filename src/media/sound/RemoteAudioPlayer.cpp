@@ -16,7 +16,7 @@ using namespace Morvex;
 
 namespace {
 
-// A server that sends nothing for this long has failed, as a reader that gives its player nothing does.
+// A server that sends nothing for this long has failed the download.
 constexpr double kStallLimit = 10;  // seconds
 
 struct DecodedMp3 {
