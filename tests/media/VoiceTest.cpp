@@ -81,7 +81,7 @@ TEST_F(VoiceTest, NoSoundIsLostAtTheLimitOrAfterTimeIsUp) {
 }
 
 TEST_F(VoiceTest, AStandInFileIsReadInLittleMemoryAndNoFurtherThanTheRecordingTakes) {
-    // An hour and a half of Opus in 2.6 MB, which is 1 GB of samples at the mixer's rate.
+    // An hour and a half of Opus in 2.6 MB, which is 1 GB of samples at the mixer's rate; its reader may take 62 MB.
     StartWith(MakeMedia(folder / "long.opus",
                         "-f lavfi -i sine=f=440:r=8000:d=5400 -af volume=4 -c:a libopus -b:a 3k "
                         "-compression_level 0 -frame_duration 60"));
@@ -90,7 +90,7 @@ TEST_F(VoiceTest, AStandInFileIsReadInLittleMemoryAndNoFurtherThanTheRecordingTa
         Record(60, 2);
         RunLua("Send('1')");
         ASSERT_TRUE(AwaitCall("sent"));
-        EXPECT_LT(peak.megabytes(), 100 + PeakMemory::kSanitizerMegabytes);
+        EXPECT_LT(peak.megabytes(), 150 + PeakMemory::kSanitizerMegabytes);
     }
     EXPECT_NEAR(SecondsOfTone(), 2, 0.05);
     EXPECT_EQ(TakeLogged(LogType::Error, "www.downloadHandler.text"), 1);

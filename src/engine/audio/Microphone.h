@@ -15,7 +15,7 @@ std::vector<std::string> devices();
 /// when the clip is full. None when there is no microphone to open.
 Ref<AudioClip> Start(int lengthSeconds, int frequency);
 void End();
-/// Until the recording ends, is ended, or its file cannot be read on.
+/// True until the recording ends, is ended, or its file cannot be read on.
 bool IsRecording();
 /// The frames in the clip of the last recording, also after it has ended.
 int GetPosition();
