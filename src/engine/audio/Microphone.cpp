@@ -5,7 +5,9 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
@@ -23,8 +25,8 @@ class SoundInput {
 public:
     virtual ~SoundInput() = default;
     virtual void Advance(double /*seconds*/) {}
-    /// The samples that have arrived since the last call.
-    virtual std::vector<float> Take() = 0;
+    /// The samples that have arrived since the last call; `ending` when the recording ends with them.
+    virtual std::vector<float> Take(bool ending) = 0;
 };
 
 class DeviceInput final : public SoundInput {
@@ -35,7 +37,7 @@ public:
         alcCaptureStart(_device.get());
     }
 
-    std::vector<float> Take() override {
+    std::vector<float> Take(bool /*ending*/) override {
         ALCint count = 0;
         alcGetIntegerv(_device.get(), ALC_CAPTURE_SAMPLES, 1, &count);
         std::vector<float> samples(std::max(count, 0));
@@ -58,10 +60,13 @@ public:
 
     void Advance(double seconds) override { _seconds += seconds; }
 
-    /// Throws once the file cannot be read on.
-    std::vector<float> Take() override {
+    /// Throws once the file cannot be read on. Where the reader has fallen behind, as it may just after it starts or
+    /// under frames that pass faster than the clock, it is waited for briefly, and longer for the end of a recording,
+    /// so that what is due is recorded.
+    std::vector<float> Take(bool ending) override {
         // The first sample is due at once, since callers wait for it without letting a frame pass.
         const size_t due = std::max<size_t>(1, std::llround(_seconds * _frequency));
+        const auto giveUp = std::chrono::steady_clock::now() + (ending ? kEndWait : kWait);
         std::vector<float> samples;
         while (_taken < due) {
             if (_next == _chunk.size() && _feed->HasEnded()) {
@@ -71,7 +76,9 @@ public:
                 std::optional<MediaChunk> chunk = _feed->Take(Math::kInfinity);
                 if (!chunk) {
                     if (const std::string error = _feed->error(); !error.empty()) throw Error("{}", error);
-                    break;  // the rest is taken when it has been read
+                    if (std::chrono::steady_clock::now() > giveUp) break;  // the rest is taken when it has been read
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
                 }
                 _chunk = std::move(chunk->samples);
                 _next = 0;
@@ -86,6 +93,8 @@ public:
     }
 
 private:
+    static constexpr std::chrono::milliseconds kWait{50}, kEndWait{500};
+
     std::optional<MediaFeed> _feed;
     int _frequency;
     double _seconds = 0;
@@ -95,10 +104,10 @@ private:
 };
 
 struct Recording {
-    void Collect() {
+    void Collect(bool ending = false) {
         if (input && clip) {
             try {
-                const std::vector<float> samples = input->Take();
+                const std::vector<float> samples = input->Take(ending);
                 clip->SetData(samples, position);
                 position = static_cast<int>(std::min<size_t>(position + samples.size(), clip->samples()));
             } catch (const Error& error) {
@@ -164,7 +173,7 @@ Ref<AudioClip> Start(int lengthSeconds, int frequency) {
 }
 
 void End() {
-    Service<Recording>().Collect();
+    Service<Recording>().Collect(true);
     Service<Recording>().Close();
 }
 
