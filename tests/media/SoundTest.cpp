@@ -287,13 +287,13 @@ TEST_F(RemoteAudioTest, ALocalSoundIsReadWhereItLiesBesideOthers) {
     std::filesystem::resize_file(huge, UINT32_MAX);
     std::filesystem::resize_file(huger, uint64_t{16} << 30);
     const std::string tune = folder.Write("tune 100%.mp3", mp3);
+    const PeakMemory peak;
     RunLua(fmt::format(R"(
         calls = {{}}
         huge, huger = Widget(Tavlo.RemoteSoundPlayer), Widget(Tavlo.RemoteSoundPlayer)
         huge.downloadFinishedCallback, huger.downloadFinishedCallback = Record("huge"), Record("huger")
         music:Play("file://{}") huge:Play("file://{}") huger:Play("file://{}"))",
                        tune, huge, huger));
-    const PeakMemory peak;
     uint64_t mostCached = 0;
     ASSERT_TRUE(StepUntil([&] {
         mostCached = std::max(mostCached, FolderBytes(RuntimeFile("cache")));
