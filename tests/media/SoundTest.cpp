@@ -282,7 +282,8 @@ TEST_F(RemoteAudioTest, AFetchEndsWhereItPassesTheLongestSoundOrItsServerFallsSi
 }
 
 TEST_F(RemoteAudioTest, ALocalSoundIsReadWhereItLiesBesideOthers) {
-    // Sparse files: a WAV that says it holds 4 GB, six hours of stereo, and 16 GB of which a WAV can say only 4.
+    // Sparse files: a WAV that says it holds 4 GB, six hours of stereo, and 16 GB of which a WAV can say only 4. Each
+    // of the three readers may take 40 MB.
     const std::string huge = folder.Write("huge.wav", WavHead()), huger = folder.Write("huger.wav", WavHead());
     std::filesystem::resize_file(huge, UINT32_MAX);
     std::filesystem::resize_file(huger, uint64_t{16} << 30);
@@ -306,7 +307,7 @@ TEST_F(RemoteAudioTest, ALocalSoundIsReadWhereItLiesBesideOthers) {
     EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:The sound is too long"), 1);
     EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 1);
     EXPECT_EQ(mostCached, 0);
-    EXPECT_LT(peak.megabytes(), 100 + PeakMemory::kSanitizerMegabytes);
+    EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {
