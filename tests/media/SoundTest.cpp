@@ -238,16 +238,19 @@ TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedIsReadFromTheServerAsAStream) {
 
 TEST_F(RemoteAudioTest, AFetchEndsWhereItPassesTheLongestSoundOrItsServerFallsSilentAndAnotherPlaysBeside) {
     constexpr uint64_t kMost = SoundFile::kMostFileBytes;
+    // What the sockets may hold on the way from the server to the player: a loopback connection's buffers grow to
+    // tens of megabytes.
+    constexpr uint64_t kOnTheWay = 64 << 20;
     const struct {
         std::string name;
         std::string length;  // the header that announces it, if any
         uint64_t sent;       // before the server falls silent, or closes when it announced no length
-        uint64_t mostTaken;  // by the player, with what the sockets hold on the way
+        uint64_t mostTaken;  // by the player, with what is on the way
         std::string why;
     } kServers[] = {
-        {"announces 16 GB", "Content-Length: 17179869184\r\n", kMost + (64 << 20), 32 << 20,
+        {"announces 16 GB", "Content-Length: 17179869184\r\n", kMost + 2 * kOnTheWay, kOnTheWay,
          "The answer is larger than"},
-        {"sends on past the longest sound", "", kMost + (64 << 20), kMost + (16 << 20), "The answer is larger than"},
+        {"sends on past the longest sound", "", kMost + 2 * kOnTheWay, kMost + kOnTheWay, "The answer is larger than"},
         {"falls silent after 256 KB", "Content-Length: 1048576\r\n", 256 << 10, 256 << 10,
          "Nothing was received for 10 seconds"},
     };
