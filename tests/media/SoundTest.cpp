@@ -306,9 +306,9 @@ TEST_F(RemoteAudioTest, ALocalSoundIsReadWhereItLiesBesideOthers) {
     EXPECT_EQ(Calls("loaded"), "(true,1,30)");
     EXPECT_EQ(Calls("played"), "(Hello)");
     EXPECT_EQ(Calls("huge") + Calls("huger"), "(false,0)(false,0)");
-    // The larger one takes its reader past the time of a first look, looking for what follows its sound.
-    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:The sound is too long"), 1);
-    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 1);
+    // Each is refused in its own words: too long, past the time of a first look (the larger one's reader looks
+    // through its zeros for what follows the sound), or, where they start together, by the media's budget.
+    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 2);
     EXPECT_EQ(mostCached, 0);
     EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
