@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "MediaTest.h"
 #include "core/utility/Checksums.h"
+#include "engine/audio/AudioData.h"
 #include "loading/AssetLoadManager.h"
 #include "media/sound/SoundManager.h"
 #include "support/Content.h"
@@ -8,6 +11,23 @@
 
 namespace Testing {
 namespace {
+
+/// The head of a WAV of 16-bit stereo at 48 kHz whose sound lasts for `dataBytes`, the most that a WAV can say.
+std::string WavHead(uint32_t dataBytes = UINT32_MAX - 36) {
+    const auto word = [](uint32_t value, int size) { return std::string(reinterpret_cast<char*>(&value), size); };
+    return "RIFF" + word(36 + dataBytes, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(2, 2) + word(48000, 4) +
+           word(192000, 4) + word(4, 2) + word(16, 2) + "data" + word(dataBytes, 4);
+}
+
+/// What the files under `folder` take, if it is there.
+uint64_t FolderBytes(const std::string& folder) {
+    uint64_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) bytes += entry.file_size(error);
+    }
+    return bytes;
+}
 
 class RemoteAudioTest : public MediaTest {
 protected:
@@ -214,6 +234,83 @@ TEST_F(RemoteAudioTest, ASoundThatCannotBeCachedIsReadFromTheServerAsAStream) {
     EXPECT_LT(peak.megabytes(), 30 + PeakMemory::kSanitizerMegabytes);
     EXPECT_EQ(TakeLogged(LogType::Warning, "cannot be cached"), 1);
     RunLua("music:Stop()");
+}
+
+TEST_F(RemoteAudioTest, AFetchEndsWhereItPassesTheLongestSoundOrItsServerFallsSilentAndAnotherPlaysBeside) {
+    constexpr uint64_t kMost = SoundFile::kMostFileBytes;
+    // What the sockets may hold on the way from the server to the player: a loopback connection's buffers grow to
+    // tens of megabytes.
+    constexpr uint64_t kOnTheWay = 64 << 20;
+    const struct {
+        std::string name;
+        std::string length;  // the header that announces it, if any
+        uint64_t sent;       // before the server falls silent, or closes when it announced no length
+        uint64_t mostTaken;  // by the player, with what is on the way
+        std::string why;
+    } kServers[] = {
+        {"announces 16 GB", "Content-Length: 17179869184\r\n", kMost + 2 * kOnTheWay, kOnTheWay,
+         "The answer is larger than"},
+        {"sends on past the longest sound", "", kMost + 2 * kOnTheWay, kMost + kOnTheWay, "The answer is larger than"},
+        {"falls silent after 256 KB", "Content-Length: 1048576\r\n", 256 << 10, 256 << 10,
+         "Nothing was received for 10 seconds"},
+    };
+    RunLua(R"(
+        sound = Widget(Tavlo.RemoteSoundPlayer)
+        sound.downloadFinishedCallback = Record("sound"))");
+    for (const auto& server : kServers) {
+        std::atomic<uint64_t> sent = 0;
+        SocketServer hostile([&](Socket& socket) {
+            if (HttpRequest::ReadFrom(socket).method.empty()) return;
+            const std::string head = WavHead();
+            socket.Write("HTTP/1.1 200 OK\r\nConnection: close\r\n" + server.length + "\r\n" + head);
+            const std::string zeros(1 << 20, '\0');
+            for (sent = head.size(); sent < server.sent;) {
+                if (!socket.Write(
+                        std::string_view(zeros).substr(0, std::min<uint64_t>(zeros.size(), server.sent - sent))))
+                    return;
+                sent += std::min<uint64_t>(zeros.size(), server.sent - sent);
+            }
+            if (!server.length.empty()) socket.WaitForClose();
+        });
+        const std::string hostileUrl = fmt::format("http://127.0.0.1:{}/long.wav", hostile.port());
+        RunLua(fmt::format(R"(calls = {{}} music:Play(url) sound:Play("{}"))", hostileUrl));
+        ASSERT_TRUE(AwaitCall("sound")) << server.name;
+        ASSERT_TRUE(AwaitCall("played")) << server.name;
+        EXPECT_EQ(Calls("sound"), "(false,0)") << server.name;
+        EXPECT_EQ(Calls("loaded"), "(true,1,30)") << server.name;
+        EXPECT_LE(sent, server.mostTaken) << server.name;
+        EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:" + server.why), 1) << server.name;
+        EXPECT_EQ(FolderBytes(RuntimeFile("cache/audios")), 0) << server.name;
+    }
+}
+
+TEST_F(RemoteAudioTest, ALocalSoundIsReadWhereItLiesBesideOthers) {
+    // Sparse files: a WAV that says it holds 4 GB, six hours of stereo, and 16 GB of which a WAV can say only 4. Each
+    // of the three readers may take 40 MB.
+    const std::string huge = folder.Write("huge.wav", WavHead()), huger = folder.Write("huger.wav", WavHead());
+    std::filesystem::resize_file(huge, UINT32_MAX);
+    std::filesystem::resize_file(huger, uint64_t{16} << 30);
+    const std::string tune = folder.Write("tune 100%.mp3", mp3);
+    const PeakMemory peak;
+    RunLua(fmt::format(R"(
+        calls = {{}}
+        huge, huger = Widget(Tavlo.RemoteSoundPlayer), Widget(Tavlo.RemoteSoundPlayer)
+        huge.downloadFinishedCallback, huger.downloadFinishedCallback = Record("huge"), Record("huger")
+        music:Play("file://{}") huge:Play("file://{}") huger:Play("file://{}"))",
+                       tune, huge, huger));
+    uint64_t mostCached = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        mostCached = std::max(mostCached, FolderBytes(RuntimeFile("cache")));
+        return !Calls("played").empty() && !Calls("huge").empty() && !Calls("huger").empty();
+    }));
+    EXPECT_EQ(Calls("loaded"), "(true,1,30)");
+    EXPECT_EQ(Calls("played"), "(Hello)");
+    EXPECT_EQ(Calls("huge") + Calls("huger"), "(false,0)(false,0)");
+    // Each is refused in its own words: too long, past the time of a first look (the larger one's reader looks
+    // through its zeros for what follows the sound), or, where they start together, by the media's budget.
+    EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:"), 2);
+    EXPECT_EQ(mostCached, 0);
+    EXPECT_LT(peak.megabytes(), 200 + PeakMemory::kSanitizerMegabytes);
 }
 
 TEST_F(RemoteAudioTest, FileDetailsComeFromTheTags) {

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioData.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Json.h"
+#include "engine/video/MediaProcess.h"
 #include "support/Process.h"
 #include "support/ScriptedServer.h"
 
@@ -12,8 +13,10 @@ constexpr const char* kPath = "/ali/v1/upload_audio";
 
 class VoiceTest : public MediaTest {
 protected:
-    VoiceTest() {
-        Start({{"Microphone", MakeTone(folder / "tone.wav", 4)}, {"VoiceUploadOrigin", server.Url()}});
+    VoiceTest() { StartWith(MakeTone(folder / "tone.wav", 4)); }
+
+    void StartWith(const std::string& microphone) {
+        Start({{"Microphone", microphone}, {"VoiceUploadOrigin", server.Url()}});
         RunLua(R"(
             im = IMLuaHelper.Instance
             function Send(uid) im:SaveVoiceFileAndSendToSvr("42", "ignored", 1700000000123, Record("sent"), uid) end)");
@@ -22,6 +25,15 @@ protected:
     void Record(int maxSeconds, double seconds) {
         ASSERT_EQ(RunLua(fmt::format("return im:StartRecord({}, '42')", maxSeconds)), "true");
         Step(10, seconds / 10);
+    }
+
+    /// From the first loud sample of the last MP3 sent to its last.
+    double SecondsOfTone() {
+        const AudioData sound = AudioData::Decode(SentMp3());
+        const auto isLoud = [](float sample) { return sample > 0.25f; };
+        const auto first = std::ranges::find_if(sound.samples, isLoud);
+        const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), isLoud).base();
+        return static_cast<double>(last - first) / sound.frequency;
     }
 
     Bytes SentMp3() { return Base64::Decode(Json::Parse(server.requests().back().body)["data"].AsString()); }
@@ -57,11 +69,7 @@ TEST_F(VoiceTest, NoSoundIsLostAtTheLimitOrAfterTimeIsUp) {
     const auto secondsOfTone = [&] {
         RunLua("calls.sent = nil Send('1')");
         EXPECT_TRUE(AwaitCall("sent", R"("voiceUrl":"")"));
-        const AudioData sound = AudioData::Decode(SentMp3());
-        const auto isLoud = [](float sample) { return sample > 0.25f; };
-        const auto first = std::ranges::find_if(sound.samples, isLoud);
-        const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), isLoud).base();
-        return static_cast<double>(last - first) / sound.frequency;
+        return SecondsOfTone();
     };
     Record(2, 3);
     EXPECT_NEAR(secondsOfTone(), 2, 0.005);
@@ -70,6 +78,38 @@ TEST_F(VoiceTest, NoSoundIsLostAtTheLimitOrAfterTimeIsUp) {
     Step(30);
     EXPECT_NEAR(secondsOfTone(), 2.99, 0.005);
     EXPECT_EQ(TakeLogged(LogType::Error, "www.downloadHandler.text"), 2);
+}
+
+TEST_F(VoiceTest, AStandInFileIsReadInLittleMemoryAndNoFurtherThanTheRecordingTakes) {
+    // An hour and a half of Opus in 2.6 MB, which is 1 GB of samples at the mixer's rate; its reader may take 62 MB.
+    StartWith(MakeMedia(folder / "long.opus",
+                        "-f lavfi -i sine=f=440:r=8000:d=5400 -af volume=4 -c:a libopus -b:a 3k "
+                        "-compression_level 0 -frame_duration 60"));
+    {
+        const PeakMemory peak;
+        Record(60, 2);
+        RunLua("Send('1')");
+        ASSERT_TRUE(AwaitCall("sent"));
+        EXPECT_LT(peak.megabytes(), 150 + PeakMemory::kSanitizerMegabytes);
+    }
+    EXPECT_NEAR(SecondsOfTone(), 2, 0.05);
+    EXPECT_EQ(TakeLogged(LogType::Error, "www.downloadHandler.text"), 1);
+    EXPECT_THAT(MediaProcess::Running(), IsEmpty());
+
+    // A pipe tells how far its file of three quarters of an hour is read. Should the recording wait for the whole
+    // file, its writer goes on after a while.
+    PipedLongSound piped(folder / "piped.wav");
+    const std::jthread letGo([&piped](const std::stop_token& stop) {
+        for (int tenths = 0; tenths < 200 && !stop.stop_requested(); ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        piped.Release();
+    });
+    StartWith(folder / "piped.wav");
+    Record(60, 2);
+    RunLua("im:TimeUseUp()");
+    piped.Release();
+    EXPECT_TRUE(piped.WasRefused());
 }
 
 TEST_F(VoiceTest, FailuresAreReportedAndCallNothing) {

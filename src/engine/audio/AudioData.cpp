@@ -10,7 +10,7 @@
 namespace Morvex {
 namespace {
 
-constexpr size_t kMaxSamples = 256 << 20;  // three quarters of an hour in stereo
+constexpr size_t kMaxSamples = SoundFile::kMostSamples;
 
 }  // namespace
 

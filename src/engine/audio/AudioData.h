@@ -31,6 +31,11 @@ struct AudioData {
 struct SoundFile {
     /// 32 MB of floats, a minute and a half of 48 kHz stereo, three minutes of mono.
     static constexpr size_t kMostWholeSamples = 1 << 23;
+    /// No sound may be longer: three quarters of an hour of 48 kHz stereo.
+    static constexpr size_t kMostSamples = 256 << 20;
+    /// The largest file of a sound that may be played: the longest sound in 32-bit samples, as no common file
+    /// stores it wider, and room for its headers and tags.
+    static constexpr uint64_t kMostFileBytes = uint64_t{kMostSamples} * 4 + (16 << 20);
 
     /// Both throw as Decode does, and when `stop` is requested before the count is done.
     static SoundFile Read(std::shared_ptr<const Bytes> file, std::stop_token stop = {});

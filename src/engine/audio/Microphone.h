@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 
 /// The default microphone: the capture device, or the sound file of the setting "Microphone". The file is heard from
-/// its start in each recording, at the pace of the frames, and is followed by silence.
+/// its start in each recording, at the pace of the frames, and is followed by silence; it is read while it is heard.
 namespace Morvex::Microphone {
 
 std::vector<std::string> devices();
@@ -15,6 +15,8 @@ std::vector<std::string> devices();
 /// when the clip is full. None when there is no microphone to open.
 Ref<AudioClip> Start(int lengthSeconds, int frequency);
 void End();
+/// True until the recording ends, is ended, or its file cannot be read on.
+bool IsRecording();
 /// The frames in the clip of the last recording, also after it has ended.
 int GetPosition();
 

@@ -133,7 +133,7 @@ void HttpExchange::SetCallbacks() {
     Set(CURLOPT_NOPROGRESS, 0L);
     Set(
         CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t length, curl_off_t, curl_off_t total, curl_off_t sent) {
-            Of(self)._transfer->announcedBytes = length;
+            if (!Of(self)._transfer->Announce(length)) return 1;  // ends the exchange
             Of(self).OnUploadProgress(sent, total);
             return 0;
         });

@@ -11,6 +11,7 @@ bool Transfer::Receive(ByteSpan bytes) {
         Fail(Result::ConnectionError, fmt::format("Received more than the expected {} bytes", *options.expectedSize));
         return false;
     }
+    if (!MayHold(receivedBytes + bytes.size())) return false;
     try {
         if (options.savePath.empty()) {
             data.insert(data.end(), bytes.begin(), bytes.end());
@@ -23,6 +24,18 @@ bool Transfer::Receive(ByteSpan bytes) {
     }
     receivedBytes += bytes.size();
     return true;
+}
+
+bool Transfer::Announce(uint64_t length) {
+    announcedBytes = length;
+    return MayHold(length);
+}
+
+bool Transfer::MayHold(uint64_t length) {
+    if (!options.maxSize || length <= *options.maxSize) return true;
+    Fail(Result::ConnectionError,
+         fmt::format("The answer is larger than the {} bytes that it may be", *options.maxSize));
+    return false;
 }
 
 void Transfer::Fail(Result result, std::string reason) {

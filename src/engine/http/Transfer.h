@@ -19,6 +19,8 @@ public:
 
     /// Takes a piece of the body. False when that has failed the transfer.
     bool Receive(ByteSpan bytes);
+    /// Notes the length of the body as the answer announces it. False when that has failed the transfer.
+    bool Announce(uint64_t length);
     /// Notes a failure. The first one counts.
     void Fail(Result result, std::string reason);
     /// Checks and saves the body unless something has failed, and publishes the outcome.
@@ -41,6 +43,8 @@ public:
 
 private:
     FileWriter& file();
+    /// Fails the transfer when a body of that length would be longer than it may be.
+    bool MayHold(uint64_t length);
 
     std::optional<FileWriter> _file;
     std::optional<Result> _failure;

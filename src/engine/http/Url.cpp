@@ -6,12 +6,14 @@
 #include <charconv>
 #include <memory>
 
+#include "engine/base/File.h"
 #include "engine/base/Strings.h"
 #include "engine/http/Curl.h"
 
 namespace Morvex {
 namespace {
 
+constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kUpperDigits = "0123456789ABCDEF";
 constexpr std::string_view kLowerDigits = "0123456789abcdef";
 constexpr std::string_view kPunctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
@@ -84,6 +86,16 @@ std::string Url::Unescape(std::string_view text) {
 
 std::string Url::Join(std::string_view base, std::string_view path) {
     return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", EscapePath(path));
+}
+
+std::optional<std::string> Url::LocalPath(std::string_view url) {
+    if (!url.starts_with(kFileScheme)) return std::nullopt;
+    const std::string whole(url.substr(kFileScheme.size()));
+    if (File::Exists(whole)) return whole;
+    for (const size_t query : {whole.rfind('?'), whole.find('?')}) {
+        if (File::Exists(whole.substr(0, query))) return whole.substr(0, query);
+    }
+    return Unescape(whole.substr(0, whole.find('?')));
 }
 
 bool Url::IsLoopback() const {

@@ -25,6 +25,9 @@ struct Url {
     static std::string Unescape(std::string_view text);
     /// `base`, one "/" and the escaped `path`.
     static std::string Join(std::string_view base, std::string_view path);
+    /// The file that a "file://" address names, as web requests read it; none for any other address. Callers put
+    /// "file://" before a path as it is, so "?" and "%" count as part of the name wherever such a file exists.
+    static std::optional<std::string> LocalPath(std::string_view url);
 
     bool IsLoopback() const;
     /// "host:port", with an IPv6 address in brackets.

@@ -18,19 +18,9 @@ constexpr size_t kLocalPieceSize = 256 * 1024;
 constexpr int kBusyWait = 100;
 constexpr int kIdleWait = 60'000;
 
-/// Callers put "file://" before a path as it is, so "?" and "%" count as part of the name wherever such a file exists.
-std::string LocalPath(std::string_view url) {
-    const std::string whole(url.substr(kFileScheme.size()));
-    if (File::Exists(whole)) return whole;
-    for (const size_t query : {whole.rfind('?'), whole.find('?')}) {
-        if (File::Exists(whole.substr(0, query))) return whole.substr(0, query);
-    }
-    return Url::Unescape(whole.substr(0, whole.find('?')));
-}
-
 void ReadLocalFile(Transfer& transfer, const std::stop_token& stop) {
-    FileReader reader(LocalPath(transfer.options.url));
-    transfer.announcedBytes = reader.size();
+    FileReader reader(*Url::LocalPath(transfer.options.url));
+    if (!transfer.Announce(reader.size())) return;
     if (transfer.options.savePath.empty()) transfer.data.reserve(reader.size());
     Bytes buffer(std::min<uint64_t>(reader.size(), kLocalPieceSize));
     while (const size_t length = reader.Read(buffer)) {

@@ -45,6 +45,8 @@ struct WebRequestOptions {
     bool flush = false;
     /// A body of another length is a connection error.
     std::optional<uint64_t> expectedSize;
+    /// A body longer than this is a connection error, as soon as its length is announced or passes it.
+    std::optional<uint64_t> maxSize;
 
     /// In seconds, 0 for no limit: for the whole exchange, and for a time in which no byte moves.
     double timeout = 0;

@@ -6,6 +6,7 @@
 #include "engine/base/Background.h"
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
+#include "engine/http/Url.h"
 #include "engine/http/WebRequest.h"
 #include "media/LastingComponent.h"
 
@@ -14,6 +15,9 @@ namespace Tavlo {
 using namespace Morvex;
 
 namespace {
+
+// A server that sends nothing for this long has failed the download.
+constexpr double kStallLimit = 10;  // seconds
 
 struct DecodedMp3 {
     SoundFile sound;
@@ -54,8 +58,14 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
             File::Delete(cachePath);
         }
     }
-    // Saved as it comes, so that a long sound is never held whole in memory, and then read from there.
-    WebRequest request({.url = url, .savePath = cachePath});
+    // A sound on this device is read where it lies, since a copy would take its size again.
+    if (const std::optional<std::string> path = Url::LocalPath(url)) {
+        co_return co_await CoDecode([path = *path](std::stop_token stop) { return Decode(path, std::move(stop)); });
+    }
+    // Saved as it comes, so that a long sound is never held whole in memory, and then read from there. What is
+    // longer than any sound that may be played is not kept.
+    WebRequest request(
+        {.url = url, .savePath = cachePath, .maxSize = SoundFile::kMostFileBytes, .stallLimit = kStallLimit});
     co_await request.Completion();
     if (request.succeeded()) {
         Utility::SetNoBackupFlag(cachePath);
@@ -70,7 +80,7 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
     // A full disk costs the cached copy, not the sound: its reader takes it from the server as a stream, so that it
     // is never held whole. Only the tag is fetched here, where the server gives the end of the file alone.
     Log::Warning("The sound {} cannot be cached: {}", cachePath, request.error());
-    WebRequest end({.url = url, .headers = {"Range: bytes=-128"}, .expectedSize = 128});
+    WebRequest end({.url = url, .headers = {"Range: bytes=-128"}, .expectedSize = 128, .stallLimit = kStallLimit});
     co_await end.Completion();
     const MP3Info tag = end.succeeded() ? MP3Helper::ReadMP3Info(end.TakeData()) : MP3Info{};
     DecodedMp3 decoded = co_await CoDecode(

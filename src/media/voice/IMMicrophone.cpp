@@ -22,7 +22,7 @@ constexpr int kBitRate = 128;
 bool WaitForFirstFrame() {
     using namespace std::chrono;
     for (const auto limit = steady_clock::now() + milliseconds(800); Microphone::GetPosition() < 1;) {
-        if (steady_clock::now() > limit) return false;
+        if (!Microphone::IsRecording() || steady_clock::now() > limit) return false;
         std::this_thread::sleep_for(milliseconds(2));
     }
     return true;

@@ -89,6 +89,20 @@ TEST_F(WebRequestThread, AStalledTransferEndsByLimitAbortOrQuit) {
     EXPECT_THAT(Directory::ListFiles(folder / "saved"), IsEmpty());
 }
 
+TEST_F(WebRequestThread, ABodyLongerThanItMayBeIsRefusedOnceItsLengthIsKnown) {
+    // Half of the body comes, and then nothing: only the length that the server announces can end the request.
+    ScriptedServer server(
+        [](const HttpRequest&) { return HttpReply{.body = "0123456789abcdef", .fault = Fault::Stall}; });
+    const std::string local = "file://" + folder.Write("local", "0123456789abcdef");
+    for (const std::string& url : {server.Url(), local}) {
+        EXPECT_THAT(Fetch({.url = url, .savePath = folder / "saved/file", .maxSize = 15, .timeout = 30}).error(),
+                    HasSubstr("larger than the 15 bytes"))
+            << url;
+        EXPECT_FALSE(File::Exists(folder / "saved/file"));
+    }
+    EXPECT_EQ(Fetch({.url = local, .maxSize = 16}).text(), "0123456789abcdef");
+}
+
 TEST_F(WebRequestThread, VerifiesCertificateAndHostName) {
     const Certificate right, otherName("DNS:other.example");
     Nginx server({.certificate = &right}), impostor({.certificate = &otherName});
