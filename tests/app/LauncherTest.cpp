@@ -275,6 +275,53 @@ TEST_F(Launcher, ScriptsThatCannotBeOpenedAreNeverInstalled) {
     }
 }
 
+TEST_F(Launcher, ScriptsInstallInEveryLayoutThatTheirFormatAllowsAndNeverCutShort) {
+    const ScriptPackages scripts;
+    const Resources packaged = {{"lua.pak", scripts.packaged}};
+    const TempFolder root;
+    std::atomic<bool> measured;
+    ScriptedServer server([&](const HttpRequest& request) {
+        const std::string path = root.path() + request.path;
+        if (!File::Exists(path)) return HttpReply{.status = 404};
+        return HttpReply{.body = File::ReadAllText(path), .withoutLength = !measured};
+    });
+    for (const bool zip : {false, true}) {
+        for (const ScriptPackages::Form& form : scripts.forms) {
+            SCOPED_TRACE(fmt::format("zip {}, {}", zip, form.form));
+            Directory::Delete(Installed(""));
+            Directory::Delete(root.path());
+            measured = form.measured;
+            Deployment::Publish(root, server.Url(), "1.0.1", {});
+            root.Write("1.0.1/lua.pak", form.Served());
+            File::WriteAllText(root / "1.0.1/filelist.txt",
+                               fmt::format("lua.pak|{:x}|1.0.1|{}|1\n", Utility::GetCRC32(form.body),
+                                           form.measured ? form.body.size() : 0));
+            // In a patch it is the archive that a network cuts short.
+            const std::string archive = Deployment::PublishPatch(root, "1.0.0", "1.0.1", {{"lua.pak", form.body}});
+            const std::string zipped = File::ReadAllText(archive);
+            File::WriteAllText(archive, zipped.substr(0, zipped.size() - form.cut));
+            if (!form.measured) File::WriteAllText(root / "patchlist.txt", "1.0.0|1.0.1|0\n");
+            Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}\n", server.Url(), zip), packaged);
+            if (form.cut == 0) {
+                EXPECT_EQ(Start(), "released");
+                EXPECT_EQ(Mismatches({{"lua.pak", form.body}}) + Setting("ResourceVersion"), "1.0.1");
+                continue;
+            }
+            EXPECT_EQ(Start(), zip ? "box: Update Failed!" : "box: lua.pak");
+            if (form.measured) {
+                EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1);
+            } else if (!zip) {
+                EXPECT_EQ(TakeLogged(LogType::Error, "so it was cut short"), 1);
+                EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
+            } else {
+                EXPECT_EQ(TakeLogged(LogType::Error, "1.0.0-1.0.1.zip\": Not a zip archive"), 1);
+            }
+            EXPECT_TRUE(OkQuits());
+            EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
+        }
+    }
+}
+
 TEST_F(Launcher, TheServersConfigurationNeverReplacesOurs) {
     Nginx server;
     const Resources files = {{"config.ini", "ResourceVersion = 1.0.1"}, {"same/z", "cannot be written"}};

@@ -93,8 +93,9 @@ void MoveFiles(const std::string& from, const std::string& to) {
     Directory::Delete(from);
 }
 
-/// A missing package counts as whole: there is nothing to replace the installed one with.
-bool OpensAsScripts(const std::string& path) { return VirtualFilePackage::IsWhole(path); }
+/// A missing package counts as sound: there is nothing to replace the installed one with. An archive gives each of its
+/// files' lengths and checksums, which unpacking tests, so what comes in a patch is measured.
+bool OpensAsScripts(const std::string& path) { return VirtualFilePackage::CanReplaceScripts(path, true); }
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
@@ -254,23 +255,26 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
     // Scripts are tried before they replace those that run. A page served in their place would leave nothing to run,
     // and once listed it would never be fetched again.
     const std::string fetched = InDownloadFolder(name);
-    if (!co_await CoFetchFile(info, baseUrl, fetched, share)) co_return false;
-    // Every script is read through, so this runs beside the frames.
+    const Fetched fetch = co_await CoFetchFile(info, baseUrl, fetched, share);
+    if (!fetch) co_return false;
+    // The index is read whole, so this runs beside the frames.
     const auto opens = std::make_shared<bool>();
-    co_await CoRunInBackground(
-        [opens, fetched, url = info.MakeUrl(baseUrl)] { *opens = VirtualFilePackage::FetchedOneOpens(fetched, url); });
+    co_await CoRunInBackground([opens, fetched, url = info.MakeUrl(baseUrl), measured = fetch.measured] {
+        *opens = VirtualFilePackage::FetchedOneOpens(fetched, url, measured);
+    });
     if (!*opens) co_return false;
     File::Move(fetched, path);
     co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
     co_return true;
 }
 
-RoutineOf<bool> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share) {
+RoutineOf<AppLauncher::Fetched> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path,
+                                                         Share share) {
     if (!info.IsCompressed())
         co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
 
     const std::string compressedPath = InDownloadFolder(Path::GetFileName(info.fileName));
-    if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return false;
+    if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return {};
     bool decoded = true;
     try {
         co_await CoDecode(compressedPath, path);
@@ -279,7 +283,8 @@ RoutineOf<bool> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string base
         decoded = false;
     }
     File::Delete(compressedPath);
-    co_return decoded;
+    // The stream's header gives the decoded length, and one that ends early does not decode.
+    co_return Fetched{.succeeded = decoded, .measured = true};
 }
 
 RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
@@ -367,11 +372,11 @@ RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
 }
 
 RoutineOf<bool> AppLauncher::CoDownloadSingleFile(std::string url, std::string savePath) {
-    return CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
+    co_return co_await CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
 }
 
-RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath,
-                                                     std::optional<uint64_t> size, Share share) {
+RoutineOf<AppLauncher::Fetched> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath,
+                                                                     std::optional<uint64_t> size, Share share) {
     const WebRequest request({
         .url = fmt::format("{}?random={}", url, Utility::TickCount()),
         .savePath = savePath,
@@ -386,7 +391,7 @@ RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::strin
         return request.isDone();
     });
     request.succeeded() ? Utility::SetNoBackupFlag(savePath) : LogFailedFetch(url, savePath, request.error());
-    co_return request.succeeded();
+    co_return Fetched{.succeeded = request.succeeded(), .measured = request.isLengthKnown()};
 }
 
 void AppLauncher::LogFailedFetch(std::string_view url, std::string_view savePath, std::string_view error) {

@@ -51,7 +51,7 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     const std::stop_callback abortOnStop(stop, [&] { request.Abort(); });
     while (!request.WaitAtMost(kProgressInterval)) _progress = request.downloadProgress();
     _progress = request.downloadProgress();
-    const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen());
+    const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen(request.isLengthKnown()));
     bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
     if (fetched && !_trialPath.empty()) {
         writeFailed = !Guarded([&] {
@@ -84,7 +84,7 @@ std::string ResourceFileDownloadTask::DecodedTrialPath() const {
     return Path::Combine(Path::GetDirectoryName(_trialPath), Path::GetFileName(_resoureFileInfo.DecodedName()));
 }
 
-bool ResourceFileDownloadTask::TriedScriptsOpen() {
+bool ResourceFileDownloadTask::TriedScriptsOpen(bool measured) {
     if (_resoureFileInfo.IsCompressed()) {
         try {
             Utility::DeLzmaFileToFile(_trialPath, DecodedTrialPath());
@@ -96,7 +96,10 @@ bool ResourceFileDownloadTask::TriedScriptsOpen() {
             return false;
         }
     }
-    if (VirtualFilePackage::FetchedOneOpens(DecodedTrialPath(), MakeDownloadUrl())) return true;
+    // A stream that decodes has the length that its header gives.
+    if (VirtualFilePackage::FetchedOneOpens(DecodedTrialPath(), MakeDownloadUrl(),
+                                            measured || _resoureFileInfo.IsCompressed()))
+        return true;
     _errorString = "no script package that can be opened";
     return false;
 }
