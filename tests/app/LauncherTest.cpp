@@ -226,6 +226,37 @@ TEST_F(Launcher, ZipModeRecordsOnlyAVersionThatItInstalled) {
     EXPECT_EQ(Mismatches({{"ui/a.ab", "a2"}}) + Setting("ResourceVersion"), "1.0.1");
 }
 
+TEST_F(Launcher, AZipUpdateInstallsCompressedFilesAsAScatterUpdateDoes) {
+    Nginx server;
+    const Resources released = {{"b.db.7z", "b2"}, {"res/blob.7z", "blob"}};
+    Deployment::Publish(server.root, server.Url(), "1.0.1", released);
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
+    std::vector<std::string> installed[2];
+    for (const bool zip : {false, true}) {
+        Directory::Delete(Installed(""));
+        PackageForUpdates(server.Url(), fmt::format("UseZipPatch = {}", zip));
+        EXPECT_EQ(Start(), "packaged");
+        EXPECT_EQ(Mismatches(released) + Setting("ResourceVersion"), "1.0.1") << zip;
+        std::ranges::copy_if(Directory::ListFiles(Installed("")), std::back_inserter(installed[zip]),
+                             [](const std::string& name) { return !name.starts_with("download/"); });
+    }
+    EXPECT_EQ(installed[true], installed[false]);
+    EXPECT_THAT(installed[true], testing::Contains("res/blob"));
+
+    // One that does not decode fails the whole chain, as a file that cannot be unpacked does.
+    ZipWriter patch(server.root / "1.0.1/1.0.0-1.0.1.zip");
+    patch.Add("ui/a.ab", ToBytes("a2"));
+    patch.Add("res/blob.7z", ToBytes("not compressed"));
+    patch.Commit();
+    File::WriteAllText(server.root / "patchlist.txt", "1.0.0|1.0.1|0\n");
+    Directory::Delete(Installed(""));
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "\"res/blob.7z\" of the patch"), 1);
+    EXPECT_TRUE(OkQuits());
+    EXPECT_EQ(Mismatches(kPackaged) + Setting("ResourceVersion"), "1.0.0");
+    EXPECT_FALSE(File::Exists(Installed("res/blob")));
+}
+
 TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
     Nginx server;
     PackageForUpdates(server.Url(), "UseZipPatch = true");

@@ -46,7 +46,10 @@ void Publish(const TempFolder& server, const std::string& baseUrl, const std::st
 std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to,
                          const Resources& files) {
     const TempFolder content;
-    for (const auto& [name, text] : files) content.Write(name, text);
+    for (const auto& [name, text] : files) {
+        name.ends_with(".7z") ? Utility::LzmaDataToFile(AsBytes(text), content / name)
+                              : void(content.Write(name, text));
+    }
     const std::string path = server / fmt::format("{1}/{0}-{1}.zip", from, to);
     Directory::Create(server / to);
     std::vector<std::string> command{"zip", "-q", path};

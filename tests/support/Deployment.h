@@ -44,7 +44,8 @@ void WritePackage(const TempFolder& folder, const std::string& version, const Re
                   const std::string& config);
 /// The files and their list, for scatter mode, and the version.ini that names them.
 void Publish(const TempFolder& server, const std::string& baseUrl, const std::string& version, const Resources& files);
-/// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path.
+/// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path. The
+/// files lie at their paths in the package, compressed where their names say so.
 std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to,
                          const Resources& files);
 

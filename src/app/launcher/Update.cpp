@@ -368,7 +368,22 @@ RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
         return request.isDone();
     });
     File::Delete(path);
-    co_return !request.error();
+    if (request.error()) co_return false;
+    // A patch holds the files at their paths in the package, so one whose name ends in ".7z" is installed decoded, as
+    // the same file from a list is.
+    for (const std::string& name : Directory::ListFiles(StagingFolder())) {
+        const ResourceFileInfo info{name};
+        if (!info.IsCompressed()) continue;
+        const std::string compressed = Path::Combine(StagingFolder(), name);
+        try {
+            co_await CoDecode(compressed, Path::Combine(StagingFolder(), info.DecodedName()));
+        } catch (const std::exception& failure) {
+            Log::Error("\"{}\" of the patch \"{}\" could not be decoded: {}", name, path, failure.what());
+            co_return false;
+        }
+        File::Delete(compressed);
+    }
+    co_return true;
 }
 
 RoutineOf<bool> AppLauncher::CoDownloadSingleFile(std::string url, std::string savePath) {
