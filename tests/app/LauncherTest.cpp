@@ -3,6 +3,7 @@
 #include "core/AppConfigManager.h"
 #include "core/ResourceFileDownloadManager.h"
 #include "core/VirtualFilePackage.h"
+#include "core/utility/Archives.h"
 #include "core/utility/Checksums.h"
 #include "core/utility/Paths.h"
 #include "engine/base/Zip.h"
@@ -180,9 +181,16 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     Deployment::Publish(server.root, server.Url(), "1.0.2", {});
     Deployment::PublishPatch(server.root, "1.0.1", "1.0.2",
                              {{"ui/a.ab", "a2"}, {"lua64/main.lua", kLatest.at("lua64/main.lua")}});
+    // Once decoded, a name of "..7z." parts climbs as one of ".." parts does.
+    const TempFolder compressed;
+    Utility::LzmaDataToFile(ToBytes("x"), compressed / "out.7z");
     ZipWriter first(server.root / "1.0.1/1.0.0-1.0.1.zip");
     for (const auto& [name, content] :
-         Resources{{"ui/a.ab", "between"}, {"../../../out", "x"}, {"b.db", "b2"}, {"new #1", "new"}}) {
+         Resources{{"ui/a.ab", "between"},
+                   {"../../../out", "x"},
+                   {"..7z..7z/..7z..7z/..7z..7z/out.7z", File::ReadAllText(compressed / "out.7z")},
+                   {"b.db", "b2"},
+                   {"new #1", "new"}}) {
         first.Add(name, ToBytes(content));
     }
     first.Commit();
@@ -190,7 +198,8 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
 
     EXPECT_EQ(Start(), "servers");
     EXPECT_EQ(Mismatches(kLatest), "");
-    EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 2);
+    EXPECT_FALSE(File::Exists(Installed("../out")));
     EXPECT_THAT(Directory::ListFiles(Installed("download")),
                 ElementsAre("configs/svrlist.lua", "patchlist.txt", "version.ini"));
     EXPECT_EQ(Start(), "servers");

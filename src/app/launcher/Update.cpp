@@ -375,6 +375,12 @@ RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
         const ResourceFileInfo info{name};
         if (!info.IsCompressed()) continue;
         const std::string compressed = Path::Combine(StagingFolder(), name);
+        // As from a list, a file whose decoded name leads out of the folder is left out.
+        if (!info.StaysInside()) {
+            Log::Warning("The archive entry \"{}\" leads out of its folder once decoded and was skipped", name);
+            File::Delete(compressed);
+            continue;
+        }
         try {
             co_await CoDecode(compressed, Path::Combine(StagingFolder(), info.DecodedName()));
         } catch (const std::exception& failure) {
