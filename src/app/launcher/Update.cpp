@@ -41,6 +41,9 @@ class UpdateFailure : public std::runtime_error {
 
 const AppConfigKey& Keys() { return AppConfigKey::Get(); }
 std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
+std::string OwnDraftInDownloadFolder(std::string_view name) {
+    return InDownloadFolder(Utility::MakeOwnDraftName(name));
+}
 std::string StagingFolder() { return InDownloadFolder("unpacked"); }
 /// Written once the staged chain is complete, with the version that it installs.
 std::string StagingMark() { return InDownloadFolder("unpacked.complete"); }
@@ -254,7 +257,7 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
 
     // Scripts are tried before they replace those that run. A page served in their place would leave nothing to run,
     // and once listed it would never be fetched again.
-    const std::string fetched = InDownloadFolder(name);
+    const std::string fetched = OwnDraftInDownloadFolder(name);
     const Fetched fetch = co_await CoFetchFile(info, baseUrl, fetched, share);
     if (!fetch) co_return false;
     // The index is read whole, so this runs beside the frames.
@@ -273,7 +276,7 @@ RoutineOf<AppLauncher::Fetched> AppLauncher::CoFetchFile(ResourceFileInfo info, 
     if (!info.IsCompressed())
         co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
 
-    const std::string compressedPath = InDownloadFolder(Path::GetFileName(info.fileName));
+    const std::string compressedPath = OwnDraftInDownloadFolder(Path::GetFileName(info.fileName));
     if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return {};
     bool decoded = true;
     try {

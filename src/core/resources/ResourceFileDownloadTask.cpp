@@ -6,6 +6,7 @@
 #include "core/AppConst.h"
 #include "core/VirtualFilePackage.h"
 #include "core/utility/Archives.h"
+#include "core/utility/Paths.h"
 #include "engine/base/Log.h"
 #include "engine/http/WebRequest.h"
 
@@ -29,7 +30,7 @@ ResourceFileDownloadTask::ResourceFileDownloadTask(ResourceFileInfo info, std::s
     // again. As the launcher does, they are decoded when they come compressed.
     if (_resoureFileInfo.DecodedName() == AppConst::Get().LuaPackFileName) {
         _trialPath = Path::Combine(Path::Combine(_downloadSaveDir, AppConst::Get().DownloadFolderName),
-                                   _resoureFileInfo.fileName);
+                                   Utility::MakeOwnDraftName(_resoureFileInfo.fileName));
     }
 }
 
@@ -81,7 +82,7 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
 
 std::string ResourceFileDownloadTask::DecodedTrialPath() const {
     if (!_resoureFileInfo.IsCompressed()) return _trialPath;
-    return Path::Combine(Path::GetDirectoryName(_trialPath), Path::GetFileName(_resoureFileInfo.DecodedName()));
+    return _trialPath.substr(0, _trialPath.size() - std::string_view(".7z").size());
 }
 
 bool ResourceFileDownloadTask::TriedScriptsOpen(bool measured) {
