@@ -325,21 +325,29 @@ TEST_F(Launcher, ScriptsInstallInEveryLayoutThatTheirFormatAllowsAndNeverCutShor
         if (!File::Exists(path)) return HttpReply{.status = 404};
         return HttpReply{.body = File::ReadAllText(path), .withoutLength = !measured};
     });
-    for (const bool zip : {false, true}) {
+    // In a patch a network cuts the archive short, while a publisher may zip a package cut short, which the patch's
+    // list gives its length, or not.
+    enum class Way { Scatter, Zip, ZipOfACutPackage };
+    for (const Way way : {Way::Scatter, Way::Zip, Way::ZipOfACutPackage}) {
+        const bool zip = way != Way::Scatter;
         for (const ScriptPackages::Form& form : scripts.forms) {
-            SCOPED_TRACE(fmt::format("zip {}, {}", zip, form.form));
+            if (way == Way::ZipOfACutPackage && form.cut == 0) continue;  // as in Zip
+            SCOPED_TRACE(fmt::format("way {}, {}", static_cast<int>(way), form.form));
             Directory::Delete(Installed(""));
             Directory::Delete(root.path());
             measured = form.measured;
             Deployment::Publish(root, server.Url(), "1.0.1", {});
             root.Write("1.0.1/lua.pak", form.Served());
-            File::WriteAllText(root / "1.0.1/filelist.txt",
-                               fmt::format("lua.pak|{:x}|1.0.1|{}|1\n", Utility::GetCRC32(form.body),
-                                           form.measured ? form.body.size() : 0));
-            // In a patch it is the archive that a network cuts short.
-            const std::string archive = Deployment::PublishPatch(root, "1.0.0", "1.0.1", {{"lua.pak", form.body}});
+            const std::string list = fmt::format("lua.pak|{:x}|1.0.1|{}|1\n", Utility::GetCRC32(form.body),
+                                                 form.measured ? form.body.size() : 0);
+            File::WriteAllText(root / "1.0.1/filelist.txt", list);
+            const bool cutArchive = way == Way::Zip;
+            const std::string archive =
+                Deployment::PublishPatch(root, "1.0.0", "1.0.1",
+                                         cutArchive ? Resources{{"lua.pak", form.body}}
+                                                    : Resources{{"lua.pak", form.Served()}, {"filelist.txt", list}});
             const std::string zipped = File::ReadAllText(archive);
-            File::WriteAllText(archive, zipped.substr(0, zipped.size() - form.cut));
+            if (cutArchive) File::WriteAllText(archive, zipped.substr(0, zipped.size() - form.cut));
             if (!form.measured) File::WriteAllText(root / "patchlist.txt", "1.0.0|1.0.1|0\n");
             Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}\n", server.Url(), zip), packaged);
             if (form.cut == 0) {
@@ -348,7 +356,10 @@ TEST_F(Launcher, ScriptsInstallInEveryLayoutThatTheirFormatAllowsAndNeverCutShor
                 continue;
             }
             EXPECT_EQ(Start(), zip ? "box: Update Failed!" : "box: lua.pak");
-            if (form.measured) {
+            if (way == Way::ZipOfACutPackage) {
+                EXPECT_EQ(TakeLogged(LogType::Error, form.measured ? "where its list gives" : "is damaged:"), 1);
+                EXPECT_EQ(TakeLogged(LogType::Error, "bring a lua.pak that cannot be opened"), 1);
+            } else if (form.measured) {
                 EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1);
             } else if (!zip) {
                 EXPECT_EQ(TakeLogged(LogType::Error, "so it was cut short"), 1);

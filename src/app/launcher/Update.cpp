@@ -96,9 +96,23 @@ void MoveFiles(const std::string& from, const std::string& to) {
     Directory::Delete(from);
 }
 
-/// A missing package counts as sound: there is nothing to replace the installed one with. An archive gives each of its
-/// files' lengths and checksums, which unpacking tests, so what comes in a patch is measured.
-bool OpensAsScripts(const std::string& path) { return VirtualFilePackage::CanReplaceScripts(path, true); }
+/// Whether the scripts that a chain brings may replace those that run. A missing package counts as sound: there is
+/// nothing to replace the installed one with. An archive only holds what it was given, so as from a server, the size
+/// that the chain's list gives is the test that the package is whole, and one that came compressed has the length of
+/// its stream. Without either, a package that can only have been cut short is refused.
+bool OpensAsScripts(const std::string& path, const std::string& listPath) {
+    if (!File::Exists(path)) return true;
+    const std::string name = Path::GetFileName(path);
+    const ResourceFileList list(listPath);
+    const ResourceFileInfo* listed = list.FindItem(name);
+    if (!listed) listed = list.FindItem(name + ".7z");
+    const auto expected = listed ? listed->ExpectedSize() : std::nullopt;
+    if (expected && *expected != File::Size(path)) {
+        Log::Error("The package \"{}\" holds {} bytes, where its list gives {}", path, File::Size(path), *expected);
+        return false;
+    }
+    return VirtualFilePackage::CanReplaceScripts(path, expected || (listed && listed->IsCompressed()));
+}
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
@@ -334,8 +348,9 @@ RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     // A patch's own configuration would name the new version before all of its files are in place.
     File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
     const auto opens = std::make_shared<bool>();
-    co_await CoRunInBackground([opens, scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName)] {
-        *opens = OpensAsScripts(scripts);
+    co_await CoRunInBackground([opens, scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName),
+                                list = Path::Combine(StagingFolder(), AppConst::Get().FileListFileName)] {
+        *opens = OpensAsScripts(scripts, list);
     });
     if (!*opens) {
         Log::Error("The patches from {} to {} bring a {} that cannot be opened, so none of them is installed", current,
