@@ -26,12 +26,12 @@ void SimpleConfig::Load() {
     }
 }
 
-void SimpleConfig::Save() const {
+void SimpleConfig::SaveAs(const std::string& path) const {
     std::string text;
     for (const auto& [key, value] : _dict) {
         if (!value.empty()) text += fmt::format("{0} = {1}", key, value) + '\n';
     }
-    File::WriteAllText(_path, text);
+    File::WriteAllText(path, text);
 }
 
 std::string SimpleConfig::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -21,7 +21,9 @@ public:
 
     /// Reads the file over what is in memory.
     void Load();
-    void Save() const;
+    void Save() const { SaveAs(_path); }
+    /// Writes the entries to another file, in one step as every save; this object still reads and saves its own.
+    void SaveAs(const std::string& path) const;
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool GetBoolean(std::string_view key, bool defaultValue) const;

@@ -25,16 +25,16 @@ VirtualFilePackage::VirtualFilePackage(const std::string& path, FileAccess acces
     }
 }
 
-bool VirtualFilePackage::IsWhole(const std::string& path) {
+bool VirtualFilePackage::CanReplaceScripts(const std::string& path, bool measured) {
     const VirtualFilePackage package(path, FileAccess::Read);
     if (package.isDamaged()) return false;
-    const std::string fault = package.FindFault();
+    const std::string fault = package.FindFault(measured);
     if (!fault.empty()) Log::Error("The package \"{}\" is damaged: {}", path, fault);
     return fault.empty();
 }
 
-bool VirtualFilePackage::FetchedOneOpens(const std::string& path, std::string_view url) {
-    if (IsWhole(path)) return true;
+bool VirtualFilePackage::FetchedOneOpens(const std::string& path, std::string_view url, bool measured) {
+    if (CanReplaceScripts(path, measured)) return true;
     Log::Error("\"{}\" is no script package that can be opened, so the installed one stays: it may be a web page", url);
     return false;
 }
@@ -83,7 +83,7 @@ bool VirtualFilePackage::ReadFileIndexTable() {
         const VirtualFileIndex entry{LoadLittleEndian<uint64_t>(&table[at]), LoadLittleEndian<uint32_t>(&table[at + 8]),
                                      LoadLittleEndian<int32_t>(&table[at + 12]),
                                      LoadLittleEndian<int32_t>(&table[at + 16])};
-        if (entry.dataOffset >= 0 && entry.dataLen >= 0 && entry.dataLen <= _fileIndexTableOffset - entry.dataOffset) {
+        if (LiesInData(entry)) {
             _fileIndexes.emplace(entry.fileId, entry);
         } else {
             sound = false;
@@ -92,24 +92,32 @@ bool VirtualFilePackage::ReadFileIndexTable() {
     return sound;
 }
 
-std::string VirtualFilePackage::FindFault() const {
+bool VirtualFilePackage::LiesInData(const VirtualFileIndex& entry) const {
+    // An empty file has no bytes to lie anywhere, and packers place them as they like.
+    if (entry.dataLen == 0) return entry.dataOffset >= 0 && entry.dataOffset <= _fileIndexTableOffset;
+    return entry.dataLen > 0 && entry.dataOffset >= PACKAGE_HEADER_SIZE &&
+           entry.dataLen <= _fileIndexTableOffset - entry.dataOffset;
+}
+
+std::string VirtualFilePackage::FindFault(bool measured) const {
     if (!_fs) return "";
-    if (_indexEndsInPart) return "its index is cut short";
-    // A package is written as its files one after the other, so an entry lost from the end of the index leaves bytes
-    // that no entry claims.
-    std::vector<VirtualFileIndex> entries;
-    for (const auto& [id, entry] : _fileIndexes) entries.push_back(entry);
-    std::ranges::sort(entries, {}, &VirtualFileIndex::dataOffset);
-    int64_t next = PACKAGE_HEADER_SIZE;
-    for (const VirtualFileIndex& entry : entries) {
-        if (entry.dataOffset != next) return fmt::format("no entry of its index holds the bytes from {}", next);
-        const auto content = ReadFile(entry);
-        if (!content || Utility::GetCRC32(*content) != entry.crc32)
-            return fmt::format("the file {:016x} does not have the checksum that its index gives", entry.fileId);
-        next += entry.dataLen;
+    if (_fileIndexes.empty()) return "its index names no file";
+    if (measured || !_indexEndsInPart) return "";
+    // Stray bytes after the index and gaps in the data are each a packer's right. Both together are what a package
+    // cut short inside its index looks like: the entry that is lost leaves its file's bytes unclaimed.
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    for (const auto& [id, entry] : _fileIndexes) {
+        if (entry.dataLen > 0) ranges.emplace_back(entry.dataOffset, int64_t{entry.dataOffset} + entry.dataLen);
     }
-    if (next != _fileIndexTableOffset) return fmt::format("no entry of its index holds the bytes from {}", next);
-    return "";
+    std::ranges::sort(ranges);
+    int64_t claimed = PACKAGE_HEADER_SIZE;
+    for (const auto& [begin, end] : ranges) {
+        if (begin > claimed) break;
+        claimed = std::max(claimed, end);
+    }
+    if (claimed >= _fileIndexTableOffset) return "";
+    return fmt::format(
+        "it ends inside an entry of its index, and no entry holds the bytes from {}, so it was cut short", claimed);
 }
 
 std::optional<VirtualFileIndex> VirtualFilePackage::FindFileIndex(uint64_t fileId) const {

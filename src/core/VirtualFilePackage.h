@@ -37,13 +37,17 @@ public:
     /// The bytes of a package with these files, by relative path. Throws when two paths have one id.
     static Morvex::Bytes Build(const std::vector<std::pair<std::string, Morvex::Bytes>>& files);
 
-    /// Whether the package at `path` holds every file that it indexes, each with the checksum that the index gives,
-    /// and nothing else: the test for one that has come from outside. What is wrong is logged. A missing file counts
-    /// as whole.
-    static bool IsWhole(const std::string& path);
-    /// Whether a script package fetched from `url` to `path` is whole. One that is not is logged, naming the address,
-    /// since a network may have served a page in its place, or cut it short. A missing file counts as whole.
-    static bool FetchedOneOpens(const std::string& path, std::string_view url);
+    /// Whether a package that has come from outside may replace the one that runs. Stored checksums, the order of the
+    /// files, gaps between them, bytes that two entries share and bytes after the index are the packer's choice, so
+    /// what is refused is only what no package can be: a header or an index outside the file, an entry whose bytes lie
+    /// outside the files' data, or no entry at all. `measured` tells that its length has matched one that its list or
+    /// its server gave; without that, a package that can only have been cut short is refused too: one that ends
+    /// inside an entry of its index while bytes of its data belong to no entry. What is wrong is logged. A missing
+    /// file counts as sound.
+    static bool CanReplaceScripts(const std::string& path, bool measured);
+    /// The same for a script package fetched from `url` to `path`. One that is refused is logged naming the address,
+    /// since a network may have served a page in its place, or cut it short.
+    static bool FetchedOneOpens(const std::string& path, std::string_view url, bool measured);
 
     /// Whether entries had to be left out, or the file is no package at all.
     bool isDamaged() const { return _isDamaged; }
@@ -58,8 +62,10 @@ private:
     bool ReadHeader();
     /// False when entries had to be left out.
     bool ReadFileIndexTable();
-    /// What makes the package less than whole; empty when nothing does.
-    std::string FindFault() const;
+    /// Whether an entry's bytes lie in the files' data, between the header and the index.
+    bool LiesInData(const VirtualFileIndex& entry) const;
+    /// Why the package may not replace the one that runs; empty when nothing says so.
+    std::string FindFault(bool measured) const;
 
     mutable std::mutex _mutex;
     std::optional<Morvex::FileReader> _fs;

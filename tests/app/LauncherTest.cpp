@@ -3,6 +3,7 @@
 #include "core/AppConfigManager.h"
 #include "core/ResourceFileDownloadManager.h"
 #include "core/VirtualFilePackage.h"
+#include "core/utility/Archives.h"
 #include "core/utility/Checksums.h"
 #include "core/utility/Paths.h"
 #include "engine/base/Zip.h"
@@ -180,9 +181,16 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
     Deployment::Publish(server.root, server.Url(), "1.0.2", {});
     Deployment::PublishPatch(server.root, "1.0.1", "1.0.2",
                              {{"ui/a.ab", "a2"}, {"lua64/main.lua", kLatest.at("lua64/main.lua")}});
+    // Once decoded, a name of "..7z." parts climbs as one of ".." parts does.
+    const TempFolder compressed;
+    Utility::LzmaDataToFile(ToBytes("x"), compressed / "out.7z");
     ZipWriter first(server.root / "1.0.1/1.0.0-1.0.1.zip");
     for (const auto& [name, content] :
-         Resources{{"ui/a.ab", "between"}, {"../../../out", "x"}, {"b.db", "b2"}, {"new #1", "new"}}) {
+         Resources{{"ui/a.ab", "between"},
+                   {"../../../out", "x"},
+                   {"..7z..7z/..7z..7z/..7z..7z/out.7z", File::ReadAllText(compressed / "out.7z")},
+                   {"b.db", "b2"},
+                   {"new #1", "new"}}) {
         first.Add(name, ToBytes(content));
     }
     first.Commit();
@@ -190,7 +198,8 @@ TEST_F(Launcher, ZipModeAppliesTheChainInOrder) {
 
     EXPECT_EQ(Start(), "servers");
     EXPECT_EQ(Mismatches(kLatest), "");
-    EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "leads out of its folder"), 2);
+    EXPECT_FALSE(File::Exists(Installed("../out")));
     EXPECT_THAT(Directory::ListFiles(Installed("download")),
                 ElementsAre("configs/svrlist.lua", "patchlist.txt", "version.ini"));
     EXPECT_EQ(Start(), "servers");
@@ -224,6 +233,37 @@ TEST_F(Launcher, ZipModeRecordsOnlyAVersionThatItInstalled) {
     Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", {{"ui/a.ab", "a2"}});
     EXPECT_EQ(Start(), "packaged");
     EXPECT_EQ(Mismatches({{"ui/a.ab", "a2"}}) + Setting("ResourceVersion"), "1.0.1");
+}
+
+TEST_F(Launcher, AZipUpdateInstallsCompressedFilesAsAScatterUpdateDoes) {
+    Nginx server;
+    const Resources released = {{"b.db.7z", "b2"}, {"res/blob.7z", "blob"}};
+    Deployment::Publish(server.root, server.Url(), "1.0.1", released);
+    Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
+    std::vector<std::string> installed[2];
+    for (const bool zip : {false, true}) {
+        Directory::Delete(Installed(""));
+        PackageForUpdates(server.Url(), fmt::format("UseZipPatch = {}", zip));
+        EXPECT_EQ(Start(), "packaged");
+        EXPECT_EQ(Mismatches(released) + Setting("ResourceVersion"), "1.0.1") << zip;
+        std::ranges::copy_if(Directory::ListFiles(Installed("")), std::back_inserter(installed[zip]),
+                             [](const std::string& name) { return !name.starts_with("download/"); });
+    }
+    EXPECT_EQ(installed[true], installed[false]);
+    EXPECT_THAT(installed[true], testing::Contains("res/blob"));
+
+    // One that does not decode fails the whole chain, as a file that cannot be unpacked does.
+    ZipWriter patch(server.root / "1.0.1/1.0.0-1.0.1.zip");
+    patch.Add("ui/a.ab", ToBytes("a2"));
+    patch.Add("res/blob.7z", ToBytes("not compressed"));
+    patch.Commit();
+    File::WriteAllText(server.root / "patchlist.txt", "1.0.0|1.0.1|0\n");
+    Directory::Delete(Installed(""));
+    EXPECT_EQ(Start(), "box: Update Failed!");
+    EXPECT_EQ(TakeLogged(LogType::Error, "\"res/blob.7z\" of the patch"), 1);
+    EXPECT_TRUE(OkQuits());
+    EXPECT_EQ(Mismatches(kPackaged) + Setting("ResourceVersion"), "1.0.0");
+    EXPECT_FALSE(File::Exists(Installed("res/blob")));
 }
 
 TEST_F(Launcher, AChainThatBreaksOffInstallsNoneOfItsPatches) {
@@ -271,6 +311,64 @@ TEST_F(Launcher, ScriptsThatCannotBeOpenedAreNeverInstalled) {
             Deployment::PublishPatch(server.root, "1.0.0", "1.0.1", released);
             EXPECT_EQ(Start(), "released");
             EXPECT_EQ(Setting("ResourceVersion"), "1.0.1");
+        }
+    }
+}
+
+TEST_F(Launcher, ScriptsInstallInEveryLayoutThatTheirFormatAllowsAndNeverCutShort) {
+    const ScriptPackages scripts;
+    const Resources packaged = {{"lua.pak", scripts.packaged}};
+    const TempFolder root;
+    std::atomic<bool> measured;
+    ScriptedServer server([&](const HttpRequest& request) {
+        const std::string path = root.path() + request.path;
+        if (!File::Exists(path)) return HttpReply{.status = 404};
+        return HttpReply{.body = File::ReadAllText(path), .withoutLength = !measured};
+    });
+    // In a patch a network cuts the archive short, while a publisher may zip a package cut short, which the patch's
+    // list gives its length, or not.
+    enum class Way { Scatter, Zip, ZipOfACutPackage };
+    for (const Way way : {Way::Scatter, Way::Zip, Way::ZipOfACutPackage}) {
+        const bool zip = way != Way::Scatter;
+        for (const ScriptPackages::Form& form : scripts.forms) {
+            if (way == Way::ZipOfACutPackage && form.cut == 0) continue;  // as in Zip
+            SCOPED_TRACE(fmt::format("way {}, {}", static_cast<int>(way), form.form));
+            Directory::Delete(Installed(""));
+            Directory::Delete(root.path());
+            measured = form.measured;
+            Deployment::Publish(root, server.Url(), "1.0.1", {});
+            root.Write("1.0.1/lua.pak", form.Served());
+            const std::string list = fmt::format("lua.pak|{:x}|1.0.1|{}|1\n", Utility::GetCRC32(form.body),
+                                                 form.measured ? form.body.size() : 0);
+            File::WriteAllText(root / "1.0.1/filelist.txt", list);
+            const bool cutArchive = way == Way::Zip;
+            const std::string archive =
+                Deployment::PublishPatch(root, "1.0.0", "1.0.1",
+                                         cutArchive ? Resources{{"lua.pak", form.body}}
+                                                    : Resources{{"lua.pak", form.Served()}, {"filelist.txt", list}});
+            const std::string zipped = File::ReadAllText(archive);
+            if (cutArchive) File::WriteAllText(archive, zipped.substr(0, zipped.size() - form.cut));
+            if (!form.measured) File::WriteAllText(root / "patchlist.txt", "1.0.0|1.0.1|0\n");
+            Package(fmt::format("Update = true\nVersionBaseUrl = {}\nUseZipPatch = {}\n", server.Url(), zip), packaged);
+            if (form.cut == 0) {
+                EXPECT_EQ(Start(), "released");
+                EXPECT_EQ(Mismatches({{"lua.pak", form.body}}) + Setting("ResourceVersion"), "1.0.1");
+                continue;
+            }
+            EXPECT_EQ(Start(), zip ? "box: Update Failed!" : "box: lua.pak");
+            if (way == Way::ZipOfACutPackage) {
+                EXPECT_EQ(TakeLogged(LogType::Error, form.measured ? "where its list gives" : "is damaged:"), 1);
+                EXPECT_EQ(TakeLogged(LogType::Error, "bring a lua.pak that cannot be opened"), 1);
+            } else if (form.measured) {
+                EXPECT_EQ(TakeLogged(LogType::Error, "AppLauncher:Download File Failed!!"), 1);
+            } else if (!zip) {
+                EXPECT_EQ(TakeLogged(LogType::Error, "so it was cut short"), 1);
+                EXPECT_EQ(TakeLogged(LogType::Error, "lua.pak\" is no script package that can be opened"), 1);
+            } else {
+                EXPECT_EQ(TakeLogged(LogType::Error, "1.0.0-1.0.1.zip\": Not a zip archive"), 1);
+            }
+            EXPECT_TRUE(OkQuits());
+            EXPECT_EQ(Mismatches(packaged) + Setting("ResourceVersion"), "1.0.0");
         }
     }
 }

@@ -25,9 +25,9 @@ protected:
         _folder.Write("package/filelist.txt", fmt::format("lua.pak|1|1.0.0|{}|0\n", package.size()));
     }
 
-    std::vector<std::string> Command(std::vector<std::string> arguments) const {
+    std::vector<std::string> Command(std::vector<std::string> arguments, const std::string& data = "data") const {
         arguments.insert(arguments.begin(),
-                         {ProgramPath("tavlo"), "--headless", "--screen", "90x160", "--data", _folder / "data"});
+                         {ProgramPath("tavlo"), "--headless", "--screen", "90x160", "--data", _folder / data});
         return arguments;
     }
 
@@ -45,6 +45,63 @@ TEST_F(Program, QuitsInGoodOrderOnASignal) {
     host.Signal(SIGTERM);
     EXPECT_EQ(host.Wait(), 0);
     EXPECT_THAT(host.output(), HasSubstr("quit at"));
+}
+
+TEST_F(Program, TwoHostsStartedAtOnceOnANewDataFolderBothRun) {
+    // Both extract the package at once. A clash is rare in any one pair, so many run, a few pairs side by side.
+    constexpr int kRounds = 25, kPairsARound = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Process>> hosts;
+        for (int pair = 0; pair < kPairsARound; ++pair) {
+            const std::string data = fmt::format("data{}", pair);
+            Directory::Delete(_folder / data);
+            for (int host = 0; host < 2; ++host)
+                hosts.push_back(
+                    std::make_unique<Process>(Command({_folder / "package", "--frames", "3", "--step", "0.02"}, data)));
+        }
+        for (const auto& host : hosts) {
+            EXPECT_EQ(host->Wait(), 0) << host->errors();
+            ASSERT_EQ(host->output(), "started 1.0.0\nquit at 3\n") << "round " << round << ": " << host->errors();
+        }
+    }
+}
+
+TEST_F(Program, TwoHostsOnOneDataFolderBothInstallTheScriptsThatTheirDownloadersFetch) {
+    // Each fetches and tries the package beside the other, and moves it into place; a clash is rare in any one pair.
+    constexpr int kRounds = 10, kPairsARound = 4;
+    // A host started late runs the released scripts already.
+    const std::string script = R"(
+        local app = Morvex.GameObject.FindWithTag("AppRoot"):GetComponent(Tavlo.AppRoot)
+        local manager = Tavlo.ResourceFileDownloadManager.Instance()
+        app.onUpdateCallback = function()
+            if not manager.backgroundDownloading and not told then told = true; print("fetched") end
+        end)";
+    const Bytes released = Tavlo::VirtualFilePackage::Build({{"lua64/main.lua", ToBytes(script + "\n-- released")}});
+    ScriptedServer server([&](const HttpRequest&) { return HttpReply{.body = std::string(AsText(released))}; });
+    WriteScript(script);
+    _folder.Write("package/config.ini", fmt::format("AppVersion = 1.0.0\nUpdate = False\nUseMicroClient = true\n"
+                                                    "MicroClientBackgroundDownload = true\nPatchBaseUrl = {}",
+                                                    server.Url()));
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Process>> hosts;
+        for (int pair = 0; pair < kPairsARound; ++pair) {
+            const std::string data = fmt::format("data{}", pair);
+            Directory::Delete(_folder / data);
+            _folder.Write(data + "/RuntimeFiles/download/filelist.txt",
+                          fmt::format("lua.pak|2|1.0.1|{}|1\n", released.size()));
+            for (int host = 0; host < 2; ++host)
+                hosts.push_back(std::make_unique<Process>(Command({_folder / "package"}, data)));
+        }
+        for (const auto& host : hosts) {
+            host->WaitForText("fetched");
+            host->Signal(SIGTERM);
+            EXPECT_EQ(host->Wait(), 0);
+            ASSERT_THAT(host->errors(), Not(HasSubstr("[error]"))) << "round " << round;
+        }
+        for (int pair = 0; pair < kPairsARound; ++pair) {
+            EXPECT_EQ(File::ReadAllBytes(_folder / fmt::format("data{}/RuntimeFiles/lua.pak", pair)), released);
+        }
+    }
 }
 
 TEST_F(Program, LoadsTheWebLibraryForItsFirstRequestAndNotBefore) {

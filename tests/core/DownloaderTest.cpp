@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "core/ResourceFileDownloadManager.h"
+#include "core/VirtualFilePackage.h"
 #include "core/utility/Archives.h"
 #include "support/Deployment.h"
 #include "support/EngineTest.h"
@@ -123,6 +124,38 @@ TEST_F(DownloaderThread, AScriptPackageIsInstalledOnlyWholeAndDecodedAsTheLaunch
             EXPECT_EQ(TakeLogged(LogType::Error, damage), failures);
             EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"),
                       damage.find("decoded") == std::string::npos ? failures : 0);
+        }
+    }
+}
+
+TEST_F(DownloaderThread, AScriptPackageInstallsInEveryLayoutThatItsFormatAllowsAndNeverCutShort) {
+    const ScriptPackages scripts;
+    for (const ScriptPackages::Form& form : scripts.forms) {
+        SCOPED_TRACE(form.form);
+        Quit();
+        Directory::Delete(folder / "data");
+        Restart();
+        Install("lua.pak", scripts.packaged);
+        _server.Answer("/2/lua.pak", {{.body = form.Served(), .withoutLength = !form.measured}});
+        Start({{"lua.pak", 1}}, true, form.measured ? static_cast<int>(form.body.size()) : 0);
+        if (form.cut == 0) {
+            ASSERT_TRUE(StepUntil([&] { return File::Exists(folder / "data/RuntimeFiles/filelist.txt"); }));
+            Quit();
+            VirtualFilePackageManager installed;
+            installed.AddPackage(folder / "data/RuntimeFiles/lua.pak", FileAccess::Read);
+            EXPECT_THAT(std::string(AsText(installed.ReadFile("lua64/other.lua").value_or(Bytes{}))),
+                        testing::EndsWith("return 'released'"));
+            continue;
+        }
+        ASSERT_TRUE(Reports("2 lua.pak "));
+        Quit();
+        EXPECT_EQ(Installed("lua.pak"), scripts.packaged);
+        EXPECT_FALSE(File::Exists(folder / "data/RuntimeFiles/filelist.txt"));
+        const int failures = TakeFailures();
+        EXPECT_GE(failures, 1);
+        if (!form.measured) {
+            EXPECT_EQ(TakeLogged(LogType::Error, "so it was cut short"), failures);
+            EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"), failures);
         }
     }
 }

@@ -15,10 +15,22 @@ using Resources = std::map<std::string, std::string>;
 struct ScriptPackages {
     static std::string Of(std::string_view ran);
 
+    /// The released package as a packer may lay it out, or as a network may cut it: `cut` bytes are lost from its end,
+    /// where `measured` tells whether its list or its server gives the length that it should have had.
+    struct Form {
+        std::string form, body;
+        size_t cut = 0;
+        bool measured = false;
+
+        std::string Served() const { return body.substr(0, body.size() - cut); }
+    };
+
     const std::string packaged = Of("packaged"), released = Of("released");
     const std::string loginPage = "<html>\n<a href=\"login\">Log in</a>\n</html>";
-    /// Each is the released one but for one fault, with the error that tells of it.
+    /// Each is no package, whatever length it is given, with the error that tells of it.
     const std::vector<std::pair<std::string, std::string>> broken;
+    /// Each sets `ran` to "released" through a second script, unless it is cut.
+    const std::vector<Form> forms;
 
     ScriptPackages();
 };
@@ -32,7 +44,8 @@ void WritePackage(const TempFolder& folder, const std::string& version, const Re
                   const std::string& config);
 /// The files and their list, for scatter mode, and the version.ini that names them.
 void Publish(const TempFolder& server, const std::string& baseUrl, const std::string& version, const Resources& files);
-/// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path.
+/// An archive for zip mode, made by the zip program, and its line in the patch list. Gives the archive's path. The
+/// files lie at their paths in the package, compressed where their names say so.
 std::string PublishPatch(const TempFolder& server, const std::string& from, const std::string& to,
                          const Resources& files);
 

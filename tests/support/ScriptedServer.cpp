@@ -77,13 +77,14 @@ HttpReply ScriptedServer::ReplyTo(const HttpRequest& request) {
 void ScriptedServer::Serve(Socket& socket) {
     for (HttpRequest request; request = HttpRequest::ReadFrom(socket), !request.method.empty();) {
         const HttpReply reply = ReplyTo(request);
-        std::string head =
-            fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\n", reply.status, reply.body.size());
+        std::string head = fmt::format("HTTP/1.1 {} Scripted\r\n", reply.status);
+        head +=
+            reply.withoutLength ? "Connection: close\r\n" : fmt::format("Content-Length: {}\r\n", reply.body.size());
         for (const std::string& header : reply.headers) head += header + "\r\n";
         const bool whole = reply.fault == HttpReply::Fault::None;
         socket.Write(head + "\r\n" + reply.body.substr(0, reply.body.size() / (whole ? 1 : 2)));
         if (reply.fault == HttpReply::Fault::Stall) socket.WaitForClose();
-        if (!whole) return;
+        if (!whole || reply.withoutLength) return;
     }
 }
 

@@ -48,6 +48,8 @@ struct HttpReply {
     std::string body;
     std::vector<std::string> headers;
     Fault fault = Fault::None;
+    /// Sent without a Content-Length, so that the body ends where the connection is closed.
+    bool withoutLength = false;
 };
 
 /// An HTTP server that records what it is asked and answers as it is told: with an empty 200, until then.

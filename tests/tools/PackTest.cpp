@@ -171,6 +171,14 @@ TEST_F(Packing, ARefusedRunLeavesTheOutputFolderAsItWas) {
               fmt::format("\"{}\" holds \"notes.txt\", which no package does: packing would delete it", package));
     EXPECT_EQ(FilesOf(target.path()), withNotes);
     File::Delete(package + "/notes.txt");
+    // Nor one that holds an empty folder, made for what is to come.
+    Directory::Create(package + "/drafts/next");
+    EXPECT_EQ(
+        ErrorOf([&] { Pack({source.path()}, package, Whole::Application); }),
+        fmt::format("\"{}\" holds the empty folder \"drafts/next\", which no package does: packing would delete it",
+                    package));
+    EXPECT_TRUE(Directory::Exists(package + "/drafts/next"));
+    Directory::Delete(package + "/drafts");
 
     Pack({source.path()}, package, Whole::Application);
     EXPECT_EQ(ResourceFileList(package + "/filelist.txt").FindItem("zed.txt")->version, "1.0.1");

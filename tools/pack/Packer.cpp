@@ -225,6 +225,13 @@ void CheckReplaceable(const std::string& package, const std::string& shown) {
         if (!packed.contains(file))
             throw Error("\"{}\" holds \"{}\", which no package does: packing would delete it", shown, file);
     }
+    // A package writes no folder that holds nothing.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(package)) {
+        if (entry.is_directory() && std::filesystem::is_empty(entry.path())) {
+            throw Error("\"{}\" holds the empty folder \"{}\", which no package does: packing would delete it", shown,
+                        entry.path().lexically_relative(package).string());
+        }
+    }
 }
 
 /// Removes a package that was built but not put in its place, as when a refusal comes while it is written.

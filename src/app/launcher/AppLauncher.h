@@ -37,6 +37,13 @@ private:
         int64_t downloadedSize = 0;
         int64_t totalSize = 0;
     };
+    /// How a fetch ended. True when it succeeded.
+    struct Fetched {
+        bool succeeded = false;
+        /// Its length matched one that was known before it arrived, so nothing was cut off.
+        bool measured = false;
+        operator bool() const { return succeeded; }
+    };
 
     // AppLauncher.cpp
     void OnCreate() override;
@@ -75,10 +82,10 @@ private:
     static void DiscardStagedChain();
     /// These tell whether they succeeded.
     Morvex::RoutineOf<bool> CoInstallFile(ResourceFileInfo info, std::string baseUrl, Share share);
-    Morvex::RoutineOf<bool> CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share);
+    Morvex::RoutineOf<Fetched> CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share);
     Morvex::RoutineOf<bool> CoUnzipPatch(std::string path);
-    Morvex::RoutineOf<bool> CoDownloadSingleBigFile(std::string url, std::string savePath, std::optional<uint64_t> size,
-                                                    Share share);
+    Morvex::RoutineOf<Fetched> CoDownloadSingleBigFile(std::string url, std::string savePath,
+                                                       std::optional<uint64_t> size, Share share);
     Morvex::RoutineOf<bool> CoDownloadSingleFile(std::string url, std::string savePath);
     static void LogFailedFetch(std::string_view url, std::string_view savePath, std::string_view error);
     void WarnOfPlainHttp(const std::string& url);

@@ -52,11 +52,11 @@ void WarnOfUnlikeVersions() {
         recorded, Application::version());
 }
 
+/// Written in one step, as every file, so that a host started beside this one never finds it half made or gone.
 void InstallConfigWithoutAppVersion() {
-    const std::string draft = Utility::GetAppConfigPath() + ".temp";
-    File::Copy(Packaged(AppConst::Get().AppConfigFileName), draft);
-    SimpleConfig(draft).SetString(AppConfigKey::Get().AppVersion, "");
-    File::Move(draft, Utility::GetAppConfigPath());
+    SimpleConfig config(Packaged(AppConst::Get().AppConfigFileName));
+    config.DoSetValue(AppConfigKey::Get().AppVersion, "");
+    config.SaveAs(Utility::GetAppConfigPath());
 }
 
 }  // namespace

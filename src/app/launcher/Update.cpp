@@ -41,6 +41,9 @@ class UpdateFailure : public std::runtime_error {
 
 const AppConfigKey& Keys() { return AppConfigKey::Get(); }
 std::string InDownloadFolder(std::string_view name) { return Path::Combine(Utility::GetRuntimeDownloadPath(), name); }
+std::string OwnDraftInDownloadFolder(std::string_view name) {
+    return InDownloadFolder(Utility::MakeOwnDraftName(name));
+}
 std::string StagingFolder() { return InDownloadFolder("unpacked"); }
 /// Written once the staged chain is complete, with the version that it installs.
 std::string StagingMark() { return InDownloadFolder("unpacked.complete"); }
@@ -93,8 +96,23 @@ void MoveFiles(const std::string& from, const std::string& to) {
     Directory::Delete(from);
 }
 
-/// A missing package counts as whole: there is nothing to replace the installed one with.
-bool OpensAsScripts(const std::string& path) { return VirtualFilePackage::IsWhole(path); }
+/// Whether the scripts that a chain brings may replace those that run. A missing package counts as sound: there is
+/// nothing to replace the installed one with. An archive only holds what it was given, so as from a server, the size
+/// that the chain's list gives is the test that the package is whole, and one that came compressed has the length of
+/// its stream. Without either, a package that can only have been cut short is refused.
+bool OpensAsScripts(const std::string& path, const std::string& listPath) {
+    if (!File::Exists(path)) return true;
+    const std::string name = Path::GetFileName(path);
+    const ResourceFileList list(listPath);
+    const ResourceFileInfo* listed = list.FindItem(name);
+    if (!listed) listed = list.FindItem(name + ".7z");
+    const auto expected = listed ? listed->ExpectedSize() : std::nullopt;
+    if (expected && *expected != File::Size(path)) {
+        Log::Error("The package \"{}\" holds {} bytes, where its list gives {}", path, File::Size(path), *expected);
+        return false;
+    }
+    return VirtualFilePackage::CanReplaceScripts(path, expected || (listed && listed->IsCompressed()));
+}
 
 void ReportStartUpgrade() { TAUtils::TrackEvent("tavlo_c_start_upgrade", *TAUtils::GetPropertySetter()); }
 
@@ -253,24 +271,27 @@ RoutineOf<bool> AppLauncher::CoInstallFile(ResourceFileInfo info, std::string ba
 
     // Scripts are tried before they replace those that run. A page served in their place would leave nothing to run,
     // and once listed it would never be fetched again.
-    const std::string fetched = InDownloadFolder(name);
-    if (!co_await CoFetchFile(info, baseUrl, fetched, share)) co_return false;
-    // Every script is read through, so this runs beside the frames.
+    const std::string fetched = OwnDraftInDownloadFolder(name);
+    const Fetched fetch = co_await CoFetchFile(info, baseUrl, fetched, share);
+    if (!fetch) co_return false;
+    // The index is read whole, so this runs beside the frames.
     const auto opens = std::make_shared<bool>();
-    co_await CoRunInBackground(
-        [opens, fetched, url = info.MakeUrl(baseUrl)] { *opens = VirtualFilePackage::FetchedOneOpens(fetched, url); });
+    co_await CoRunInBackground([opens, fetched, url = info.MakeUrl(baseUrl), measured = fetch.measured] {
+        *opens = VirtualFilePackage::FetchedOneOpens(fetched, url, measured);
+    });
     if (!*opens) co_return false;
     File::Move(fetched, path);
     co_await CoRunInBackground([folder = Utility::GetRuntimeFilesPath()] { FileWriter::FlushFileSystem(folder); });
     co_return true;
 }
 
-RoutineOf<bool> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path, Share share) {
+RoutineOf<AppLauncher::Fetched> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string baseUrl, std::string path,
+                                                         Share share) {
     if (!info.IsCompressed())
         co_return co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), path, info.ExpectedSize(), share);
 
-    const std::string compressedPath = InDownloadFolder(Path::GetFileName(info.fileName));
-    if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return false;
+    const std::string compressedPath = OwnDraftInDownloadFolder(Path::GetFileName(info.fileName));
+    if (!co_await CoDownloadSingleBigFile(info.MakeUrl(baseUrl), compressedPath, std::nullopt, share)) co_return {};
     bool decoded = true;
     try {
         co_await CoDecode(compressedPath, path);
@@ -279,7 +300,8 @@ RoutineOf<bool> AppLauncher::CoFetchFile(ResourceFileInfo info, std::string base
         decoded = false;
     }
     File::Delete(compressedPath);
-    co_return decoded;
+    // The stream's header gives the decoded length, and one that ends early does not decode.
+    co_return Fetched{.succeeded = decoded, .measured = true};
 }
 
 RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
@@ -326,8 +348,9 @@ RoutineOf<bool> AppLauncher::CoUpdateResourcesWithZipMode(SimpleConfig server) {
     // A patch's own configuration would name the new version before all of its files are in place.
     File::Delete(Path::Combine(StagingFolder(), AppConst::Get().AppConfigFileName));
     const auto opens = std::make_shared<bool>();
-    co_await CoRunInBackground([opens, scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName)] {
-        *opens = OpensAsScripts(scripts);
+    co_await CoRunInBackground([opens, scripts = Path::Combine(StagingFolder(), AppConst::Get().LuaPackFileName),
+                                list = Path::Combine(StagingFolder(), AppConst::Get().FileListFileName)] {
+        *opens = OpensAsScripts(scripts, list);
     });
     if (!*opens) {
         Log::Error("The patches from {} to {} bring a {} that cannot be opened, so none of them is installed", current,
@@ -363,15 +386,36 @@ RoutineOf<bool> AppLauncher::CoUnzipPatch(std::string path) {
         return request.isDone();
     });
     File::Delete(path);
-    co_return !request.error();
+    if (request.error()) co_return false;
+    // A patch holds the files at their paths in the package, so one whose name ends in ".7z" is installed decoded, as
+    // the same file from a list is.
+    for (const std::string& name : Directory::ListFiles(StagingFolder())) {
+        const ResourceFileInfo info{name};
+        if (!info.IsCompressed()) continue;
+        const std::string compressed = Path::Combine(StagingFolder(), name);
+        // As from a list, a file whose decoded name leads out of the folder is left out.
+        if (!info.StaysInside()) {
+            Log::Warning("The archive entry \"{}\" leads out of its folder once decoded and was skipped", name);
+            File::Delete(compressed);
+            continue;
+        }
+        try {
+            co_await CoDecode(compressed, Path::Combine(StagingFolder(), info.DecodedName()));
+        } catch (const std::exception& failure) {
+            Log::Error("\"{}\" of the patch \"{}\" could not be decoded: {}", name, path, failure.what());
+            co_return false;
+        }
+        File::Delete(compressed);
+    }
+    co_return true;
 }
 
 RoutineOf<bool> AppLauncher::CoDownloadSingleFile(std::string url, std::string savePath) {
-    return CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
+    co_return co_await CoDownloadSingleBigFile(std::move(url), std::move(savePath), std::nullopt, {});
 }
 
-RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath,
-                                                     std::optional<uint64_t> size, Share share) {
+RoutineOf<AppLauncher::Fetched> AppLauncher::CoDownloadSingleBigFile(std::string url, std::string savePath,
+                                                                     std::optional<uint64_t> size, Share share) {
     const WebRequest request({
         .url = fmt::format("{}?random={}", url, Utility::TickCount()),
         .savePath = savePath,
@@ -386,7 +430,7 @@ RoutineOf<bool> AppLauncher::CoDownloadSingleBigFile(std::string url, std::strin
         return request.isDone();
     });
     request.succeeded() ? Utility::SetNoBackupFlag(savePath) : LogFailedFetch(url, savePath, request.error());
-    co_return request.succeeded();
+    co_return Fetched{.succeeded = request.succeeded(), .measured = request.isLengthKnown()};
 }
 
 void AppLauncher::LogFailedFetch(std::string_view url, std::string_view savePath, std::string_view error) {

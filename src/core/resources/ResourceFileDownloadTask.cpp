@@ -6,6 +6,7 @@
 #include "core/AppConst.h"
 #include "core/VirtualFilePackage.h"
 #include "core/utility/Archives.h"
+#include "core/utility/Paths.h"
 #include "engine/base/Log.h"
 #include "engine/http/WebRequest.h"
 
@@ -29,7 +30,7 @@ ResourceFileDownloadTask::ResourceFileDownloadTask(ResourceFileInfo info, std::s
     // again. As the launcher does, they are decoded when they come compressed.
     if (_resoureFileInfo.DecodedName() == AppConst::Get().LuaPackFileName) {
         _trialPath = Path::Combine(Path::Combine(_downloadSaveDir, AppConst::Get().DownloadFolderName),
-                                   _resoureFileInfo.fileName);
+                                   Utility::MakeOwnDraftName(_resoureFileInfo.fileName));
     }
 }
 
@@ -51,7 +52,7 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
     const std::stop_callback abortOnStop(stop, [&] { request.Abort(); });
     while (!request.WaitAtMost(kProgressInterval)) _progress = request.downloadProgress();
     _progress = request.downloadProgress();
-    const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen());
+    const bool fetched = request.succeeded() && (_trialPath.empty() || TriedScriptsOpen(request.isLengthKnown()));
     bool writeFailed = request.result() == WebRequest::Result::DataProcessingError;
     if (fetched && !_trialPath.empty()) {
         writeFailed = !Guarded([&] {
@@ -81,10 +82,10 @@ std::optional<ResouceFileDownloadMessage> ResourceFileDownloadTask::Download(Web
 
 std::string ResourceFileDownloadTask::DecodedTrialPath() const {
     if (!_resoureFileInfo.IsCompressed()) return _trialPath;
-    return Path::Combine(Path::GetDirectoryName(_trialPath), Path::GetFileName(_resoureFileInfo.DecodedName()));
+    return _trialPath.substr(0, _trialPath.size() - std::string_view(".7z").size());
 }
 
-bool ResourceFileDownloadTask::TriedScriptsOpen() {
+bool ResourceFileDownloadTask::TriedScriptsOpen(bool measured) {
     if (_resoureFileInfo.IsCompressed()) {
         try {
             Utility::DeLzmaFileToFile(_trialPath, DecodedTrialPath());
@@ -96,7 +97,10 @@ bool ResourceFileDownloadTask::TriedScriptsOpen() {
             return false;
         }
     }
-    if (VirtualFilePackage::FetchedOneOpens(DecodedTrialPath(), MakeDownloadUrl())) return true;
+    // A stream that decodes has the length that its header gives.
+    if (VirtualFilePackage::FetchedOneOpens(DecodedTrialPath(), MakeDownloadUrl(),
+                                            measured || _resoureFileInfo.IsCompressed()))
+        return true;
     _errorString = "no script package that can be opened";
     return false;
 }

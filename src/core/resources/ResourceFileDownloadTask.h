@@ -48,7 +48,8 @@ public:
     std::optional<ResouceFileDownloadMessage> Download(Morvex::WebClient& client, std::stop_token stop);
 
 private:
-    bool TriedScriptsOpen();
+    /// `measured`: the answer's length was known before it arrived.
+    bool TriedScriptsOpen(bool measured);
     /// Where the script package is opened: the trial path, or beside it once decoded.
     std::string DecodedTrialPath() const;
 

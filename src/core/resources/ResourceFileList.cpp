@@ -41,7 +41,7 @@ void ResourceFileList::Load() {
         }
         const ResourceFileInfo info{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *size,
                                     *priority};
-        if (Path::StaysInside(info.fileName) && Path::StaysInside(info.DecodedName())) {
+        if (info.StaysInside()) {
             AddItem(info);
         } else {
             Log::Error("The name \"{}\" in \"{}\" leads out of its folder and was skipped", info.fileName, _path);

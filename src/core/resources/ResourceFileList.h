@@ -15,6 +15,8 @@ struct ResourceFileInfo {
     bool IsCompressed() const { return fileName.ends_with(".7z"); }
     /// The name under which the launcher installs it.
     std::string DecodedName() const;
+    /// Whether it stays inside its folder under both names.
+    bool StaysInside() const { return Morvex::Path::StaysInside(fileName) && Morvex::Path::StaysInside(DecodedName()); }
     /// The length that a fetched copy must have; none where the list's size says nothing about it.
     std::optional<uint64_t> ExpectedSize() const;
     std::string MakeUrl(std::string_view baseUrl) const;

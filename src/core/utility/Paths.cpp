@@ -1,5 +1,8 @@
 #include "core/utility/Paths.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <chrono>
 
 #include "core/AppConst.h"
@@ -64,6 +67,8 @@ std::string PlatformToName(int platform) {
         default: return "unkown";  // scripts compare with this spelling
     }
 }
+
+std::string MakeOwnDraftName(std::string_view name) { return fmt::format("{}-{}", ::getpid(), name); }
 
 int TickCount() {
     using namespace std::chrono;

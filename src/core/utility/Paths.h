@@ -19,6 +19,9 @@ std::string GetAppConfigPath();
 std::string MakeSeparateResourcePath(std::string_view resName);
 std::string MakeSqliteConfigFullPath(std::string_view path);
 std::string MakePersistentFilePath(std::string_view fileName);
+/// The name under which this process alone writes a draft of `name`, so that two hosts started on one data folder
+/// never write, test or move each other's.
+std::string MakeOwnDraftName(std::string_view name);
 /// For a file that a script names in one of the host's folders: its path there. Throws when the name is empty,
 /// absolute, leads out of the folder or ends in a folder rather than a file. A caller that adds an extension adds it
 /// to the path this gives, so that the name is checked as the script wrote it.

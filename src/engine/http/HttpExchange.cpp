@@ -1,5 +1,7 @@
 #include "engine/http/HttpExchange.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/http/Curl.h"
@@ -196,6 +198,10 @@ bool HttpExchange::IsGivenUp() {
 
 void HttpExchange::Finish(CURLcode code) {
     const int status = _transfer->responseCode = responseCode();
+    // The last answer's own length, not that of a redirect before it; none without a Content-Length.
+    curl_off_t length = -1;
+    Curl::Get().curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    _transfer->announcedBytes = std::max<curl_off_t>(length, 0);
     // What only points elsewhere is neither a file to keep nor a receipt for one.
     const WebRequestOptions& options = _transfer->options;
     const bool pointsElsewhere = code == CURLE_OK && status >= 300 && (options.storageKey || !options.savePath.empty());

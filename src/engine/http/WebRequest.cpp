@@ -30,6 +30,10 @@ float WebRequest::downloadProgress() const {
     return total == 0 ? 0 : std::min(1.f, static_cast<float>(downloadedBytes()) / static_cast<float>(total));
 }
 
+bool WebRequest::isLengthKnown() const {
+    return _transfer->options.expectedSize.has_value() || _transfer->announcedBytes > 0;
+}
+
 int WebRequest::responseCode() const { return isDone() ? _transfer->responseCode : 0; }
 
 const std::string& WebRequest::error() const {

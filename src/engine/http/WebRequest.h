@@ -86,6 +86,9 @@ public:
     uint64_t downloadedBytes() const;
     /// From 0 to 1; 0 for as long as the length is unknown.
     float downloadProgress() const;
+    /// Whether the body's length was known before it arrived, given in the options or by the server, so that a
+    /// successful answer is known to hold all of it. Without it, a connection closed early looks like the end.
+    bool isLengthKnown() const;
 
     /// These are 0 or empty until the request is done.
     int responseCode() const;

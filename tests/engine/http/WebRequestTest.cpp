@@ -73,6 +73,29 @@ TEST_F(WebRequestThread, AFailureLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(Fetch({.url = server.Url("/"), .headers = {"A: b\r\nC: d"}}).error(), HasSubstr("line break"));
 }
 
+TEST_F(WebRequestThread, TellsWhetherTheLengthWasKnownBeforeTheBodyArrived) {
+    const HttpReply measured{.body = "12345678"}, unmeasured{.body = "12345678", .withoutLength = true};
+    const struct {
+        HttpReply reply;
+        std::optional<uint64_t> expectedSize;
+        bool known;
+    } kCases[] = {
+        {measured, std::nullopt, true},
+        {unmeasured, std::nullopt, false},
+        {unmeasured, 8, true},
+        // A redirect's own length says nothing of the body that it leads to.
+        {{.status = 302, .body = "moved", .headers = {"Location: /unmeasured"}}, std::nullopt, false},
+    };
+    ScriptedServer server;
+    server.Answer("/unmeasured", {unmeasured});
+    for (const auto& [reply, expectedSize, known] : kCases) {
+        server.Answer("/file", {reply});
+        const WebRequest request = Fetch({.url = server.Url("/file"), .expectedSize = expectedSize});
+        EXPECT_EQ(request.text(), "12345678");
+        EXPECT_EQ(request.isLengthKnown(), known) << reply.status << " " << reply.withoutLength;
+    }
+}
+
 TEST_F(WebRequestThread, AStalledTransferEndsByLimitAbortOrQuit) {
     ScriptedServer server([](const HttpRequest&) { return HttpReply{.body = "12345678", .fault = Fault::Stall}; });
     EXPECT_THAT(Fetch({.url = server.Url(), .stallLimit = 0.1}).error(), HasSubstr("Nothing was received"));
