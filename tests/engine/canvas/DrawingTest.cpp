@@ -78,6 +78,15 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
             return image;
         };
     };
+    // A sliver 100 long turned 45 degrees about z, its middle at (x, 100). Centres of pixels lie on lines where x - y
+    // is whole, 0.71 apart across the sliver: one whose middle is half way between them covers none.
+    const auto sliver = [&](float width, float x) {
+        return [=, this] {
+            const auto image = AddImage({x - width / 2, 50, width, 100});
+            image->transform()->SetLocalEulerAngles({0, 0, 45});
+            return image;
+        };
+    };
     const Vector4 allClipped(0, 0, 0, 1e4);
     const Case cases[] = {
         {"whole", [&] { return AddImage({10, 10, 50, 50}); }, true},
@@ -130,6 +139,9 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
         {"of no size", [&] { return AddImage({10, 10, 0, 0}); }, false},
         {"between two pixel centres", [&] { return AddImage({10.6f, 10, 0.8f, 50}); }, false},
         {"over one pixel centre", [&] { return AddImage({10.2f, 10, 0.6f, 50}); }, true},
+        {"a sliver turned between pixel centres", sliver(0.3f, 100.5f), false},
+        {"a thinner sliver turned between pixel centres", sliver(0.01f, 100.5f), false},
+        {"a sliver turned over pixel centres", sliver(0.3f, 100), true},
         {"fainter than 8 bits show",
          [&] {
              const auto image = AddImage({10, 10, 50, 50});
