@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -615,6 +616,42 @@ TEST_F(WebTest, WhereTheMemoryIsFullTheDatabaseIsMadeOnTheDisk) {
     if (WEXITSTATUS(status) == kNoNamespaces) GTEST_SKIP() << "This system lets no process have a memory of its own";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(CountCertificates(CertificateDatabase::FolderIn(HomeFolder())), 20);
+}
+
+TEST_F(WebTest, ADatabaseThatCannotBeMadeIsRemovedBeforeTheNextHostMayTakeItsTurn) {
+    // Another host that waits for the lock is let in as soon as this one lets it go, and makes a database of its own:
+    // what this one removes after that could be the other's. The system tells in order of the database going and of
+    // the last close of the lock's file, which lets the lock go.
+    const Certificate authority;
+    const std::string database = CertificateDatabase::FolderIn(HomeFolder());
+    const auto update = [&](const std::string& caFile) {
+        const CertificateDatabase certificates(HomeFolder(), caFile);
+        while (!certificates.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return certificates.failure();
+    };
+    ASSERT_EQ(update(folder.Write("authorities.pem", File::ReadAllText(authority.path()))), "");
+    ASSERT_TRUE(Directory::Exists(database));
+
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, Path::GetDirectoryName(database).c_str(), IN_DELETE | IN_CLOSE_WRITE), 0);
+    const std::string damaged = folder.Write("damaged.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n");
+    EXPECT_THAT(update(damaged), HasSubstr("ends inside a certificate"));
+    EXPECT_FALSE(Directory::Exists(database));
+
+    std::string seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            const std::string name = event->len ? event->name : "";
+            if (name == "nssdb" && (event->mask & IN_DELETE)) seen += "removed ";
+            if (name == "nssdb.lock" && (event->mask & IN_CLOSE_WRITE)) seen += "let go ";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(seen, "removed let go ");
 }
 
 TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) {
