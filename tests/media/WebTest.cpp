@@ -11,6 +11,7 @@
 
 #include "MediaTest.h"
 #include "engine/base/Strings.h"
+#include "engine/browser/BrowserProcess.h"
 #include "engine/browser/CertificateDatabase.h"
 #include "engine/canvas/Canvas.h"
 #include "support/Deployment.h"
@@ -195,6 +196,80 @@ TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
     EXPECT_EQ(Calls("message"),
               "(ready)(value h)(value he)(value hel)(value helo)(value hel)(value hello)(sent hello)"
               "(value hello!)(value hello!.)");
+}
+
+TEST_F(WebTest, APageWhoseInputGoesUnansweredIsLoadedAgainAndTakesInputOnceMore) {
+    // A stand-in for the browser passes all on between the host and the real one, but for the answer to the first text
+    // that the host types. It notes the input that the host sends while a page that it has asked for is on its way: the
+    // browser may lose the answer to one sent as the page changes documents.
+    const std::string duringLoads = folder / "input during loads";
+    const std::string browser = folder.Write("browser", fmt::format(R"(#!/usr/bin/python3
+import json, os, select, socket, sys
+host = socket.socket(fileno=3)
+ours, theirs = socket.socketpair()
+if os.fork() == 0:
+    os.dup2(theirs.fileno(), 3)
+    os.dup2(theirs.fileno(), 4)
+    os.execv("{0}", ["{0}"] + sys.argv[1:])
+theirs.close()
+swallowed, loading = None, False
+held = {{host: b"", ours: b""}}
+while True:
+    for side in select.select([host, ours], [], [])[0]:
+        data = side.recv(1 << 16)
+        if not data:
+            sys.exit(0)
+        *messages, held[side] = (held[side] + data).split(b"\0")
+        for message in messages:
+            decoded = json.loads(message)
+            method = decoded.get("method", "")
+            if side is host:
+                loading = loading or method in ("Page.navigate", "Page.reload")
+                if loading and method.startswith("Input."):
+                    with open("{1}", "a") as noted:
+                        noted.write(method + "\n")
+                if swallowed is None and method == "Input.insertText":
+                    swallowed = decoded["id"]
+                ours.sendall(message + b"\0")
+            elif swallowed is None or decoded.get("id") != swallowed:
+                if method in ("Page.frameNavigated", "Page.frameStoppedLoading"):
+                    loading = False
+                host.sendall(message + b"\0")
+)",
+                                                                    BrowserProcess::FindProgram(""), duringLoads));
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1");
+    server.root.Write("resources/webgames/g/1/index.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>
+            field.oninput = () => morvex.postMessage('value ' + field.value);
+            field.focus();
+            morvex.postMessage('ready');
+        </script>)html");
+    Start({{"Browser", browser}, {"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+    RunLua(R"(
+        game = Widget(Tavlo.WebGamePlayer)
+        game.webGameMessageCallback = Record("message")
+        game.gameName = "g")");
+    // Taps all through the load.
+    ASSERT_TRUE(StepUntil([&] {
+        user.Tap({100, 100});
+        return Calls("message").find("(ready)") != std::string::npos;
+    }));
+    user.Tap({100, 100});
+    user.Type("a");
+    ASSERT_TRUE(AwaitCall("message", "(value a)"));
+    // Held behind the one that has had no answer, and lost with the page that it was for.
+    user.Type("b");
+    EXPECT_TRUE(
+        StepUntil([&] { return TakeLogged(LogType::Warning, "has not taken Input.insertText in 5 s") > 0; }, 20));
+    EXPECT_TRUE(AwaitCall("message", "(ready)(value a)(ready)"));
+    user.Tap({100, 100});
+    user.Type("c");
+    EXPECT_TRUE(AwaitCall("message", "(value c)"));
+    EXPECT_EQ(Calls("message"), "(ready)(value a)(ready)(value c)");
+    EXPECT_FALSE(File::Exists(duringLoads)) << File::ReadAllText(duringLoads);
 }
 
 TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {

@@ -97,6 +97,8 @@ private:
     Json PointAt(Vector2 point) const;
     void SendInput(std::string_view method, Json parameters);
     void SendNextInput();
+    void EndNavigation();
+    void LoadAgain(const std::string& unanswered);
 
     std::string _context, _target, _session;
     std::string _failure;  // why there is no page
@@ -114,8 +116,10 @@ private:
         std::string method;
         Json parameters;
     };
-    std::deque<PendingInput> _input;  // the first is on its way
+    std::deque<PendingInput> _input;  // the first is on its way, unless it waits for a navigation
     int _lastInput = 0;
+    int _inputOnItsWay = 0;    // its number
+    bool _navigating = false;  // while the page's own frame changes documents
     Subscription _events, _loss;
 };
 

@@ -1,13 +1,19 @@
 // What the engine's pointers and keys give a page, as the browser's own input events.
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/browser/Browser.h"
 #include "engine/browser/WebView.h"
 
 namespace Morvex {
 namespace {
+
+/// How long an input waits for the browser's answer. After that the page is taken to have stopped taking input, and is
+/// loaded again.
+constexpr std::chrono::seconds kInputAnswerLimit(5);
 
 /// A key as the page's scripts see it, in the names and numbers of the browser.
 struct PageKey {
@@ -103,20 +109,44 @@ void WebView::SendKeyUp(KeyCode key) {
 }
 
 /// The browser takes pointers, keys and text by different roads, so each waits until the one before has arrived.
+/// Nor is any sent while the page changes documents: the browser may lose the answer to one sent then, and take no more
+/// input for the page until it loads another document.
 void WebView::SendInput(std::string_view method, Json parameters) {
     if (_session.empty()) return;
     _input.push_back({++_lastInput, std::string(method), std::move(parameters)});
-    if (_input.size() == 1) SendNextInput();
+    if (_input.size() == 1 && !_navigating) SendNextInput();
 }
 
 void WebView::SendNextInput() {
-    const auto next = [weak = weak_from_this(), number = _input.front().number](const Json&, const std::string&) {
+    const auto next = [weak = weak_from_this(), number = _input.front().number](const Json&, const std::string& error) {
         const auto view = weak.lock();
         if (!view || view->_input.empty() || view->_input.front().number != number) return;
+        const std::string method = std::move(view->_input.front().method);
         view->_input.pop_front();
-        if (!view->_input.empty()) view->SendNextInput();
+        view->_inputOnItsWay = 0;
+        if (error == Browser::kUnanswered) return view->LoadAgain(method);
+        if (!view->_input.empty() && !view->_navigating) view->SendNextInput();
     };
-    Service<Browser>().Call(_session, _input.front().method, _input.front().parameters, next);
+    _inputOnItsWay = _input.front().number;
+    Service<Browser>().Call(_session, _input.front().method, _input.front().parameters, next, kInputAnswerLimit);
+}
+
+void WebView::EndNavigation() {
+    _navigating = false;
+    if (!_input.empty() && _input.front().number != _inputOnItsWay) SendNextInput();
+}
+
+/// An answer that never comes leaves the page taking no input, whatever is sent after it.
+void WebView::LoadAgain(const std::string& unanswered) {
+    Log::Warning("The web view's page has not taken {} in {} s, and is loaded again so that it takes input", unanswered,
+                 kInputAnswerLimit.count());
+    _input.clear();
+    _navigating = true;
+    Service<Browser>().Call(_session, "Page.reload", {},
+                            [weak = weak_from_this()](const Json&, const std::string& error) {
+                                if (const auto view = weak.lock(); view && !error.empty() && view->_navigating)
+                                    view->EndNavigation();
+                            });
 }
 
 }  // namespace Morvex
