@@ -313,6 +313,15 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
          "view.transform.localScale = Morvex.Vector3.New(1, 1, 1)"},
         {"view.transform.anchorMax = Morvex.Vector2.New(0, 0)", "view.transform.anchorMax = Morvex.Vector2.New(1, 1)"},
     };
+    // On the canvas, a sliver turned so that it passes between the centres of the pixels, which lie on the lines where
+    // x - y is whole, leaves none. The overlay shows its page upright over the sliver's bounds.
+    const std::pair<const char*, const char*> sliver = {
+        "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(0, 0), Morvex.Vector2.New(0.3, 100) "
+        "view.transform.anchoredPosition = Morvex.Vector2.New(100.5, 100) "
+        "view.transform.localEulerAngles = Morvex.Vector3.New(0, 0, 45)",
+        "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New(0, 0) "
+        "view.transform.anchoredPosition = Morvex.Vector2.New(0, 0) "
+        "view.transform.localEulerAngles = Morvex.Vector3.New(0, 0, 0)"};
     // Taps that follow soon after one another select the word; the end key lets the next letter follow it.
     const auto tapPage = [&] {
         user.Tap({170, 100});
@@ -344,7 +353,9 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
         const auto lastSize = [&] { return sizes().empty() ? std::string("none") : sizes().back(); };
         std::string expected;
         ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
-        for (const auto& [hide, show] : hidings) {
+        std::vector steps(std::begin(hidings), std::end(hidings));
+        if (kind == std::string_view("game")) steps.push_back(sliver);
+        for (const auto& [hide, show] : steps) {
             SCOPED_TRACE(hide);
             tapPage();
             user.Type(std::string(1, static_cast<char>('a' + expected.size())));
