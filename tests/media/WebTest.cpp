@@ -12,6 +12,7 @@
 #include "MediaTest.h"
 #include "engine/base/Strings.h"
 #include "engine/browser/BrowserProcess.h"
+#include "engine/browser/CanvasWebView.h"
 #include "engine/browser/CertificateDatabase.h"
 #include "engine/canvas/Canvas.h"
 #include "support/Deployment.h"
@@ -270,6 +271,28 @@ while True:
     EXPECT_TRUE(AwaitCall("message", "(value c)"));
     EXPECT_EQ(Calls("message"), "(ready)(value a)(ready)(value c)");
     EXPECT_FALSE(File::Exists(duringLoads)) << File::ReadAllText(duringLoads);
+}
+
+TEST_F(WebTest, APageAskedForAPlaceWithinItselfTakesTypingAtOnce) {
+    // Such a change of address keeps the document, so input that waits while a page is on its way is not to wait for
+    // a new one.
+    server.root.Write("field.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>field.oninput = () => fetch("/value?" + field.value); fetch("/value?");</script>)html");
+    const auto typed = [&](std::string_view value) {
+        return std::ranges::any_of(server.accessLog(), [&](const std::string& line) {
+            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
+        });
+    };
+    Start({}, 200);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
+    ASSERT_TRUE(StepUntil([&] { return typed(""); }));
+    GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView()->LoadUrl(
+        server.Url("/field.html#end"));
+    user.Tap({100, 100});
+    user.Type("a");
+    EXPECT_TRUE(StepUntil([&] { return typed("a"); }, 4));
 }
 
 TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {

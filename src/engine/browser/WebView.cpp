@@ -137,8 +137,10 @@ void WebView::LoadUrl(const std::string& url) {
         const auto view = weak.lock();
         if (!view) return;
         if (!error.empty()) view->FailLoad(error);
-        // One within the document, such as to an anchor, has no loader, and says no more.
-        if (view->_navigating && (!error.empty() || !result.Contains("loaderId"))) view->EndNavigation();
+        // One within the document, such as to an anchor, has no loader, and a download keeps the document: neither
+        // says more.
+        const bool keepsDocument = !result.Contains("loaderId") || result["isDownload"] == Json(true);
+        if (view->_navigating && (!error.empty() || keepsDocument)) view->EndNavigation();
     };
     // Input waits from now, ahead of the browser's word that the frame has started loading.
     _navigating = true;
