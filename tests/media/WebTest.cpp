@@ -478,7 +478,9 @@ TEST(WebPage, TakesTheTypingThatTheHostReplays) {
         const ProgramResult result = RunProgram(
             {ProgramPath("tavlo"), folder / "package", "--headless", "--platform", platform, "--screen", "200x200",
              "--step", "0.02", "--frames", fmt::format("{}", kFrames), "--data", folder / platform, "--input", input},
-            {.environment = {"TAVLO_WebGameConfigOrigin=" + server.Url(), "TAVLO_WebGameOrigin=" + server.Url()}});
+            // The desktop keeps files in the working folder as well.
+            {.folder = folder.path(),
+             .environment = {"TAVLO_WebGameConfigOrigin=" + server.Url(), "TAVLO_WebGameOrigin=" + server.Url()}});
         EXPECT_EQ(result.status, 0) << result.errors;
         EXPECT_THAT(result.output, testing::EndsWith("sent hello\n")) << result.errors;
         std::string errors;
