@@ -18,6 +18,7 @@
 #include "support/Deployment.h"
 #include "support/Gestures.h"
 #include "support/Nginx.h"
+#include "support/Socket.h"
 
 namespace Testing {
 namespace {
@@ -293,6 +294,32 @@ TEST_F(WebTest, APageAskedForAPlaceWithinItselfTakesTypingAtOnce) {
     user.Tap({100, 100});
     user.Type("a");
     EXPECT_TRUE(StepUntil([&] { return typed("a"); }, 4));
+}
+
+TEST_F(WebTest, APageAskedForADocumentThatNeverComesTakesTypingMeanwhile) {
+    // The browser waits for good for a server that never answers, and shows the page that it has.
+    const auto silent = Socket::Listen();
+    server.root.Write("field.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>field.oninput = () => fetch("/value?" + field.value); fetch("/value?");</script>)html");
+    const auto typed = [&](std::string_view value) {
+        return std::ranges::any_of(server.accessLog(), [&](const std::string& line) {
+            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
+        });
+    };
+    Start({}, 200);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
+    ASSERT_TRUE(StepUntil([&] { return typed(""); }));
+    GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView()->LoadUrl(
+        fmt::format("http://127.0.0.1:{}/", silent->port()));
+    user.Tap({100, 100});
+    user.Type("a");
+    // What waits for the new document waits 5 seconds at most.
+    (void)StepUntil([] { return false; }, 5.5);
+    user.Type("b");
+    EXPECT_TRUE(StepUntil([&] { return typed("ab"); }, 4));
+    EXPECT_EQ(TakeLogged(LogType::Warning, "has been changing documents for 5 s"), 1);
 }
 
 TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {

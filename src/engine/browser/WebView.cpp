@@ -143,7 +143,7 @@ void WebView::LoadUrl(const std::string& url) {
         if (view->_navigating && (!error.empty() || keepsDocument)) view->EndNavigation();
     };
     // Input waits from now, ahead of the browser's word that the frame has started loading.
-    _navigating = true;
+    BeginNavigation();
     Service<Browser>().Call(_session, "Page.navigate", Json::Object({{"url", url}}), reply);
 }
 

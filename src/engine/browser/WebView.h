@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -97,6 +98,7 @@ private:
     Json PointAt(Vector2 point) const;
     void SendInput(std::string_view method, Json parameters);
     void SendNextInput();
+    void BeginNavigation();
     void EndNavigation();
     void LoadAgain(const std::string& unanswered);
 
@@ -120,6 +122,7 @@ private:
     int _lastInput = 0;
     int _inputOnItsWay = 0;    // its number
     bool _navigating = false;  // while the page's own frame changes documents
+    std::chrono::steady_clock::time_point _navigationBegan;
     Subscription _events, _loss;
 };
 

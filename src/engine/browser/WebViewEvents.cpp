@@ -48,7 +48,7 @@ bool IsForBrowser(std::string_view url) {
 
 void WebView::OnPageEvent(const std::string& method, const Json& event) {
     const bool isOwnFrame = TextOf(event["frameId"]) == _target || TextOf(event["frame"]["id"]) == _target;
-    if (method == "Page.frameStartedLoading" && isOwnFrame) _navigating = true;
+    if (method == "Page.frameStartedLoading" && isOwnFrame && !_navigating) BeginNavigation();
     if (method == "Page.frameNavigated" && isOwnFrame) {
         // Input that was for the document that this one replaces is dropped with it.
         _input.clear();

@@ -114,6 +114,13 @@ void WebView::SendKeyUp(KeyCode key) {
 void WebView::SendInput(std::string_view method, Json parameters) {
     if (_session.empty()) return;
     _input.push_back({++_lastInput, std::string(method), std::move(parameters)});
+    // A change that never ends, such as to a server that never answers, would hold the input for good: the document
+    // that is shown meanwhile takes it.
+    if (_navigating && std::chrono::steady_clock::now() - _navigationBegan >= kInputAnswerLimit) {
+        Log::Warning("The web view's page has been changing documents for {} s, and takes input meanwhile",
+                     kInputAnswerLimit.count());
+        return EndNavigation();
+    }
     if (_input.size() == 1 && !_navigating) SendNextInput();
 }
 
@@ -131,6 +138,11 @@ void WebView::SendNextInput() {
     Service<Browser>().Call(_session, _input.front().method, _input.front().parameters, next, kInputAnswerLimit);
 }
 
+void WebView::BeginNavigation() {
+    _navigating = true;
+    _navigationBegan = std::chrono::steady_clock::now();
+}
+
 void WebView::EndNavigation() {
     _navigating = false;
     if (!_input.empty() && _input.front().number != _inputOnItsWay) SendNextInput();
@@ -141,7 +153,7 @@ void WebView::LoadAgain(const std::string& unanswered) {
     Log::Warning("The web view's page has not taken {} in {} s, and is loaded again so that it takes input", unanswered,
                  kInputAnswerLimit.count());
     _input.clear();
-    _navigating = true;
+    BeginNavigation();
     Service<Browser>().Call(_session, "Page.reload", {},
                             [weak = weak_from_this()](const Json&, const std::string& error) {
                                 if (const auto view = weak.lock(); view && !error.empty() && view->_navigating)
