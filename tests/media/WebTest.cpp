@@ -274,6 +274,36 @@ while True:
     EXPECT_FALSE(File::Exists(duringLoads)) << File::ReadAllText(duringLoads);
 }
 
+TEST_F(WebTest, APageBusyWithItsScriptsTakesItsInputLateAndIsNotLoadedAgain) {
+    // The first letter keeps the page busy for longer than the browser is given to answer an input, and to answer
+    // whether the page is busy.
+    server.root.Write("field.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>
+            field.oninput = () => {
+                fetch("/value?" + field.value);
+                for (const end = Date.now() + 11000; field.value == "a" && Date.now() < end;);
+            };
+            fetch("/value?");
+        </script>)html");
+    const auto typed = [&](std::string_view value) {
+        return std::ranges::count_if(server.accessLog(), [&](const std::string& line) {
+            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
+        });
+    };
+    Start({}, 200);
+    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
+    ASSERT_TRUE(StepUntil([&] { return typed("") > 0; }));
+    user.Tap({100, 100});
+    user.Type("a");
+    user.Type("b");
+    EXPECT_TRUE(StepUntil([&] { return typed("ab") > 0; }, 30));
+    EXPECT_EQ(TakeLogged(LogType::Warning, "has been busy for 10 s"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "is loaded again"), 0);
+    EXPECT_EQ(typed(""), 1);
+}
+
 TEST_F(WebTest, APageAskedForAPlaceWithinItselfTakesTypingAtOnce) {
     // Such a change of address keeps the document, so input that waits while a page is on its way is not to wait for
     // a new one.

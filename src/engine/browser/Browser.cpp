@@ -77,7 +77,7 @@ void Browser::Poll() {
     if (_certificates && _certificates->isDone() && !_unsent.empty()) Start();
     if (!_process) return;
     for (const std::string& message : _process->Exchange()) Guarded([&] { Dispatch(Json::Parse(message)); });
-    if (_process->isConnected()) return GiveUpLateReplies();
+    if (_process->isConnected()) return TellOfLateReplies();
     _process.reset();
     _replies.clear();
     lost.Invoke("The browser has ended");
@@ -123,16 +123,13 @@ void Browser::Dispatch(const Json& message) {
     }
 }
 
-void Browser::GiveUpLateReplies() {
+void Browser::TellOfLateReplies() {
     const auto now = std::chrono::steady_clock::now();
     std::vector<Reply> late;
-    for (auto waiting = _replies.begin(); waiting != _replies.end();) {
-        if (waiting->second.limit > now) {
-            ++waiting;
-            continue;
-        }
-        late.push_back(std::move(waiting->second.reply));
-        waiting = _replies.erase(waiting);
+    for (auto& [id, waiting] : _replies) {
+        if (waiting.limit > now) continue;
+        waiting.limit = std::chrono::steady_clock::time_point::max();
+        late.push_back(waiting.reply);
     }
     // A reply may call again.
     for (const Reply& reply : late) Guarded([&] { reply(Json(), std::string(kUnanswered)); });

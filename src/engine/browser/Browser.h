@@ -32,7 +32,7 @@ public:
     /// seldom waits for it. Where there is no browser, the next poll says so, as after a call.
     void PrepareCertificates();
     /// To the browser itself when `session` is empty, else to the page behind it. A reply that has not come within a
-    /// `limit` of more than 0 is given the error kUnanswered, and the answer, should it come later, is dropped.
+    /// `limit` of more than 0 is told so once, with the error kUnanswered, and gets the answer as well should it come.
     void Call(const std::string& session, std::string_view method, Json parameters, Reply reply = {},
               std::chrono::milliseconds limit = {});
     bool isRunning() const { return _process != nullptr; }
@@ -48,7 +48,7 @@ private:
     void Poll();
     void Start();
     void Dispatch(const Json& message);
-    void GiveUpLateReplies();
+    void TellOfLateReplies();
     void TakeProfile();
 
     std::unique_ptr<BrowserProcess> _process;

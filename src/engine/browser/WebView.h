@@ -100,6 +100,7 @@ private:
     void SendNextInput();
     void BeginNavigation();
     void EndNavigation();
+    void AskWhetherBusy(int input);
     void LoadAgain(const std::string& unanswered);
 
     std::string _context, _target, _session;

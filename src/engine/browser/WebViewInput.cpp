@@ -11,8 +11,8 @@
 namespace Morvex {
 namespace {
 
-/// How long an input waits for the browser's answer. After that the page is taken to have stopped taking input, and is
-/// loaded again.
+/// How long an input waits for the browser's answer before the page is asked whether it is busy, and how long it waits
+/// for a new document.
 constexpr std::chrono::seconds kInputAnswerLimit(5);
 
 /// A key as the page's scripts see it, in the names and numbers of the browser.
@@ -128,10 +128,10 @@ void WebView::SendNextInput() {
     const auto next = [weak = weak_from_this(), number = _input.front().number](const Json&, const std::string& error) {
         const auto view = weak.lock();
         if (!view || view->_input.empty() || view->_input.front().number != number) return;
-        const std::string method = std::move(view->_input.front().method);
+        // The answer may still come.
+        if (error == Browser::kUnanswered) return view->AskWhetherBusy(number);
         view->_input.pop_front();
         view->_inputOnItsWay = 0;
-        if (error == Browser::kUnanswered) return view->LoadAgain(method);
         if (!view->_input.empty() && !view->_navigating) view->SendNextInput();
     };
     _inputOnItsWay = _input.front().number;
@@ -148,11 +148,26 @@ void WebView::EndNavigation() {
     if (!_input.empty() && _input.front().number != _inputOnItsWay) SendNextInput();
 }
 
-/// An answer that never comes leaves the page taking no input, whatever is sent after it.
+/// A page that is busy with its scripts takes its input late, and answers nothing meanwhile. But where the browser has
+/// lost the answer to an input, the page answers all else and takes no input, whatever is sent after it.
+void WebView::AskWhetherBusy(int input) {
+    const auto answered = [weak = weak_from_this(), input](const Json&, const std::string& error) {
+        const auto view = weak.lock();
+        // The input has had its answer first, or has been dropped.
+        if (!view || view->_input.empty() || view->_input.front().number != input) return;
+        if (error != Browser::kUnanswered) return view->LoadAgain(view->_input.front().method);
+        Log::Warning("The web view's page has been busy for {} s, and takes its input late",
+                     2 * kInputAnswerLimit.count());
+    };
+    Service<Browser>().Call(_session, "Runtime.evaluate", Json::Object({{"expression", "0"}}), answered,
+                            kInputAnswerLimit);
+}
+
 void WebView::LoadAgain(const std::string& unanswered) {
     Log::Warning("The web view's page has not taken {} in {} s, and is loaded again so that it takes input", unanswered,
                  kInputAnswerLimit.count());
     _input.clear();
+    _inputOnItsWay = 0;
     BeginNavigation();
     Service<Browser>().Call(_session, "Page.reload", {},
                             [weak = weak_from_this()](const Json&, const std::string& error) {
