@@ -88,8 +88,10 @@ bool LeavesAPixel(const std::vector<Vector3>& area, const Canvas& root) {
         const double y = row + 0.5;
         double from = Math::kInfinity, to = -Math::kInfinity;
         for (size_t i = 0; i < points.size(); ++i) {
-            const Vector2 a = points[i], b = points[(i + 1) % points.size()];
+            Vector2 a = points[i], b = points[(i + 1) % points.size()];
             if ((a.y <= y) == (b.y <= y)) continue;
+            // Each edge is taken upwards, so that the two sides of a shape turned into a line meet exactly.
+            if (a.y > b.y) std::swap(a, b);
             const double x = a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y);
             from = std::min(from, x);
             to = std::max(to, x);
