@@ -72,6 +72,28 @@ protected:
 
     std::string HomeFolder() const { return Path::Combine(options.dataPath, "Browser/Home"); }
 
+    /// Opens a canvas web view on a page of one field that tells the server each text that it holds, from the empty one
+    /// on, then runs `alsoOnInput`. False when the page has not told of the empty one.
+    [[nodiscard]] bool OpenField(std::string_view alsoOnInput = "") {
+        server.root.Write("field.html", fmt::format(R"html(
+            <body style="margin:0">
+            <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+            <script>field.oninput = () => {{ fetch("/value?" + field.value); {} }}; fetch("/value?");</script>)html",
+                                                    alsoOnInput));
+        Start({}, 200);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
+        return StepUntil([&] { return Typed("") > 0; });
+    }
+    /// How often the page of OpenField has told of `text`.
+    int Typed(std::string_view text) const {
+        return std::ranges::count_if(server.accessLog(), [&](const std::string& line) {
+            return line.find(fmt::format(" /value?{} ", text)) != std::string::npos;
+        });
+    }
+    std::shared_ptr<WebView> FieldView() {
+        return GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView();
+    }
+
     Nginx server;
     Gestures user{*this};
 };
@@ -277,78 +299,37 @@ while True:
 TEST_F(WebTest, APageBusyWithItsScriptsTakesItsInputLateAndIsNotLoadedAgain) {
     // The first letter keeps the page busy for longer than the browser is given to answer an input, and to answer
     // whether the page is busy.
-    server.root.Write("field.html", R"html(
-        <body style="margin:0">
-        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
-        <script>
-            field.oninput = () => {
-                fetch("/value?" + field.value);
-                for (const end = Date.now() + 11000; field.value == "a" && Date.now() < end;);
-            };
-            fetch("/value?");
-        </script>)html");
-    const auto typed = [&](std::string_view value) {
-        return std::ranges::count_if(server.accessLog(), [&](const std::string& line) {
-            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
-        });
-    };
-    Start({}, 200);
-    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
-    ASSERT_TRUE(StepUntil([&] { return typed("") > 0; }));
+    ASSERT_TRUE(OpenField("for (const end = Date.now() + 11000; field.value == 'a' && Date.now() < end;);"));
     user.Tap({100, 100});
     user.Type("a");
     user.Type("b");
-    EXPECT_TRUE(StepUntil([&] { return typed("ab") > 0; }, 30));
+    EXPECT_TRUE(StepUntil([&] { return Typed("ab") > 0; }, 30));
     EXPECT_EQ(TakeLogged(LogType::Warning, "has been busy for 10 s"), 1);
     EXPECT_EQ(TakeLogged(LogType::Warning, "is loaded again"), 0);
-    EXPECT_EQ(typed(""), 1);
+    EXPECT_EQ(Typed(""), 1);
 }
 
 TEST_F(WebTest, APageAskedForAPlaceWithinItselfTakesTypingAtOnce) {
     // Such a change of address keeps the document, so input that waits while a page is on its way is not to wait for
     // a new one.
-    server.root.Write("field.html", R"html(
-        <body style="margin:0">
-        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
-        <script>field.oninput = () => fetch("/value?" + field.value); fetch("/value?");</script>)html");
-    const auto typed = [&](std::string_view value) {
-        return std::ranges::any_of(server.accessLog(), [&](const std::string& line) {
-            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
-        });
-    };
-    Start({}, 200);
-    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
-    ASSERT_TRUE(StepUntil([&] { return typed(""); }));
-    GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView()->LoadUrl(
-        server.Url("/field.html#end"));
+    ASSERT_TRUE(OpenField());
+    FieldView()->LoadUrl(server.Url("/field.html#end"));
     user.Tap({100, 100});
     user.Type("a");
-    EXPECT_TRUE(StepUntil([&] { return typed("a"); }, 4));
+    EXPECT_TRUE(StepUntil([&] { return Typed("a") > 0; }, 4));
 }
 
 TEST_F(WebTest, APageAskedForADocumentThatNeverComesTakesTypingMeanwhile) {
     // The browser waits for good for a server that never answers, and shows the page that it has.
     const auto silent = Socket::Listen();
-    server.root.Write("field.html", R"html(
-        <body style="margin:0">
-        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
-        <script>field.oninput = () => fetch("/value?" + field.value); fetch("/value?");</script>)html");
-    const auto typed = [&](std::string_view value) {
-        return std::ranges::any_of(server.accessLog(), [&](const std::string& line) {
-            return line.find(fmt::format(" /value?{} ", value)) != std::string::npos;
-        });
-    };
-    Start({}, 200);
-    RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
-    ASSERT_TRUE(StepUntil([&] { return typed(""); }));
-    GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView()->LoadUrl(
-        fmt::format("http://127.0.0.1:{}/", silent->port()));
+    ASSERT_TRUE(OpenField());
+    FieldView()->LoadUrl(fmt::format("http://127.0.0.1:{}/", silent->port()));
     user.Tap({100, 100});
     user.Type("a");
     // What waits for the new document waits 5 seconds at most.
     (void)StepUntil([] { return false; }, 5.5);
     user.Type("b");
-    EXPECT_TRUE(StepUntil([&] { return typed("ab"); }, 4));
+    EXPECT_TRUE(StepUntil([&] { return Typed("ab") > 0; }, 4));
     EXPECT_EQ(TakeLogged(LogType::Warning, "has been changing documents for 5 s"), 1);
 }
 
