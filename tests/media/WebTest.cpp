@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,14 @@
 
 #include "MediaTest.h"
 #include "engine/base/Strings.h"
+#include "engine/browser/BrowserProcess.h"
+#include "engine/browser/CanvasWebView.h"
 #include "engine/browser/CertificateDatabase.h"
 #include "engine/canvas/Canvas.h"
 #include "support/Deployment.h"
 #include "support/Gestures.h"
 #include "support/Nginx.h"
+#include "support/Socket.h"
 
 namespace Testing {
 namespace {
@@ -67,6 +71,28 @@ protected:
     }
 
     std::string HomeFolder() const { return Path::Combine(options.dataPath, "Browser/Home"); }
+
+    /// Opens a canvas web view on a page of one field that tells the server each text that it holds, from the empty one
+    /// on, then runs `alsoOnInput`. False when the page has not told of the empty one.
+    [[nodiscard]] bool OpenField(std::string_view alsoOnInput = "") {
+        server.root.Write("field.html", fmt::format(R"html(
+            <body style="margin:0">
+            <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+            <script>field.oninput = () => {{ fetch("/value?" + field.value); {} }}; fetch("/value?");</script>)html",
+                                                    alsoOnInput));
+        Start({}, 200);
+        RunLua(fmt::format("Widget(Tavlo.UIWebView2).url = '{}'", server.Url("/field.html")));
+        return StepUntil([&] { return Typed("") > 0; });
+    }
+    /// How often the page of OpenField has told of `text`.
+    int Typed(std::string_view text) const {
+        return std::ranges::count_if(server.accessLog(), [&](const std::string& line) {
+            return line.find(fmt::format(" /value?{} ", text)) != std::string::npos;
+        });
+    }
+    std::shared_ptr<WebView> FieldView() {
+        return GameObject::Find("Widget")->GetComponentInChildren<CanvasWebView>()->webView();
+    }
 
     Nginx server;
     Gestures user{*this};
@@ -196,6 +222,117 @@ TEST_F(WebTest, ATappedPageTakesTheTypingUntilATapElsewhere) {
               "(value hello!)(value hello!.)");
 }
 
+TEST_F(WebTest, APageWhoseInputGoesUnansweredIsLoadedAgainAndTakesInputOnceMore) {
+    // A stand-in for the browser passes all on between the host and the real one, but for the answer to the first text
+    // that the host types. It notes the input that the host sends while a page that it has asked for is on its way: the
+    // browser may lose the answer to one sent as the page changes documents.
+    const std::string duringLoads = folder / "input during loads";
+    const std::string browser = folder.Write("browser", fmt::format(R"(#!/usr/bin/python3
+import json, os, select, socket, sys
+host = socket.socket(fileno=3)
+ours, theirs = socket.socketpair()
+if os.fork() == 0:
+    os.dup2(theirs.fileno(), 3)
+    os.dup2(theirs.fileno(), 4)
+    os.execv("{0}", ["{0}"] + sys.argv[1:])
+theirs.close()
+swallowed, loading = None, False
+held = {{host: b"", ours: b""}}
+while True:
+    for side in select.select([host, ours], [], [])[0]:
+        data = side.recv(1 << 16)
+        if not data:
+            sys.exit(0)
+        *messages, held[side] = (held[side] + data).split(b"\0")
+        for message in messages:
+            decoded = json.loads(message)
+            method = decoded.get("method", "")
+            if side is host:
+                loading = loading or method in ("Page.navigate", "Page.reload")
+                if loading and method.startswith("Input."):
+                    with open("{1}", "a") as noted:
+                        noted.write(method + "\n")
+                if swallowed is None and method == "Input.insertText":
+                    swallowed = decoded["id"]
+                ours.sendall(message + b"\0")
+            elif swallowed is None or decoded.get("id") != swallowed:
+                if method in ("Page.frameNavigated", "Page.frameStoppedLoading"):
+                    loading = False
+                host.sendall(message + b"\0")
+)",
+                                                                    BrowserProcess::FindProgram(""), duringLoads));
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    server.root.Write("resources/webgames/g/config.ini", "Version = 1");
+    server.root.Write("resources/webgames/g/1/index.html", R"html(
+        <body style="margin:0">
+        <input id="field" style="width:100%; height:100vh; border:0; font:32px sans-serif">
+        <script>
+            field.oninput = () => morvex.postMessage('value ' + field.value);
+            field.focus();
+            morvex.postMessage('ready');
+        </script>)html");
+    Start({{"Browser", browser}, {"WebGameConfigOrigin", server.Url()}, {"WebGameOrigin", server.Url()}}, 200);
+    RunLua(R"(
+        game = Widget(Tavlo.WebGamePlayer)
+        game.webGameMessageCallback = Record("message")
+        game.gameName = "g")");
+    // Taps all through the load.
+    ASSERT_TRUE(StepUntil([&] {
+        user.Tap({100, 100});
+        return Calls("message").find("(ready)") != std::string::npos;
+    }));
+    user.Tap({100, 100});
+    user.Type("a");
+    ASSERT_TRUE(AwaitCall("message", "(value a)"));
+    // Held behind the one that has had no answer, and lost with the page that it was for.
+    user.Type("b");
+    EXPECT_TRUE(
+        StepUntil([&] { return TakeLogged(LogType::Warning, "has not taken Input.insertText in 5 s") > 0; }, 20));
+    EXPECT_TRUE(AwaitCall("message", "(ready)(value a)(ready)"));
+    user.Tap({100, 100});
+    user.Type("c");
+    EXPECT_TRUE(AwaitCall("message", "(value c)"));
+    EXPECT_EQ(Calls("message"), "(ready)(value a)(ready)(value c)");
+    EXPECT_FALSE(File::Exists(duringLoads)) << File::ReadAllText(duringLoads);
+}
+
+TEST_F(WebTest, APageBusyWithItsScriptsTakesItsInputLateAndIsNotLoadedAgain) {
+    // The first letter keeps the page busy for longer than the browser is given to answer an input, and to answer
+    // whether the page is busy.
+    ASSERT_TRUE(OpenField("for (const end = Date.now() + 11000; field.value == 'a' && Date.now() < end;);"));
+    user.Tap({100, 100});
+    user.Type("a");
+    user.Type("b");
+    EXPECT_TRUE(StepUntil([&] { return Typed("ab") > 0; }, 30));
+    EXPECT_EQ(TakeLogged(LogType::Warning, "has been busy for 10 s"), 1);
+    EXPECT_EQ(TakeLogged(LogType::Warning, "is loaded again"), 0);
+    EXPECT_EQ(Typed(""), 1);
+}
+
+TEST_F(WebTest, APageAskedForAPlaceWithinItselfTakesTypingAtOnce) {
+    // Such a change of address keeps the document, so input that waits while a page is on its way is not to wait for
+    // a new one.
+    ASSERT_TRUE(OpenField());
+    FieldView()->LoadUrl(server.Url("/field.html#end"));
+    user.Tap({100, 100});
+    user.Type("a");
+    EXPECT_TRUE(StepUntil([&] { return Typed("a") > 0; }, 4));
+}
+
+TEST_F(WebTest, APageAskedForADocumentThatNeverComesTakesTypingMeanwhile) {
+    // The browser waits for good for a server that never answers, and shows the page that it has.
+    const auto silent = Socket::Listen();
+    ASSERT_TRUE(OpenField());
+    FieldView()->LoadUrl(fmt::format("http://127.0.0.1:{}/", silent->port()));
+    user.Tap({100, 100});
+    user.Type("a");
+    // What waits for the new document waits 5 seconds at most.
+    (void)StepUntil([] { return false; }, 5.5);
+    user.Type("b");
+    EXPECT_TRUE(StepUntil([&] { return Typed("ab") > 0; }, 4));
+    EXPECT_EQ(TakeLogged(LogType::Warning, "has been changing documents for 5 s"), 1);
+}
+
 TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
     // The field keeps the page's focus, and tells the server what it holds, so only the engine decides what reaches it.
     server.root.Write("resources/webgames/g/config.ini", "Version = 1");
@@ -237,6 +374,15 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
          "view.transform.localScale = Morvex.Vector3.New(1, 1, 1)"},
         {"view.transform.anchorMax = Morvex.Vector2.New(0, 0)", "view.transform.anchorMax = Morvex.Vector2.New(1, 1)"},
     };
+    // On the canvas, a sliver turned so that it passes between the centres of the pixels, which lie on the lines where
+    // x - y is whole, leaves none. The overlay shows its page upright over the sliver's bounds.
+    const std::pair<const char*, const char*> sliver = {
+        "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(0, 0), Morvex.Vector2.New(0.3, 100) "
+        "view.transform.anchoredPosition = Morvex.Vector2.New(100.5, 100) "
+        "view.transform.localEulerAngles = Morvex.Vector3.New(0, 0, 45)",
+        "view.transform.anchorMax, view.transform.sizeDelta = Morvex.Vector2.New(1, 1), Morvex.Vector2.New(0, 0) "
+        "view.transform.anchoredPosition = Morvex.Vector2.New(0, 0) "
+        "view.transform.localEulerAngles = Morvex.Vector3.New(0, 0, 0)"};
     // Taps that follow soon after one another select the word; the end key lets the next letter follow it.
     const auto tapPage = [&] {
         user.Tap({170, 100});
@@ -268,7 +414,9 @@ TEST_F(WebTest, APageThatCannotBeSeenTakesNoTyping) {
         const auto lastSize = [&] { return sizes().empty() ? std::string("none") : sizes().back(); };
         std::string expected;
         ASSERT_TRUE(StepUntil([&] { return typed() == expected; }));
-        for (const auto& [hide, show] : hidings) {
+        std::vector steps(std::begin(hidings), std::end(hidings));
+        if (kind == std::string_view("game")) steps.push_back(sliver);
+        for (const auto& [hide, show] : steps) {
             SCOPED_TRACE(hide);
             tapPage();
             user.Type(std::string(1, static_cast<char>('a' + expected.size())));
@@ -368,7 +516,9 @@ TEST(WebPage, TakesTheTypingThatTheHostReplays) {
         const ProgramResult result = RunProgram(
             {ProgramPath("tavlo"), folder / "package", "--headless", "--platform", platform, "--screen", "200x200",
              "--step", "0.02", "--frames", fmt::format("{}", kFrames), "--data", folder / platform, "--input", input},
-            {.environment = {"TAVLO_WebGameConfigOrigin=" + server.Url(), "TAVLO_WebGameOrigin=" + server.Url()}});
+            // The desktop keeps files in the working folder as well.
+            {.folder = folder.path(),
+             .environment = {"TAVLO_WebGameConfigOrigin=" + server.Url(), "TAVLO_WebGameOrigin=" + server.Url()}});
         EXPECT_EQ(result.status, 0) << result.errors;
         EXPECT_THAT(result.output, testing::EndsWith("sent hello\n")) << result.errors;
         std::string errors;
@@ -615,6 +765,42 @@ TEST_F(WebTest, WhereTheMemoryIsFullTheDatabaseIsMadeOnTheDisk) {
     if (WEXITSTATUS(status) == kNoNamespaces) GTEST_SKIP() << "This system lets no process have a memory of its own";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(CountCertificates(CertificateDatabase::FolderIn(HomeFolder())), 20);
+}
+
+TEST_F(WebTest, ADatabaseThatCannotBeMadeIsRemovedBeforeTheNextHostMayTakeItsTurn) {
+    // Another host that waits for the lock is let in as soon as this one lets it go, and makes a database of its own:
+    // what this one removes after that could be the other's. The system tells in order of the database going and of
+    // the last close of the lock's file, which lets the lock go.
+    const Certificate authority;
+    const std::string database = CertificateDatabase::FolderIn(HomeFolder());
+    const auto update = [&](const std::string& caFile) {
+        const CertificateDatabase certificates(HomeFolder(), caFile);
+        while (!certificates.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return certificates.failure();
+    };
+    ASSERT_EQ(update(folder.Write("authorities.pem", File::ReadAllText(authority.path()))), "");
+    ASSERT_TRUE(Directory::Exists(database));
+
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, Path::GetDirectoryName(database).c_str(), IN_DELETE | IN_CLOSE_WRITE), 0);
+    const std::string damaged = folder.Write("damaged.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n");
+    EXPECT_THAT(update(damaged), HasSubstr("ends inside a certificate"));
+    EXPECT_FALSE(Directory::Exists(database));
+
+    std::string seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            const std::string name = event->len ? event->name : "";
+            if (name == "nssdb" && (event->mask & IN_DELETE)) seen += "removed ";
+            if (name == "nssdb.lock" && (event->mask & IN_CLOSE_WRITE)) seen += "let go ";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(seen, "removed let go ");
 }
 
 TEST_F(WebTest, TwoHostsOnOneDataFolderBothLoadTheirPageAndLeaveAWholeDatabase) {

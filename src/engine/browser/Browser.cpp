@@ -55,13 +55,18 @@ void Browser::PrepareCertificates() {
                                                           Application::SettingPath("CaFile"));
 }
 
-void Browser::Call(const std::string& session, std::string_view method, Json parameters, Reply reply) {
+void Browser::Call(const std::string& session, std::string_view method, Json parameters, Reply reply,
+                   std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
     PrepareCertificates();
     if (!_process && !_certificates) return;  // there is no browser, and the next poll says so
     Json message = Json::Object({{"id", ++_lastCall}, {"method", method}});
     if (!parameters.IsNull()) message.Set("params", std::move(parameters));
     if (!session.empty()) message.Set("sessionId", session);
-    if (reply) _replies[_lastCall] = std::move(reply);
+    if (reply) {
+        _replies[_lastCall] = {std::move(reply),
+                               limit > limit.zero() ? Clock::now() + limit : Clock::time_point::max()};
+    }
     if (_process) return _process->Send(message.Dump());
     _unsent.push_back(message.Dump());
 }
@@ -72,7 +77,7 @@ void Browser::Poll() {
     if (_certificates && _certificates->isDone() && !_unsent.empty()) Start();
     if (!_process) return;
     for (const std::string& message : _process->Exchange()) Guarded([&] { Dispatch(Json::Parse(message)); });
-    if (_process->isConnected()) return;
+    if (_process->isConnected()) return TellOfLateReplies();
     _process.reset();
     _replies.clear();
     lost.Invoke("The browser has ended");
@@ -113,8 +118,21 @@ void Browser::Dispatch(const Json& message) {
         const std::string session = message.Contains("sessionId") ? message["sessionId"].AsString() : "";
         notified.Invoke(session, message["method"].AsString(), message["params"]);
     } else if (const auto waiting = _replies.extract(message["id"].AsInt())) {
-        waiting.mapped()(message["result"], message.Contains("error") ? message["error"]["message"].AsString() : "");
+        waiting.mapped().reply(message["result"],
+                               message.Contains("error") ? message["error"]["message"].AsString() : "");
     }
+}
+
+void Browser::TellOfLateReplies() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Reply> late;
+    for (auto& [id, waiting] : _replies) {
+        if (waiting.limit > now) continue;
+        waiting.limit = std::chrono::steady_clock::time_point::max();
+        late.push_back(waiting.reply);
+    }
+    // A reply may call again.
+    for (const Reply& reply : late) Guarded([&] { reply(Json(), std::string(kUnanswered)); });
 }
 
 }  // namespace Morvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,9 +31,13 @@ public:
     /// Brings the certificate database up to date ahead of the first call, as the host starts, so that the first page
     /// seldom waits for it. Where there is no browser, the next poll says so, as after a call.
     void PrepareCertificates();
-    /// To the browser itself when `session` is empty, else to the page behind it.
-    void Call(const std::string& session, std::string_view method, Json parameters, Reply reply = {});
+    /// To the browser itself when `session` is empty, else to the page behind it. A reply that has not come within a
+    /// `limit` of more than 0 is told so once, with the error kUnanswered, and gets the answer as well should it come.
+    void Call(const std::string& session, std::string_view method, Json parameters, Reply reply = {},
+              std::chrono::milliseconds limit = {});
     bool isRunning() const { return _process != nullptr; }
+
+    static constexpr std::string_view kUnanswered = "The browser has not answered in time";
 
     /// With the session, the method and its parameters.
     Event<const std::string&, const std::string&, const Json&> notified;
@@ -43,6 +48,7 @@ private:
     void Poll();
     void Start();
     void Dispatch(const Json& message);
+    void TellOfLateReplies();
     void TakeProfile();
 
     std::unique_ptr<BrowserProcess> _process;
@@ -52,7 +58,11 @@ private:
     std::vector<std::string> _unsent;  // until it has started
     std::string _program;
     std::string _startFailure;
-    std::map<int, Reply> _replies;
+    struct Waiting {
+        Reply reply;
+        std::chrono::steady_clock::time_point limit;
+    };
+    std::map<int, Waiting> _replies;
     int _lastCall = 0;
     Subscription _frames;
 };

@@ -188,20 +188,30 @@ void CertificateDatabase::Run(const std::stop_token& stop) {
         Update(stop);
     } catch (const std::exception& error) {
         _failure = error.what();
-        // What cannot be taken whole is trusted not at all.
-        std::error_code ignored;
-        std::filesystem::remove_all(FolderIn(_home) + kMaking, ignored);
-        std::filesystem::remove_all(FolderIn(_home), ignored);
     }
     _done = true;
 }
 
 void CertificateDatabase::Update(const std::stop_token& stop) {
-    const std::string database = FolderIn(_home), made = database + kMaking, replaced = database + kReplaced;
+    const std::string database = FolderIn(_home);
     Directory::Create(Path::GetDirectoryName(database));
     // Hosts that share a data folder take turns.
     FileLock lock(database + kLock);
     if (!lock.Take(stop)) return;
+    try {
+        UpdateUnderLock(lock.descriptor(), stop);
+    } catch (const std::exception&) {
+        // What cannot be taken whole is trusted not at all. Still under the lock, or this could remove what another
+        // host has made since.
+        std::error_code ignored;
+        std::filesystem::remove_all(database + kMaking, ignored);
+        std::filesystem::remove_all(database, ignored);
+        throw;
+    }
+}
+
+void CertificateDatabase::UpdateUnderLock(int lock, const std::stop_token& stop) {
+    const std::string database = FolderIn(_home), made = database + kMaking, replaced = database + kReplaced;
     // What a process stopped halfway has left: a whole new database, marked by what it was made from, or the old one.
     if (!Directory::Exists(database)) {
         if (File::Exists(Path::Combine(made, kMadeFrom))) {
@@ -220,7 +230,7 @@ void CertificateDatabase::Update(const std::stop_token& stop) {
     const std::string madeFrom = Path::Combine(database, kMadeFrom);
     if (File::Exists(madeFrom) && File::ReadAllText(madeFrom) == certificates) return;
 
-    if (!Make(made, authorities, lock.descriptor(), stop)) return Directory::Delete(made);
+    if (!Make(made, authorities, lock, stop)) return Directory::Delete(made);
     // Last, so that a database without it is made again.
     const std::string copy = Path::Combine(made, kMadeFrom);
     File::WriteAllText(copy, certificates);

@@ -27,6 +27,8 @@ public:
 private:
     void Run(const std::stop_token& stop);
     void Update(const std::stop_token& stop);
+    /// With the lock of the folder taken, which `lock` holds, so that the programs run for it hold it too.
+    void UpdateUnderLock(int lock, const std::stop_token& stop);
 
     const std::string _home, _caFile;
     std::string _failure;

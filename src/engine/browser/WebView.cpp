@@ -112,6 +112,7 @@ void WebView::Break(const std::string& reason) {
     _failure = reason;
     _session.clear();
     _input.clear();
+    _navigating = false;
     if (_loading) FailLoad(reason);
 }
 
@@ -132,9 +133,17 @@ void WebView::LoadUrl(const std::string& url) {
         if (url != "about:blank") FailLoad(_failure);
         return;
     }
-    const auto reply = [weak = weak_from_this()](const Json&, const std::string& error) {
-        if (const auto view = weak.lock(); view && !error.empty()) view->FailLoad(error);
+    const auto reply = [weak = weak_from_this()](const Json& result, const std::string& error) {
+        const auto view = weak.lock();
+        if (!view) return;
+        if (!error.empty()) view->FailLoad(error);
+        // One within the document, such as to an anchor, has no loader, and a download keeps the document: neither
+        // says more.
+        const bool keepsDocument = !result.Contains("loaderId") || result["isDownload"] == Json(true);
+        if (view->_navigating && (!error.empty() || keepsDocument)) view->EndNavigation();
     };
+    // Input waits from now, ahead of the browser's word that the frame has started loading.
+    BeginNavigation();
     Service<Browser>().Call(_session, "Page.navigate", Json::Object({{"url", url}}), reply);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -97,6 +98,10 @@ private:
     Json PointAt(Vector2 point) const;
     void SendInput(std::string_view method, Json parameters);
     void SendNextInput();
+    void BeginNavigation();
+    void EndNavigation();
+    void AskWhetherBusy(int input);
+    void LoadAgain(const std::string& unanswered);
 
     std::string _context, _target, _session;
     std::string _failure;  // why there is no page
@@ -114,8 +119,11 @@ private:
         std::string method;
         Json parameters;
     };
-    std::deque<PendingInput> _input;  // the first is on its way
+    std::deque<PendingInput> _input;  // the first is on its way, unless it waits for a navigation
     int _lastInput = 0;
+    int _inputOnItsWay = 0;    // its number
+    bool _navigating = false;  // while the page's own frame changes documents
+    std::chrono::steady_clock::time_point _navigationBegan;
     Subscription _events, _loss;
 };
 

@@ -47,8 +47,15 @@ bool IsForBrowser(std::string_view url) {
 }  // namespace
 
 void WebView::OnPageEvent(const std::string& method, const Json& event) {
-    // Input on its way to the document that this one replaces is lost with it, and gets no answer.
-    if (method == "Page.frameNavigated" && TextOf(event["frame"]["id"]) == _target) _input.clear();
+    const bool isOwnFrame = TextOf(event["frameId"]) == _target || TextOf(event["frame"]["id"]) == _target;
+    if (method == "Page.frameStartedLoading" && isOwnFrame && !_navigating) BeginNavigation();
+    if (method == "Page.frameNavigated" && isOwnFrame) {
+        // Input that was for the document that this one replaces is dropped with it.
+        _input.clear();
+        EndNavigation();
+    }
+    // One that ends with no new document, such as a download or an answer with no content.
+    if (method == "Page.frameStoppedLoading" && isOwnFrame && _navigating) EndNavigation();
     if (method == "Page.screencastFrame") {
         // One that was on its way as the pictures were turned off is not shown.
         if (_rendering) _picture = event["data"].AsString();

@@ -43,8 +43,9 @@ void KeepWhere(std::vector<Point>& polygon, Side side) {
     polygon = std::move(kept);
 }
 
-/// Whether a polygon in the space of a root canvas holds the centre of a pixel of the screen, which is what drawing
-/// fills. The camera sees it in depth, as the drawing does: turned away from the canvas's plane, it is not flat on it.
+/// Whether a convex polygon in the space of a root canvas holds the centre of a pixel of the screen, which is what
+/// drawing fills. The camera sees it in depth, as the drawing does: turned away from the canvas's plane, it is not flat
+/// on it.
 bool LeavesAPixel(const std::vector<Vector3>& area, const Canvas& root) {
     const Ref<Camera> camera = root.worldCamera();
     const Matrix4x4 toWorld = root.transform()->localToWorldMatrix();
@@ -74,8 +75,30 @@ bool LeavesAPixel(const std::vector<Vector3>& area, const Canvas& root) {
     }
     // A canvas in the world that no camera is named for has no pixels to count.
     if (!camera && !root.isOverlay()) return max.x > min.x && max.y > min.y;
-    const auto centres = [](float from, float to) { return std::ceil(to - 0.5f) - std::ceil(from - 0.5f); };
-    return centres(min.x, max.x) > 0 && centres(min.y, max.y) > 0;
+    // The centres from `from` up to, but not including, `to`.
+    const auto first = [](double from) { return std::ceil(from - 0.5); };
+    const auto centres = [&](double from, double to) { return first(to) - first(from); };
+    if (!(centres(min.x, max.x) > 0 && centres(min.y, max.y) > 0)) return false;
+    // A shape taller than any screen is taken to be seen, as its bounds say, rather than walked row by row.
+    constexpr double kMaxRows = 1 << 16;
+    if (centres(min.y, max.y) > kMaxRows) return true;
+    // A turned sliver can pass between the centres that its bounds hold, so each row of centres is tried across the
+    // polygon itself.
+    for (double row = first(min.y); row < first(max.y); ++row) {
+        const double y = row + 0.5;
+        double from = Math::kInfinity, to = -Math::kInfinity;
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vector2 a = points[i], b = points[(i + 1) % points.size()];
+            if ((a.y <= y) == (b.y <= y)) continue;
+            // Each edge is taken upwards, so that the two sides of a shape turned into a line meet exactly.
+            if (a.y > b.y) std::swap(a, b);
+            const double x = a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y);
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        if (centres(from, to) > 0) return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -78,6 +78,23 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
             return image;
         };
     };
+    // A sliver 100 long turned 45 degrees about z, its middle at (x, 100). Centres of pixels lie on lines where x - y
+    // is whole, 0.71 apart across the sliver: one whose middle is half way between them covers none.
+    const auto sliver = [&](float width, float x) {
+        return [=, this] {
+            const auto image = AddImage({x - width / 2, 50, width, 100});
+            image->transform()->SetLocalEulerAngles({0, 0, 45});
+            return image;
+        };
+    };
+    // Tipped back, it lies below the camera, and runs from behind it into the distance.
+    const auto pastTheCamera = [&] {
+        const auto image = AddImage({-100, -300, 200, 600});
+        image->rectTransform()->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+        image->rectTransform()->SetAnchoredPosition({0, -60});
+        image->transform()->SetLocalEulerAngles({90, 0, 0});
+        return image;
+    };
     const Vector4 allClipped(0, 0, 0, 1e4);
     const Case cases[] = {
         {"whole", [&] { return AddImage({10, 10, 50, 50}); }, true},
@@ -130,6 +147,10 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
         {"of no size", [&] { return AddImage({10, 10, 0, 0}); }, false},
         {"between two pixel centres", [&] { return AddImage({10.6f, 10, 0.8f, 50}); }, false},
         {"over one pixel centre", [&] { return AddImage({10.2f, 10, 0.6f, 50}); }, true},
+        {"a sliver turned between pixel centres", sliver(0.3f, 100.5f), false},
+        {"a thinner sliver turned between pixel centres", sliver(0.01f, 100.5f), false},
+        {"a sliver turned over pixel centres", sliver(0.3f, 100), true},
+        {"a line turned over pixel centres", sliver(0, 100), false},
         {"fainter than 8 bits show",
          [&] {
              const auto image = AddImage({10, 10, 50, 50});
@@ -140,6 +161,7 @@ TEST_F(Drawing, AGraphicIsShownWhereItLeavesAPixelAsTheDrawingDoes) {
         {"faint", [&] { return AddImage({10, 10, 50, 50}, kWhite.WithAlpha(0.004f)); }, true},
         {"edge-on off centre", turned(90), true, true, true},
         {"nearly edge-on off centre", turned(89.9f), true, true, true},
+        {"partly behind the camera", pastTheCamera, true, true, true},
     };
     const Ref<Camera> camera = Camera::main();
     camera->fieldOfView = 60;
