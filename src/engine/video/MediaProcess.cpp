@@ -25,16 +25,9 @@
 #include "engine/base/Strings.h"
 #include "engine/video/MediaBudget.h"
 #include "engine/video/MediaWire.h"
+#include "engine/video/Sanitized.h"
 
 extern char** environ;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MORVEX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MORVEX_SANITIZED 1
-#endif
-#endif
 
 namespace Morvex {
 namespace {
