@@ -269,6 +269,8 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
         _kind == MediaKind::Pictures && wanted > _megabytes) {
         MediaWire::Writer limit(MediaWire::Kind::Limit);
         limit.Put(wanted);
+        // Its answer is waited for from now, not from the start of the first look.
+        _asked = std::chrono::steady_clock::now();
         if (!MediaWire::Send(_child->socket, limit.bytes())) Fail();
         Answer();
         _megabytes = wanted;
