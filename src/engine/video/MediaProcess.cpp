@@ -189,7 +189,7 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     if (!_room) _room = MediaBudget::Room::Take(0);
     const int64_t share = ShareBytes(_kind);
     MediaBudget::Share first = _room->Draw(share);
-    if (!first) throw Error("{}", MediaBudget::Refusal(share));
+    if (!first) throw MediaBudget::Refused(share);
     _child->Hold(std::move(first), share);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
