@@ -261,7 +261,7 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     if (_kind == MediaKind::Pictures) {
         const int64_t more = ShareBytes(_kind, _info.width, _info.height) - share;
         MediaBudget::Share pictures = _room->Draw(more);
-        if (!pictures) Fail(MediaBudget::Refusal(more));
+        if (!pictures) Refuse(more);
         _child->Hold(std::move(pictures), more);
     }
     CountHeld();
@@ -310,7 +310,7 @@ void MediaProcess::CountHeld() {
     constexpr int64_t kStep = 4 << 20;
     const int64_t more = (held - drawn + kStep - 1) / kStep * kStep;
     MediaBudget::Share share = _room->Draw(more);
-    if (!share) Fail(MediaBudget::Refusal(drawn + more));
+    if (!share) Refuse(drawn + more);
     _child->Hold(std::move(share), more);
 #endif
 }
@@ -365,6 +365,11 @@ void MediaProcess::Fail(std::string why) {
     }
     if (WIFSIGNALED(status)) throw Error("The file's reader failed ({})", ::strsignal(WTERMSIG(status)));
     throw Error("The file's reader ended before it was done");
+}
+
+void MediaProcess::Refuse(int64_t bytes) {
+    _child->End();
+    throw MediaBudget::Refused(bytes);
 }
 
 std::optional<MediaChunk> MediaProcess::Read() {
