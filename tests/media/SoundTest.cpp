@@ -3,6 +3,7 @@
 #include "MediaTest.h"
 #include "core/utility/Checksums.h"
 #include "engine/audio/AudioData.h"
+#include "engine/video/MediaBudget.h"
 #include "loading/AssetLoadManager.h"
 #include "media/sound/SoundManager.h"
 #include "support/Content.h"
@@ -69,6 +70,30 @@ TEST_F(RemoteAudioTest, MusicIsHeardAndComesFromTheCacheTheSecondTime) {
     RunLua("calls = {} music:PlayAtTime(0.8)");
     Step(20);
     EXPECT_EQ(Calls("played"), "(Hello)");
+}
+
+TEST_F(RemoteAudioTest, ACachedSoundThatTheBudgetHasNoRoomForStaysCached) {
+    RunLua(R"(sound = Widget(Tavlo.RemoteSoundPlayer)
+        sound.downloadFinishedCallback, sound.playFinishedCallback = Record("loaded"), Record("played")
+        sound:Play(url))");
+    ASSERT_TRUE(AwaitCall("played"));
+    {
+        // All but a little of what a sound's reader and what it queues take.
+        const MediaBudget::Share rest =
+            MediaBudget::Take((MediaBudget::kMegabytes << 20) - MediaBudget::taken() - (16 << 20));
+        RunLua("calls = {} sound:Play(url)");
+        ASSERT_TRUE(AwaitCall("loaded"));
+        EXPECT_EQ(Calls("loaded"), "(false,0)");
+        EXPECT_EQ(TakeLogged(LogType::Error, "RemoteAudioPlayer:The media playing now leave less than"), 1);
+    }
+    // Before, the copy was taken for a damaged one: fetched again, refused again, and deleted.
+    EXPECT_EQ(TakeLogged(LogType::Warning, "fetched again"), 0);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(AsText(File::ReadAllBytes(CachePath("audios"))) == mp3);
+    RunLua("calls = {} sound:Play(url)");
+    ASSERT_TRUE(AwaitCall("played"));
+    EXPECT_EQ(Calls("loaded"), "(true,1)");
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(RemoteAudioTest, FilesThatDeclareTooMuchAreRefusedInLittleMemory) {

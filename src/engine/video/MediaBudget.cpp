@@ -45,7 +45,7 @@ MediaBudget::Share MediaBudget::TryTake(int64_t bytes) {
 
 MediaBudget::Share MediaBudget::Take(int64_t bytes) {
     if (Share share = TryTake(bytes)) return share;
-    throw Error("{}", Refusal(bytes));
+    throw Refused(bytes);
 }
 
 std::string MediaBudget::Refusal(int64_t bytes) {
@@ -62,7 +62,7 @@ int64_t MediaBudget::taken() {
 
 std::shared_ptr<MediaBudget::Room> MediaBudget::Room::Take(int64_t bytes) {
     std::shared_ptr<Room> room(new Room());
-    if (!room->Reserve(bytes)) throw Error("{}", Refusal(bytes));
+    if (!room->Reserve(bytes)) throw Refused(bytes);
     return room;
 }
 

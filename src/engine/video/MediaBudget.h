@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Error.h"
+
 namespace Morvex {
 
 /// What the media take in all, beside the idle host: what their readers hold and will hold for their files, and the
@@ -21,7 +23,7 @@ public:
     /// refused for one that came after it; what its parts draw beyond it is taken from the budget while they hold it.
     class Room : public std::enable_shared_from_this<Room> {
     public:
-        /// Throws, in words, when that much would pass the budget.
+        /// Throws Refused when that much would pass the budget.
         static std::shared_ptr<Room> Take(int64_t bytes);
         ~Room();
         Room(const Room&) = delete;
@@ -39,7 +41,7 @@ public:
         int64_t _drawn = 0;
     };
 
-    /// Throws, in words, when that much would pass the budget.
+    /// Throws Refused when that much would pass the budget.
     static Share Take(int64_t bytes);
     /// None when it would.
     static Share TryTake(int64_t bytes);
@@ -47,6 +49,11 @@ public:
     static int64_t taken();
     /// Why that much is refused, in words.
     static std::string Refusal(int64_t bytes);
+    /// What is thrown for want of room, which says nothing of the file: it may be played once others have ended.
+    class Refused : public Error {
+    public:
+        explicit Refused(int64_t bytes) : Error("{}", Refusal(bytes)) {}
+    };
 };
 
 }  // namespace Morvex

@@ -61,7 +61,7 @@ void MediaFeed::Shared::Run(const std::stop_token& stop, const MediaSource& sour
     // What is queued is held in the host, out of the media's budget.
     const int64_t queueBytes = QueueBytes(track.kind, opened.width, opened.height);
     MediaBudget::Share queued = room->Draw(queueBytes);
-    if (!queued) throw Error("{}", MediaBudget::Refusal(queueBytes));
+    if (!queued) throw MediaBudget::Refused(queueBytes);
     // Given back when the feed is dropped, as the chunks are no longer taken.
     const std::stop_callback givingBack(stop, [&queued] { queued.reset(); });
     std::unique_lock lock(mutex);

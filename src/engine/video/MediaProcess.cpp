@@ -25,16 +25,9 @@
 #include "engine/base/Strings.h"
 #include "engine/video/MediaBudget.h"
 #include "engine/video/MediaWire.h"
+#include "engine/video/Sanitized.h"
 
 extern char** environ;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MORVEX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MORVEX_SANITIZED 1
-#endif
-#endif
 
 namespace Morvex {
 namespace {
@@ -196,7 +189,7 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     if (!_room) _room = MediaBudget::Room::Take(0);
     const int64_t share = ShareBytes(_kind);
     MediaBudget::Share first = _room->Draw(share);
-    if (!first) throw Error("{}", MediaBudget::Refusal(share));
+    if (!first) throw MediaBudget::Refused(share);
     _child->Hold(std::move(first), share);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -268,7 +261,7 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
     if (_kind == MediaKind::Pictures) {
         const int64_t more = ShareBytes(_kind, _info.width, _info.height) - share;
         MediaBudget::Share pictures = _room->Draw(more);
-        if (!pictures) Fail(MediaBudget::Refusal(more));
+        if (!pictures) Refuse(more);
         _child->Hold(std::move(pictures), more);
     }
     CountHeld();
@@ -276,6 +269,8 @@ MediaProcess::MediaProcess(const MediaSource& source, MediaTrack track, std::sto
         _kind == MediaKind::Pictures && wanted > _megabytes) {
         MediaWire::Writer limit(MediaWire::Kind::Limit);
         limit.Put(wanted);
+        // Its answer is waited for from now, not from the start of the first look.
+        _asked = std::chrono::steady_clock::now();
         if (!MediaWire::Send(_child->socket, limit.bytes())) Fail();
         Answer();
         _megabytes = wanted;
@@ -315,7 +310,7 @@ void MediaProcess::CountHeld() {
     constexpr int64_t kStep = 4 << 20;
     const int64_t more = (held - drawn + kStep - 1) / kStep * kStep;
     MediaBudget::Share share = _room->Draw(more);
-    if (!share) Fail(MediaBudget::Refusal(drawn + more));
+    if (!share) Refuse(drawn + more);
     _child->Hold(std::move(share), more);
 #endif
 }
@@ -370,6 +365,11 @@ void MediaProcess::Fail(std::string why) {
     }
     if (WIFSIGNALED(status)) throw Error("The file's reader failed ({})", ::strsignal(WTERMSIG(status)));
     throw Error("The file's reader ended before it was done");
+}
+
+void MediaProcess::Refuse(int64_t bytes) {
+    _child->End();
+    throw MediaBudget::Refused(bytes);
 }
 
 std::optional<MediaChunk> MediaProcess::Read() {

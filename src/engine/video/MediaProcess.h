@@ -78,6 +78,8 @@ private:
     std::vector<uint8_t> Answer(std::optional<double> seconds = std::nullopt);
     /// Why the reader has gone, in words; it is ended first.
     [[noreturn]] void Fail(std::string why = {});
+    /// Ends the reader, for which the budget has not that much.
+    [[noreturn]] void Refuse(int64_t bytes);
     /// Draws on the room what the reader holds beyond its share, as the system counts it.
     void CountHeld();
 

@@ -28,14 +28,7 @@
 #include "engine/base/Error.h"
 #include "engine/video/Ffmpeg.h"
 #include "engine/video/MediaWire.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MORVEX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MORVEX_SANITIZED 1
-#endif
-#endif
+#include "engine/video/Sanitized.h"
 
 namespace Morvex {
 namespace {

@@ -47,7 +47,7 @@ bool VideoStream::Advance(double seconds) {
         if (_withSound && opened->hasSound) {
             bytes += MediaProcess::ShareBytes(MediaKind::Sound) + MediaFeed::QueueBytes(MediaKind::Sound);
         }
-        if (!_room->Reserve(bytes)) throw Error("{}", MediaBudget::Refusal(bytes));
+        if (!_room->Reserve(bytes)) throw MediaBudget::Refused(bytes);
         _admitted = true;
     }
     std::optional<MediaChunk> newest;

@@ -8,6 +8,7 @@
 #include "engine/base/File.h"
 #include "engine/http/Url.h"
 #include "engine/http/WebRequest.h"
+#include "engine/video/MediaBudget.h"
 #include "media/LastingComponent.h"
 
 namespace Tavlo {
@@ -53,6 +54,9 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
     if (File::Exists(cachePath)) {
         try {
             co_return co_await CoDecode(fromCache);
+        } catch (const MediaBudget::Refused&) {
+            // Not the copy's fault: it stays for when the budget has room.
+            throw;
         } catch (const Error& error) {
             Log::Warning("The cached sound {} is fetched again: {}", cachePath, error.what());
             File::Delete(cachePath);
@@ -71,6 +75,8 @@ RoutineOf<DecodedMp3> CoFetch(std::string url, std::string cachePath) {
         Utility::SetNoBackupFlag(cachePath);
         try {
             co_return co_await CoDecode(fromCache);
+        } catch (const MediaBudget::Refused&) {
+            throw;
         } catch (const Error&) {
             File::Delete(cachePath);
             throw;

@@ -274,8 +274,6 @@ TEST_F(DecodersTest, AFragmentedMP4IsCountedToItsLastFragment) {
     }
 }
 
-// The host budgets what it queues by what a reader says of its file, and divides sound by its channels, so it takes
-// neither a file nor a chunk that no reader of that track would give.
 TEST_F(DecodersTest, AReaderWhoseLimitCannotBeRaisedSaysSoRatherThanReadOn) {
     if (PeakMemory::kSanitizerMegabytes > 0) GTEST_SKIP() << "A sanitized reader watches its memory, unlimited";
     const std::string video = MakeColourVideo(folder / "a.mp4");
@@ -313,6 +311,8 @@ TEST_F(DecodersTest, AReaderWhoseLimitCannotBeRaisedSaysSoRatherThanReadOn) {
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
 }
 
+// The host budgets what it queues by what a reader says of its file, and divides sound by its channels, so it takes
+// neither a file nor a chunk that no reader of that track would give.
 TEST(MediaWireTest, TheHostTakesOnlyWhatAReaderOfThatTrackCouldSay) {
     const MediaTrack pictures, sound{.kind = MediaKind::Sound},
         voice{.kind = MediaKind::Sound, .frequency = 16000, .channels = 1};

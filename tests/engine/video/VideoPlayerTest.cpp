@@ -322,6 +322,8 @@ TEST_F(VideoThreadTest, AVideoIsAdmittedWithItsSoundBeforeItIsShownAndKeepsItsRo
         }
         Ears ears;
         ASSERT_TRUE(StepUntil([&] { return player->texture() != nullptr || !error.empty(); }));
+        // What was left before is given back first, or the budget keeps that much free.
+        rest.reset();
         rest = leaving(0);
         // Each pass starts its readers again.
         EXPECT_TRUE(StepUntil([&] { return passes >= 3 || !error.empty(); }));

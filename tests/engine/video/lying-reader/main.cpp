@@ -61,7 +61,7 @@ void SendWith(std::span<const uint8_t> bytes, const std::vector<int>& fds, bool 
 /// A chunk of one picture, or of no sound.
 Writer Chunk(bool isPicture) {
     Writer chunk(Kind::Chunk);
-    chunk.Put(0.0).Put(isPicture ? kEdge : 0).Put(isPicture ? kEdge : 0).Put(uint64_t{0});
+    chunk.Put(0.0).Put(isPicture ? kEdge : 0).Put(isPicture ? kEdge : 0).Put(uint64_t{0}).Put(int64_t{0});
     return chunk;
 }
 
