@@ -154,8 +154,11 @@ TEST_F(DownloaderThread, AScriptPackageInstallsInEveryLayoutThatItsFormatAllowsA
         const int failures = TakeFailures();
         EXPECT_GE(failures, 1);
         if (!form.measured) {
-            EXPECT_EQ(TakeLogged(LogType::Error, "so it was cut short"), failures);
-            EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"), failures);
+            // An attempt under way when the downloader quits may have logged its cause but not yet its retry.
+            const int cut = TakeLogged(LogType::Error, "so it was cut short");
+            EXPECT_GE(cut, failures);
+            EXPECT_LE(cut, failures + 1);
+            EXPECT_EQ(TakeLogged(LogType::Error, "is no script package that can be opened"), cut);
         }
     }
 }
